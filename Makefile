@@ -1,0 +1,30 @@
+# Entry points for people and CI; CMake does the real work.
+BUILD ?= build
+PROGRAM_DIR ?= $(HOME)/Marel
+JOBS ?= $(shell nproc)
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	@bash scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# Installs into a program folder outside the build tree (keeping the user's
+# databases) and starts the program from there.
+run: build
+	@bash scripts/install-program $(BUILD)/programa "$(PROGRAM_DIR)"
+	@cd "$(PROGRAM_DIR)" && ./marel
+
+test: build
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+
+clean:
+	rm -rf $(BUILD)

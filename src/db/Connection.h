@@ -1,0 +1,33 @@
+#pragma once
+
+// Internal to the database layer.
+
+#include "db/Database.h"
+#include "db/Statement.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+struct sqlite3;
+
+namespace db::detail {
+
+struct Connection {
+    sqlite3* db = nullptr;
+    QString path;
+    OpenMode mode = OpenMode::Shared;
+    int transactionDepth = 0;
+    QHash<QString, std::shared_ptr<Statement>> cache;
+
+    ~Connection();
+    void close();
+};
+
+// Turns an engine result code into an Error with the program's number.
+[[noreturn]] void raise(sqlite3* db, int rc, const QString& context = {});
+int errorNumberFor(int rc, const QString& message);
+void registerFunctions(sqlite3* db);
+
+}  // namespace db::detail

@@ -1,0 +1,521 @@
+#include "db/Database.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "db/Statement.h"
+
+namespace db {
+
+Error::Error(int number, const QString& description)
+    : std::runtime_error(QStringLiteral("Error %1: %2").arg(number).arg(description).toStdString()),
+      number_(number),
+      description_(description) {}
+
+namespace detail {
+
+Connection::~Connection() { close(); }
+
+void Connection::close() {
+    cache.clear();
+    if (db) {
+        // Statements still held by open recordsets keep the handle alive
+        // until they are finalised.
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+}
+
+int errorNumberFor(int rc, const QString& message) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return ErrDatabaseInUse;
+        case SQLITE_CANTOPEN:
+            return ErrFileNotFound;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return ErrCorrupt;
+        case SQLITE_CONSTRAINT:
+            if (message.contains(QLatin1String("CHECK constraint failed: length")))
+                return ErrFieldTooSmall;
+            if (message.contains(QLatin1String("UNIQUE")) || message.contains(QLatin1String("PRIMARY KEY")))
+                return ErrDuplicateKey;
+            if (message.contains(QLatin1String("NOT NULL")))
+                return ErrRequiredField;
+            return ErrGeneric;
+        default:
+            break;
+    }
+    if (message.startsWith(QLatin1String("no such table")))
+        return ErrTableNotFound;
+    if (message.startsWith(QLatin1String("no such column")))
+        return ErrUnknownField;
+    return ErrGeneric;
+}
+
+void raise(sqlite3* db, int rc, const QString& context) {
+    QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const int number = errorNumberFor(rc, message);
+    if (number == ErrFieldTooSmall)
+        message = QStringLiteral("The field is too small to accept the amount of data you attempted to add (%1)")
+                      .arg(message);
+    if (!context.isEmpty())
+        message += QStringLiteral(" [%1]").arg(context);
+    throw Error(number, message);
+}
+
+}  // namespace detail
+
+using detail::raise;
+
+QVariant toStored(const QVariant& value) {
+    if (value.isNull() || !value.isValid())
+        return {};
+    switch (value.typeId()) {
+        case QMetaType::QDateTime:
+            return value.toDateTime().toString(QString::fromLatin1(kDateFormat));
+        case QMetaType::QDate:
+            return QDateTime(value.toDate(), QTime(0, 0)).toString(QString::fromLatin1(kDateFormat));
+        case QMetaType::QTime:
+            return QDateTime(QDate(1899, 12, 30), value.toTime()).toString(QString::fromLatin1(kDateFormat));
+        case QMetaType::Bool:
+            return value.toBool() ? 1 : 0;
+        default:
+            return value;
+    }
+}
+
+QVariant fromStored(const QVariant& stored, FieldType type) {
+    if (stored.isNull() || !stored.isValid())
+        return {};
+    switch (type) {
+        case FieldType::DateTime: {
+            const QString text = stored.toString();
+            QDateTime dt = QDateTime::fromString(text, QString::fromLatin1(kDateFormat));
+            if (!dt.isValid())
+                dt = QDateTime::fromString(text, Qt::ISODate);
+            if (!dt.isValid())
+                return stored;
+            return dt;
+        }
+        case FieldType::YesNo:
+            return stored.toLongLong() != 0;
+        case FieldType::Byte:
+        case FieldType::Integer:
+        case FieldType::Long:
+        case FieldType::Counter:
+            if (stored.typeId() == QMetaType::QString) {
+                bool ok = false;
+                const qlonglong n = stored.toLongLong(&ok);
+                return ok ? QVariant(n) : stored;
+            }
+            return stored.toLongLong();
+        case FieldType::Single:
+        case FieldType::Double:
+            if (stored.typeId() == QMetaType::QString) {
+                bool ok = false;
+                const double x = stored.toDouble(&ok);
+                return ok ? QVariant(x) : stored;
+            }
+            return stored.toDouble();
+        case FieldType::Text:
+        case FieldType::Memo:
+            return stored.toString();
+    }
+    return stored;
+}
+
+Database::Database() = default;
+Database::~Database() = default;
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::Database(std::shared_ptr<detail::Connection> conn) : conn_(std::move(conn)) {}
+
+Database Database::open(const QString& path, OpenMode mode) {
+    if (mode != OpenMode::Create && !QFileInfo(path).isFile())
+        throw Error(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+
+    int flags = SQLITE_OPEN_NOMUTEX;
+    switch (mode) {
+        case OpenMode::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
+        case OpenMode::Create:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
+        default:
+            flags |= SQLITE_OPEN_READWRITE;
+            break;
+    }
+
+    auto conn = std::make_shared<detail::Connection>();
+    conn->path = path;
+    conn->mode = mode;
+    const QByteArray native = QFile::encodeName(path);
+    int rc = sqlite3_open_v2(native.constData(), &conn->db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = conn->db ? QString::fromUtf8(sqlite3_errmsg(conn->db)) : QString();
+        conn->close();
+        throw Error(detail::errorNumberFor(rc, message),
+                    QStringLiteral("Could not open '%1': %2").arg(path, message));
+    }
+    sqlite3_extended_result_codes(conn->db, 0);
+    sqlite3_busy_timeout(conn->db, 0);
+    detail::registerFunctions(conn->db);
+
+    Database database(conn);
+    try {
+        if (mode == OpenMode::Exclusive) {
+            // Take the file's lock now and hold it until the connection closes,
+            // so that a second opener fails at once.
+            database.executeScript(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;"));
+        } else {
+            // Reading the schema fails at once when another holds the file.
+            database.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        }
+        if (mode != OpenMode::ReadOnly)
+            database.executeScript(QStringLiteral("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF;"));
+    } catch (const Error& e) {
+        conn->close();
+        if (e.number() == ErrDatabaseInUse)
+            throw Error(ErrDatabaseInUse,
+                        QStringLiteral("The database '%1' is already opened exclusively by another user.").arg(path));
+        throw;
+    }
+    return database;
+}
+
+bool Database::isOpen() const { return conn_ && conn_->db; }
+
+void Database::close() {
+    if (conn_) {
+        conn_->close();
+        conn_.reset();
+    }
+}
+
+QString Database::path() const { return conn_ ? conn_->path : QString(); }
+
+sqlite3* Database::handle() const {
+    if (!isOpen())
+        throw Error(ErrGeneric, QStringLiteral("Object invalid or no longer set."));
+    return conn_->db;
+}
+
+int Database::transactionDepth() const { return conn_ ? conn_->transactionDepth : 0; }
+
+qint64 Database::execute(const QString& sql, const QVariantList& params) {
+    Statement st(conn_, sql);
+    st.bindAll(params);
+    return st.run();
+}
+
+void Database::executeScript(const QString& sql) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (err)
+        sqlite3_free(err);
+    if (rc != SQLITE_OK)
+        raise(conn_->db, rc);
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params) {
+    Statement st(conn_, sql);
+    st.bindAll(params);
+    if (!st.step())
+        return {};
+    return st.value(0);
+}
+
+qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(handle()); }
+
+Statement& Database::cached(const QString& sql) {
+    handle();
+    auto it = conn_->cache.find(sql);
+    if (it == conn_->cache.end())
+        it = conn_->cache.insert(sql, std::make_shared<Statement>(conn_, sql));
+    Statement& st = **it;
+    st.reset();
+    return st;
+}
+
+QStringList Database::tableNames() const {
+    Statement st(conn_, QStringLiteral(
+                            "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' "
+                            "ESCAPE '\\' ORDER BY name"));
+    QStringList names;
+    while (st.step())
+        names << st.value(0).toString();
+    return names;
+}
+
+bool Database::hasTable(const QString& name) const {
+    Statement st(conn_, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+    st.bind(1, name);
+    return st.step();
+}
+
+TableDef Database::tableDef(const QString& name) const {
+    Statement find(conn_,
+                   QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+    find.bind(1, name);
+    if (!find.step())
+        throw Error(ErrItemNotFound, QStringLiteral("Item not found in this collection: table '%1'.").arg(name));
+    TableDef def;
+    def.name = find.value(0).toString();
+
+    Statement cols(conn_, QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"));
+    cols.bind(1, def.name);
+    int primaryColumns = 0;
+    struct Raw {
+        QString name, type, dflt;
+        bool notNull;
+        int pk;
+    };
+    QList<Raw> raws;
+    while (cols.step()) {
+        Raw r{cols.value(0).toString(), cols.value(1).toString(), cols.value(3).toString(),
+              cols.value(2).toLongLong() != 0, static_cast<int>(cols.value(4).toLongLong())};
+        if (r.pk > 0)
+            ++primaryColumns;
+        raws << r;
+    }
+    for (const Raw& r : raws)
+        def.fields << fieldFromDeclaration(r.name, r.type, r.notNull, r.pk > 0 && primaryColumns == 1, r.dflt);
+
+    Statement idx(conn_, QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?) ORDER BY seq"));
+    idx.bind(1, def.name);
+    while (idx.step()) {
+        if (idx.value(2).toString() != QLatin1String("c"))
+            continue;  // indexes the engine made for constraints
+        IndexDef index;
+        index.name = idx.value(0).toString();
+        index.unique = idx.value(1).toLongLong() != 0;
+        Statement info(conn_, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
+        info.bind(1, index.name);
+        while (info.step())
+            index.fields << info.value(0).toString();
+        def.indexes << index;
+    }
+    return def;
+}
+
+void Database::createTable(const TableDef& def) {
+    QStringList columns;
+    for (const FieldDef& f : def.fields)
+        columns << columnSql(f);
+    execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(def.name), columns.join(QStringLiteral(", "))));
+    for (const IndexDef& index : def.indexes)
+        createIndex(def.name, index);
+}
+
+void Database::dropTable(const QString& name) {
+    if (!hasTable(name))
+        throw Error(ErrItemNotFound, QStringLiteral("Item not found in this collection: table '%1'.").arg(name));
+    execute(QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(name)));
+}
+
+bool Database::dropTableIfExists(const QString& name) {
+    if (!hasTable(name))
+        return false;
+    execute(QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(name)));
+    return true;
+}
+
+void Database::renameTable(const QString& from, const QString& to) {
+    execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdentifier(from), quoteIdentifier(to)));
+}
+
+void Database::addField(const QString& table, const FieldDef& field) {
+    execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdentifier(table), columnSql(field)));
+}
+
+void Database::createIndex(const QString& table, const IndexDef& index) {
+    QStringList cols;
+    for (const QString& f : index.fields)
+        cols << quoteIdentifier(f);
+    execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(index.name),
+                     quoteIdentifier(table), cols.join(QStringLiteral(", "))));
+}
+
+void Database::dropIndex(const QString& name) { execute(QStringLiteral("DROP INDEX %1").arg(quoteIdentifier(name))); }
+
+QStringList Database::integrityProblems() {
+    QStringList problems;
+    try {
+        Statement st(conn_, QStringLiteral("PRAGMA integrity_check"));
+        while (st.step()) {
+            const QString line = st.value(0).toString();
+            if (line != QLatin1String("ok"))
+                problems << line;
+        }
+    } catch (const Error& e) {
+        problems << e.description();
+    }
+    return problems;
+}
+
+// ---------------------------------------------------------------------------
+
+Transaction::Transaction(Database& db) : db_(db), level_(db.connection() ? db.connection()->transactionDepth : 0) {
+    if (level_ == 0)
+        db_.executeScript(QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        db_.executeScript(QStringLiteral("SAVEPOINT sp%1").arg(level_));
+    db_.connection()->transactionDepth = level_ + 1;
+}
+
+Transaction::~Transaction() {
+    if (open_) {
+        try {
+            rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit() {
+    if (!open_)
+        return;
+    if (level_ == 0)
+        db_.executeScript(QStringLiteral("COMMIT"));
+    else
+        db_.executeScript(QStringLiteral("RELEASE sp%1").arg(level_));
+    open_ = false;
+    db_.connection()->transactionDepth = level_;
+}
+
+void Transaction::rollback() {
+    if (!open_)
+        return;
+    open_ = false;
+    if (!db_.isOpen())
+        return;
+    db_.connection()->transactionDepth = level_;
+    if (level_ == 0)
+        db_.executeScript(QStringLiteral("ROLLBACK"));
+    else
+        db_.executeScript(QStringLiteral("ROLLBACK TO sp%1; RELEASE sp%1").arg(level_));
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+void syncFile(const QString& path) {
+    QFile f(path);
+    if (f.open(QIODevice::ReadWrite))
+        ::fsync(f.handle());
+}
+
+}  // namespace
+
+void compactFile(const QString& path, const QString& scratchPath) {
+    if (!QFileInfo(path).isFile())
+        throw Error(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    QFile::remove(scratchPath);
+    {
+        Database source = Database::open(path, OpenMode::Shared);
+        Statement st(source.connection(), QStringLiteral("VACUUM INTO ?"));
+        st.bind(1, scratchPath);
+        st.run();
+    }
+    {
+        Database copy = Database::open(scratchPath, OpenMode::Shared);
+        const QStringList problems = copy.integrityProblems();
+        if (!problems.isEmpty()) {
+            copy.close();
+            QFile::remove(scratchPath);
+            throw Error(ErrCorrupt, QStringLiteral("The compacted copy of '%1' is damaged: %2")
+                                        .arg(path, problems.first()));
+        }
+    }
+    syncFile(scratchPath);
+    if (::rename(QFile::encodeName(scratchPath).constData(), QFile::encodeName(path).constData()) != 0)
+        throw Error(ErrGeneric, QStringLiteral("Could not replace '%1' with its compacted copy.").arg(path));
+    syncFile(QFileInfo(path).absolutePath());
+}
+
+bool repairFile(const QString& path) {
+    QStringList problems;
+    {
+        Database db = Database::open(path, OpenMode::Shared);
+        problems = db.integrityProblems();
+    }
+    if (problems.isEmpty())
+        return false;
+
+    // Rebuild the file from what can still be read: each table's layout and
+    // every row that reads back.
+    const QString rebuilt = path + QStringLiteral(".repair");
+    QFile::remove(rebuilt);
+    {
+        Database source = Database::open(path, OpenMode::Shared);
+        Database target = Database::open(rebuilt, OpenMode::Create);
+        Statement schema(source.connection(),
+                         QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
+                                        "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type='index'"));
+        QStringList tables;
+        QStringList indexes;
+        while (schema.step()) {
+            if (schema.value(0).toString() == QLatin1String("table")) {
+                target.executeScript(schema.value(2).toString());
+                tables << schema.value(1).toString();
+            } else {
+                indexes << schema.value(2).toString();
+            }
+        }
+        Transaction tx(target);
+        for (const QString& table : tables) {
+            try {
+                Statement read(source.connection(), QStringLiteral("SELECT * FROM %1").arg(quoteIdentifier(table)));
+                const int n = read.columnCount();
+                QStringList marks;
+                for (int i = 0; i < n; ++i)
+                    marks << QStringLiteral("?");
+                Statement write(target.connection(), QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (%2)")
+                                                         .arg(quoteIdentifier(table), marks.join(',')));
+                while (true) {
+                    bool more = false;
+                    try {
+                        more = read.step();
+                    } catch (const Error&) {
+                        break;  // the rest of this table is unreadable
+                    }
+                    if (!more)
+                        break;
+                    write.reset();
+                    for (int i = 0; i < n; ++i)
+                        write.bind(i + 1, read.raw(i));
+                    write.run();
+                }
+            } catch (const Error&) {
+            }
+        }
+        tx.commit();
+        for (const QString& sql : indexes) {
+            try {
+                target.executeScript(sql);
+            } catch (const Error&) {
+            }
+        }
+    }
+    syncFile(rebuilt);
+    if (::rename(QFile::encodeName(rebuilt).constData(), QFile::encodeName(path).constData()) != 0)
+        throw Error(ErrGeneric, QStringLiteral("Could not replace '%1' with its repaired copy.").arg(path));
+    return true;
+}
+
+}  // namespace db

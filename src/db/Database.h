@@ -1,0 +1,137 @@
+#pragma once
+
+#include "db/Error.h"
+#include "db/Schema.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+class Recordset;
+class Statement;
+
+// The text form of dates in the databases, and the engine's day zero, which
+// stands for "no date" wherever a date must be given.
+inline constexpr const char* kDateFormat = "yyyy-MM-dd HH:mm:ss";
+inline constexpr const char* kEmptyDate = "1899-12-30 00:00:00";
+
+// Value conversion between Qt and the stored form. Dates become ISO text,
+// booleans 0/1; everything else keeps its natural type.
+QVariant toStored(const QVariant& value);
+QVariant fromStored(const QVariant& stored, FieldType type);
+
+enum class OpenMode {
+    Exclusive,  // read and write; no other connection may open the file meanwhile
+    Shared,     // read and write, alongside other shared connections
+    ReadOnly,
+    Create,     // create a new file (build tools and tests only)
+};
+
+enum class RecordsetType {
+    Dynaset,      // rows read at once, editable by field name or position
+    ForwardOnly,  // streamed, read only: for long reads
+};
+
+namespace detail {
+struct Connection;
+}
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Throws Error: ErrFileNotFound for a missing file, ErrDatabaseInUse when
+    // another connection holds the file exclusively, ErrCorrupt for a file
+    // that is no database.
+    static Database open(const QString& path, OpenMode mode);
+
+    bool isOpen() const;
+    void close();
+    QString path() const;
+
+    // Runs one statement with bound values; returns the number of rows changed.
+    qint64 execute(const QString& sql, const QVariantList& params = {});
+    // Runs several statements without values (schema scripts).
+    void executeScript(const QString& sql);
+    // The first column of the first row, or an invalid QVariant when no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    qint64 lastInsertId() const;
+
+    // A prepared statement kept for the life of the connection: for hot paths.
+    Statement& cached(const QString& sql);
+
+    Recordset openRecordset(const QString& sql, const QVariantList& params = {},
+                            RecordsetType type = RecordsetType::Dynaset);
+
+    // Table layouts.
+    QStringList tableNames() const;
+    bool hasTable(const QString& name) const;
+    TableDef tableDef(const QString& name) const;  // ErrItemNotFound when missing
+    void createTable(const TableDef& def);
+    void dropTable(const QString& name);  // ErrItemNotFound when missing
+    bool dropTableIfExists(const QString& name);
+    void renameTable(const QString& from, const QString& to);
+    void addField(const QString& table, const FieldDef& field);
+    void createIndex(const QString& table, const IndexDef& index);
+    void dropIndex(const QString& name);
+
+    // Integrity check: an empty list means the file is sound.
+    QStringList integrityProblems();
+
+    int transactionDepth() const;
+    sqlite3* handle() const;
+    std::shared_ptr<detail::Connection> connection() const { return conn_; }
+
+private:
+    explicit Database(std::shared_ptr<detail::Connection> conn);
+    std::shared_ptr<detail::Connection> conn_;
+};
+
+// A transaction for as long as the object lives: rolled back unless committed.
+// Nested transactions become save points of the outer one.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+    void rollback();
+
+private:
+    Database& db_;
+    int level_;
+    bool open_ = true;
+};
+
+// Compaction of a closed database file: the file is copied compactly into
+// the scratch file, the copy is checked, and the copy then replaces the file
+// in one rename. The original is never removed before its copy is whole.
+void compactFile(const QString& path, const QString& scratchPath);
+
+// Repairs a closed file in place: a file that fails its integrity check is
+// rebuilt from every row that can still be read. Returns true when the file
+// needed repairing.
+bool repairFile(const QString& path);
+
+// Jet-style pattern match: '*' any run, '?' one character, '#' one digit,
+// '[abc]', '[a-z]', '[!abc]' character sets; letter case is ignored.
+bool jetLike(const QString& value, const QString& pattern);
+// Typed text made literal inside a Jet pattern.
+QString escapeJetPattern(const QString& text);
+
+}  // namespace db

@@ -1,0 +1,151 @@
+#include "db/Statement.h"
+
+#include <sqlite3.h>
+
+#include "db/Connection.h"
+
+namespace db {
+
+namespace {
+
+FieldType typeFromDecl(const char* decl, bool* known) {
+    *known = decl != nullptr;
+    if (!decl)
+        return FieldType::Text;
+    const FieldDef f = fieldFromDeclaration(QString(), QString::fromUtf8(decl), false, false, QString());
+    return f.type;
+}
+
+}  // namespace
+
+Statement::Statement(std::shared_ptr<detail::Connection> conn, const QString& sql) : conn_(std::move(conn)), sql_(sql) {
+    if (!conn_ || !conn_->db)
+        throw Error(ErrGeneric, QStringLiteral("Object invalid or no longer set."));
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(conn_->db, utf8.constData(), static_cast<int>(utf8.size()), &stmt_, nullptr);
+    if (rc != SQLITE_OK)
+        detail::raise(conn_->db, rc, sql);
+    const int n = sqlite3_column_count(stmt_);
+    for (int i = 0; i < n; ++i) {
+        bool known = false;
+        types_ << typeFromDecl(sqlite3_column_decltype(stmt_, i), &known);
+        typed_ << known;
+    }
+}
+
+Statement::~Statement() {
+    if (stmt_)
+        sqlite3_finalize(stmt_);
+}
+
+Statement& Statement::bind(int index, const QVariant& value) {
+    const QVariant v = toStored(value);
+    int rc = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else {
+        switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+            case QMetaType::Char:
+            case QMetaType::UChar:
+                rc = sqlite3_bind_int64(stmt_, index, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(stmt_, index, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(stmt_, index, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray t = v.toString().toUtf8();
+                rc = sqlite3_bind_text(stmt_, index, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+                break;
+            }
+        }
+    }
+    if (rc != SQLITE_OK)
+        detail::raise(conn_->db, rc, sql_);
+    return *this;
+}
+
+Statement& Statement::bindAll(const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i)
+        bind(i + 1, values[i]);
+    return *this;
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    sqlite3_reset(stmt_);
+    detail::raise(conn_->db, rc, sql_);
+}
+
+qint64 Statement::run() {
+    while (step()) {
+    }
+    return sqlite3_changes64(conn_->db);
+}
+
+void Statement::reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::columnCount() const { return static_cast<int>(types_.size()); }
+
+QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
+
+FieldType Statement::columnType(int i) const { return types_.value(i, FieldType::Text); }
+
+bool Statement::columnHasType(int i) const { return typed_.value(i, false); }
+
+QString Statement::columnTable(int i) const {
+    const char* t = sqlite3_column_table_name(stmt_, i);
+    return t ? QString::fromUtf8(t) : QString();
+}
+
+QString Statement::columnOrigin(int i) const {
+    const char* t = sqlite3_column_origin_name(stmt_, i);
+    return t ? QString::fromUtf8(t) : QString();
+}
+
+QVariant Statement::raw(int i) const {
+    switch (sqlite3_column_type(stmt_, i)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return static_cast<qlonglong>(sqlite3_column_int64(stmt_, i));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt_, i);
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)), sqlite3_column_bytes(stmt_, i));
+        default:
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                                     sqlite3_column_bytes(stmt_, i));
+    }
+}
+
+QVariant Statement::value(int i) const {
+    const QVariant v = raw(i);
+    if (!typed_.value(i, false))
+        return v;
+    return fromStored(v, types_[i]);
+}
+
+bool Statement::isNull(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
+
+}  // namespace db

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "db/Schema.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+struct sqlite3_stmt;
+
+namespace db {
+
+namespace detail {
+struct Connection;
+}
+
+// A prepared statement. Values are bound by position (1-based, as in SQL).
+class Statement {
+public:
+    Statement(std::shared_ptr<detail::Connection> conn, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int index, const QVariant& value);
+    Statement& bindAll(const QVariantList& values);
+    // Steps once: true while a row is available.
+    bool step();
+    // Runs to the end; returns the number of rows changed.
+    qint64 run();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int i) const;
+    // Declared type of a column that comes straight from a table, else empty.
+    FieldType columnType(int i) const;
+    bool columnHasType(int i) const;
+    QString columnTable(int i) const;
+    QString columnOrigin(int i) const;
+    QVariant value(int i) const;  // converted by the declared type
+    bool isNull(int i) const;
+    QVariant raw(int i) const;  // as stored, without conversion
+
+    sqlite3_stmt* handle() const { return stmt_; }
+    const QString& sql() const { return sql_; }
+
+private:
+    std::shared_ptr<detail::Connection> conn_;
+    sqlite3_stmt* stmt_ = nullptr;
+    QString sql_;
+    QList<FieldType> types_;
+    QList<bool> typed_;
+};
+
+}  // namespace db
