@@ -1,0 +1,29 @@
+#include "core/Programa.h"
+
+#include <cstdlib>
+
+#include "core/Globales.h"
+
+namespace {
+
+std::function<void()>& fin() {
+    static std::function<void()> f;
+    return f;
+}
+
+}  // namespace
+
+void EstablecerFinPrograma(std::function<void()> f) { fin() = std::move(f); }
+
+void TerminarPrograma() {
+    // Every error is ignored from here on.
+    for (db::Database* d : {&BDConfig, &BDTablas, &BDLog, &BDVhf, &BDDirecc}) {
+        try {
+            d->close();
+        } catch (...) {
+        }
+    }
+    if (fin())
+        fin()();
+    std::_Exit(0);
+}

@@ -1,0 +1,73 @@
+#include "core/Textos.h"
+
+#include <QHash>
+
+#include "core/Globales.h"
+#include "core/Programa.h"
+#include "db/Statement.h"
+#include "platform/MsgBox.h"
+
+namespace {
+
+struct Cache {
+    const db::detail::Connection* conexion = nullptr;
+    std::array<QHash<QString, QString>, 3> textos;
+    std::array<bool, 3> leido{};
+};
+
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+
+const QHash<QString, QString>& TextosIdioma(int idioma) {
+    Cache& c = cache();
+    if (c.conexion != BDTablas.connection().get()) {
+        VaciarCacheTextos();
+        c.conexion = BDTablas.connection().get();
+    }
+    const int i = idioma - 1;
+    if (!c.leido[i]) {
+        static const char* const tablas[] = {"Espanyol", "Ingles", "Catalan"};
+        db::Statement st(BDTablas.connection(),
+                         QStringLiteral("SELECT Nombre, Texto FROM %1").arg(QLatin1String(tablas[i])));
+        while (st.step())
+            c.textos[i].insert(st.value(0).toString().toLower(), st.value(1).toString());
+        c.leido[i] = true;
+    }
+    return c.textos[i];
+}
+
+}  // namespace
+
+void VaciarCacheTextos() {
+    Cache& c = cache();
+    c.conexion = nullptr;
+    for (auto& t : c.textos)
+        t.clear();
+    c.leido.fill(false);
+}
+
+QString ObtenerTexto(const QString& clave) {
+    if (Idioma < 1 || Idioma > 3) {
+        vb::MsgBox(QStringLiteral("Language Nr.") + (Idioma < 0 ? QString::number(Idioma)
+                                                                 : QLatin1Char(' ') + QString::number(Idioma)) +
+                       QStringLiteral(" not supported for Text-Key = ") + clave,
+                   vb::vbCritical, QStringLiteral("Configuration error"));
+        TerminarPrograma();
+    }
+    return TextosIdioma(Idioma).value(clave.toLower());
+}
+
+int LeerIdioma() {
+    db::Statement st(BDConfig.connection(), QStringLiteral("SELECT Idioma FROM Configuracion"));
+    if (!st.step()) {
+        vb::MsgBox(QStringLiteral("Languaje not found"), vb::vbCritical, QStringLiteral("Configuration error"));
+        TerminarPrograma();
+    }
+    return static_cast<int>(st.value(0).toLongLong());
+}
+
+void EstablecerFicheroAyuda() {
+    FicheroAyuda = FicheroPrograma(Idioma == 2 ? QStringLiteral("Marel_e.hlp") : QStringLiteral("Marel.hlp"));
+}

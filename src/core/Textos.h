@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The text of a key in the current language; an empty text for a key that
+// is not there. Ends the program when the language is not 1, 2 or 3.
+QString ObtenerTexto(const QString& clave);
+
+// The language stored in the settings row; ends the program when the row is
+// missing.
+int LeerIdioma();
+
+// Sets FicheroAyuda from the language.
+void EstablecerFicheroAyuda();
+
+// Texts are read once per language; a new tablas.mdb (tests, repairs)
+// must drop what was read.
+void VaciarCacheTextos();
