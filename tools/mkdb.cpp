@@ -52,19 +52,16 @@ QString unescape(const QString& field) {
 }
 
 QVariant cell(const QString& field) {
-    if (field == QLatin1String("\\N"))
-        return {};
+    if (field == QLatin1String("\\N")) return {};
     return unescape(field);
 }
 
 QStringList readLines(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw db::Error(db::ErrFileNotFound, QStringLiteral("cannot read %1").arg(path));
+    if (!f.open(QIODevice::ReadOnly)) throw db::Error(db::ErrFileNotFound, QStringLiteral("cannot read %1").arg(path));
     QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
     return lines;
 }
 
@@ -79,11 +76,11 @@ void loadTable(db::Database& database, const QString& table, const QString& path
         quoted << db::quoteIdentifier(c);
         marks << QStringLiteral("?");
     }
-    db::Statement insert(database.connection(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                    .arg(db::quoteIdentifier(table), quoted.join(','), marks.join(',')));
+    db::Statement insert(database.connection(),
+                         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(db::quoteIdentifier(table), quoted.join(','), marks.join(',')));
     for (int n = 1; n < lines.size(); ++n) {
-        if (lines[n].isEmpty())
-            continue;
+        if (lines[n].isEmpty()) continue;
         const QStringList fields = lines[n].split(QLatin1Char('\t'));
         if (fields.size() != columns.size())
             throw db::Error(db::ErrGeneric, QStringLiteral("%1 line %2: %3 fields, header has %4")
@@ -92,8 +89,7 @@ void loadTable(db::Database& database, const QString& table, const QString& path
                                                 .arg(fields.size())
                                                 .arg(columns.size()));
         insert.reset();
-        for (int i = 0; i < fields.size(); ++i)
-            insert.bind(i + 1, cell(fields[i]));
+        for (int i = 0; i < fields.size(); ++i) insert.bind(i + 1, cell(fields[i]));
         try {
             insert.run();
         } catch (const db::Error& e) {
@@ -115,14 +111,12 @@ void loadTexts(db::Database& database, const QDir& textsDir) {
         const QStringList lines = readLines(path);
         for (int n = 0; n < lines.size(); ++n) {
             const QString& line = lines[n];
-            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-                continue;
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
             const QStringList fields = line.split(QLatin1Char('\t'));
             if (fields.size() != 4)
-                throw db::Error(db::ErrGeneric,
-                                QStringLiteral("%1 line %2: a text needs key, Spanish, English and Catalan")
-                                    .arg(path)
-                                    .arg(n + 1));
+                throw db::Error(
+                    db::ErrGeneric,
+                    QStringLiteral("%1 line %2: a text needs key, Spanish, English and Catalan").arg(path).arg(n + 1));
             const QString key = fields[0].toLower();
             if (seen.contains(key))
                 throw db::Error(db::ErrGeneric, QStringLiteral("%1 line %2: key %3 already given in %4")
@@ -153,14 +147,12 @@ void build(const QDir& data, const QDir& out, const QString& name) {
         }
         for (const QString& tsv : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
             loadTable(database, QFileInfo(tsv).completeBaseName(), dir.filePath(tsv));
-        if (name == QLatin1String("tablas"))
-            loadTexts(database, QDir(data.filePath(QStringLiteral("texts"))));
+        if (name == QLatin1String("tablas")) loadTexts(database, QDir(data.filePath(QStringLiteral("texts"))));
         tx.commit();
         database.executeScript(QStringLiteral("VACUUM"));
     }
     QFile::remove(target);
-    if (!QFile::rename(temp, target))
-        throw db::Error(db::ErrGeneric, QStringLiteral("cannot write %1").arg(target));
+    if (!QFile::rename(temp, target)) throw db::Error(db::ErrGeneric, QStringLiteral("cannot write %1").arg(target));
 }
 
 }  // namespace
@@ -174,8 +166,7 @@ int main(int argc, char* argv[]) {
     const QDir data(QString::fromLocal8Bit(argv[1]));
     const QDir out(QString::fromLocal8Bit(argv[2]));
     try {
-        for (const char* name : kDatabases)
-            build(data, out, QLatin1String(name));
+        for (const char* name : kDatabases) build(data, out, QLatin1String(name));
     } catch (const db::Error& e) {
         std::fprintf(stderr, "mkdb: %s\n", qPrintable(e.description()));
         return 1;

@@ -19,8 +19,7 @@ QString& carpeta() {
 }  // namespace
 
 QString CarpetaPrograma() {
-    if (carpeta().isEmpty())
-        carpeta() = QCoreApplication::applicationDirPath();
+    if (carpeta().isEmpty()) carpeta() = QCoreApplication::applicationDirPath();
     return carpeta();
 }
 

@@ -33,9 +33,9 @@ extern bool ConfirmacionAlAnyadir;
 extern bool ConfirmacionAlModificar;
 extern bool ConfirmacionAlBorrar;
 extern int CamposAArrastrar;
-extern bool ArrFecha, ArrHora, ArrIndic, ArrRST_E, ArrRST_R, ArrFrec, ArrFrecDown, ArrModo, ArrSWL, ArrQSL_E,
-    ArrQSL_R, ArrPropa, ArrLoc, ArrNom, ArrPob, ArrObs, ArrQSO_C, ArrHoraFin, ArrRnd, ArrMiIndic, ArrMiLoc,
-    ArrQSLManager, ArrOutPwr, ArrRig;
+extern bool ArrFecha, ArrHora, ArrIndic, ArrRST_E, ArrRST_R, ArrFrec, ArrFrecDown, ArrModo, ArrSWL, ArrQSL_E, ArrQSL_R,
+    ArrPropa, ArrLoc, ArrNom, ArrPob, ArrObs, ArrQSO_C, ArrHoraFin, ArrRnd, ArrMiIndic, ArrMiLoc, ArrQSLManager,
+    ArrOutPwr, ArrRig;
 extern bool MargenPapel;
 extern bool HoraUTC;
 extern bool HorarioVerano;

@@ -23,7 +23,6 @@ void TerminarPrograma() {
         } catch (...) {
         }
     }
-    if (fin())
-        fin()();
+    if (fin()) fin()();
     std::_Exit(0);
 }

@@ -31,8 +31,7 @@ const QHash<QString, QString>& TextosIdioma(int idioma) {
         static const char* const tablas[] = {"Espanyol", "Ingles", "Catalan"};
         db::Statement st(BDTablas.connection(),
                          QStringLiteral("SELECT Nombre, Texto FROM %1").arg(QLatin1String(tablas[i])));
-        while (st.step())
-            c.textos[i].insert(st.value(0).toString().toLower(), st.value(1).toString());
+        while (st.step()) c.textos[i].insert(st.value(0).toString().toLower(), st.value(1).toString());
         c.leido[i] = true;
     }
     return c.textos[i];
@@ -43,15 +42,14 @@ const QHash<QString, QString>& TextosIdioma(int idioma) {
 void VaciarCacheTextos() {
     Cache& c = cache();
     c.conexion = nullptr;
-    for (auto& t : c.textos)
-        t.clear();
+    for (auto& t : c.textos) t.clear();
     c.leido.fill(false);
 }
 
 QString ObtenerTexto(const QString& clave) {
     if (Idioma < 1 || Idioma > 3) {
-        vb::MsgBox(QStringLiteral("Language Nr.") + (Idioma < 0 ? QString::number(Idioma)
-                                                                 : QLatin1Char(' ') + QString::number(Idioma)) +
+        vb::MsgBox(QStringLiteral("Language Nr.") +
+                       (Idioma < 0 ? QString::number(Idioma) : QLatin1Char(' ') + QString::number(Idioma)) +
                        QStringLiteral(" not supported for Text-Key = ") + clave,
                    vb::vbCritical, QStringLiteral("Configuration error"));
         TerminarPrograma();

@@ -8,8 +8,8 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 #include "db/Connection.h"
 #include "db/Recordset.h"
@@ -47,20 +47,16 @@ int errorNumberFor(int rc, const QString& message) {
         case SQLITE_NOTADB:
             return ErrCorrupt;
         case SQLITE_CONSTRAINT:
-            if (message.contains(QLatin1String("CHECK constraint failed: length")))
-                return ErrFieldTooSmall;
+            if (message.contains(QLatin1String("CHECK constraint failed: length"))) return ErrFieldTooSmall;
             if (message.contains(QLatin1String("UNIQUE")) || message.contains(QLatin1String("PRIMARY KEY")))
                 return ErrDuplicateKey;
-            if (message.contains(QLatin1String("NOT NULL")))
-                return ErrRequiredField;
+            if (message.contains(QLatin1String("NOT NULL"))) return ErrRequiredField;
             return ErrGeneric;
         default:
             break;
     }
-    if (message.startsWith(QLatin1String("no such table")))
-        return ErrTableNotFound;
-    if (message.startsWith(QLatin1String("no such column")))
-        return ErrUnknownField;
+    if (message.startsWith(QLatin1String("no such table"))) return ErrTableNotFound;
+    if (message.startsWith(QLatin1String("no such column"))) return ErrUnknownField;
     return ErrGeneric;
 }
 
@@ -70,8 +66,7 @@ void raise(sqlite3* db, int rc, const QString& context) {
     if (number == ErrFieldTooSmall)
         message = QStringLiteral("The field is too small to accept the amount of data you attempted to add (%1)")
                       .arg(message);
-    if (!context.isEmpty())
-        message += QStringLiteral(" [%1]").arg(context);
+    if (!context.isEmpty()) message += QStringLiteral(" [%1]").arg(context);
     throw Error(number, message);
 }
 
@@ -80,8 +75,7 @@ void raise(sqlite3* db, int rc, const QString& context) {
 using detail::raise;
 
 QVariant toStored(const QVariant& value) {
-    if (value.isNull() || !value.isValid())
-        return {};
+    if (value.isNull() || !value.isValid()) return {};
     switch (value.typeId()) {
         case QMetaType::QDateTime:
             return value.toDateTime().toString(QString::fromLatin1(kDateFormat));
@@ -97,16 +91,13 @@ QVariant toStored(const QVariant& value) {
 }
 
 QVariant fromStored(const QVariant& stored, FieldType type) {
-    if (stored.isNull() || !stored.isValid())
-        return {};
+    if (stored.isNull() || !stored.isValid()) return {};
     switch (type) {
         case FieldType::DateTime: {
             const QString text = stored.toString();
             QDateTime dt = QDateTime::fromString(text, QString::fromLatin1(kDateFormat));
-            if (!dt.isValid())
-                dt = QDateTime::fromString(text, Qt::ISODate);
-            if (!dt.isValid())
-                return stored;
+            if (!dt.isValid()) dt = QDateTime::fromString(text, Qt::ISODate);
+            if (!dt.isValid()) return stored;
             return dt;
         }
         case FieldType::YesNo:
@@ -167,8 +158,7 @@ Database Database::open(const QString& path, OpenMode mode) {
     if (rc != SQLITE_OK) {
         const QString message = conn->db ? QString::fromUtf8(sqlite3_errmsg(conn->db)) : QString();
         conn->close();
-        throw Error(detail::errorNumberFor(rc, message),
-                    QStringLiteral("Could not open '%1': %2").arg(path, message));
+        throw Error(detail::errorNumberFor(rc, message), QStringLiteral("Could not open '%1': %2").arg(path, message));
     }
     sqlite3_extended_result_codes(conn->db, 0);
     sqlite3_busy_timeout(conn->db, 0);
@@ -208,8 +198,7 @@ void Database::close() {
 QString Database::path() const { return conn_ ? conn_->path : QString(); }
 
 sqlite3* Database::handle() const {
-    if (!isOpen())
-        throw Error(ErrGeneric, QStringLiteral("Object invalid or no longer set."));
+    if (!isOpen()) throw Error(ErrGeneric, QStringLiteral("Object invalid or no longer set."));
     return conn_->db;
 }
 
@@ -224,17 +213,14 @@ qint64 Database::execute(const QString& sql, const QVariantList& params) {
 void Database::executeScript(const QString& sql) {
     char* err = nullptr;
     const int rc = sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &err);
-    if (err)
-        sqlite3_free(err);
-    if (rc != SQLITE_OK)
-        raise(conn_->db, rc);
+    if (err) sqlite3_free(err);
+    if (rc != SQLITE_OK) raise(conn_->db, rc);
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params) {
     Statement st(conn_, sql);
     st.bindAll(params);
-    if (!st.step())
-        return {};
+    if (!st.step()) return {};
     return st.value(0);
 }
 
@@ -243,20 +229,18 @@ qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(handle(
 Statement& Database::cached(const QString& sql) {
     handle();
     auto it = conn_->cache.find(sql);
-    if (it == conn_->cache.end())
-        it = conn_->cache.insert(sql, std::make_shared<Statement>(conn_, sql));
+    if (it == conn_->cache.end()) it = conn_->cache.insert(sql, std::make_shared<Statement>(conn_, sql));
     Statement& st = **it;
     st.reset();
     return st;
 }
 
 QStringList Database::tableNames() const {
-    Statement st(conn_, QStringLiteral(
-                            "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' "
-                            "ESCAPE '\\' ORDER BY name"));
+    Statement st(conn_,
+                 QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' "
+                                "ESCAPE '\\' ORDER BY name"));
     QStringList names;
-    while (st.step())
-        names << st.value(0).toString();
+    while (st.step()) names << st.value(0).toString();
     return names;
 }
 
@@ -287,8 +271,7 @@ TableDef Database::tableDef(const QString& name) const {
     while (cols.step()) {
         Raw r{cols.value(0).toString(), cols.value(1).toString(), cols.value(3).toString(),
               cols.value(2).toLongLong() != 0, static_cast<int>(cols.value(4).toLongLong())};
-        if (r.pk > 0)
-            ++primaryColumns;
+        if (r.pk > 0) ++primaryColumns;
         raws << r;
     }
     for (const Raw& r : raws)
@@ -297,15 +280,13 @@ TableDef Database::tableDef(const QString& name) const {
     Statement idx(conn_, QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?) ORDER BY seq"));
     idx.bind(1, def.name);
     while (idx.step()) {
-        if (idx.value(2).toString() != QLatin1String("c"))
-            continue;  // indexes the engine made for constraints
+        if (idx.value(2).toString() != QLatin1String("c")) continue;  // indexes the engine made for constraints
         IndexDef index;
         index.name = idx.value(0).toString();
         index.unique = idx.value(1).toLongLong() != 0;
         Statement info(conn_, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
         info.bind(1, index.name);
-        while (info.step())
-            index.fields << info.value(0).toString();
+        while (info.step()) index.fields << info.value(0).toString();
         def.indexes << index;
     }
     return def;
@@ -313,11 +294,9 @@ TableDef Database::tableDef(const QString& name) const {
 
 void Database::createTable(const TableDef& def) {
     QStringList columns;
-    for (const FieldDef& f : def.fields)
-        columns << columnSql(f);
+    for (const FieldDef& f : def.fields) columns << columnSql(f);
     execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(def.name), columns.join(QStringLiteral(", "))));
-    for (const IndexDef& index : def.indexes)
-        createIndex(def.name, index);
+    for (const IndexDef& index : def.indexes) createIndex(def.name, index);
 }
 
 void Database::dropTable(const QString& name) {
@@ -327,8 +306,7 @@ void Database::dropTable(const QString& name) {
 }
 
 bool Database::dropTableIfExists(const QString& name) {
-    if (!hasTable(name))
-        return false;
+    if (!hasTable(name)) return false;
     execute(QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(name)));
     return true;
 }
@@ -343,8 +321,7 @@ void Database::addField(const QString& table, const FieldDef& field) {
 
 void Database::createIndex(const QString& table, const IndexDef& index) {
     QStringList cols;
-    for (const QString& f : index.fields)
-        cols << quoteIdentifier(f);
+    for (const QString& f : index.fields) cols << quoteIdentifier(f);
     execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                 .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(index.name),
                      quoteIdentifier(table), cols.join(QStringLiteral(", "))));
@@ -358,8 +335,7 @@ QStringList Database::integrityProblems() {
         Statement st(conn_, QStringLiteral("PRAGMA integrity_check"));
         while (st.step()) {
             const QString line = st.value(0).toString();
-            if (line != QLatin1String("ok"))
-                problems << line;
+            if (line != QLatin1String("ok")) problems << line;
         }
     } catch (const Error& e) {
         problems << e.description();
@@ -387,8 +363,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    if (!open_)
-        return;
+    if (!open_) return;
     if (level_ == 0)
         db_.executeScript(QStringLiteral("COMMIT"));
     else
@@ -398,11 +373,9 @@ void Transaction::commit() {
 }
 
 void Transaction::rollback() {
-    if (!open_)
-        return;
+    if (!open_) return;
     open_ = false;
-    if (!db_.isOpen())
-        return;
+    if (!db_.isOpen()) return;
     db_.connection()->transactionDepth = level_;
     if (level_ == 0)
         db_.executeScript(QStringLiteral("ROLLBACK"));
@@ -416,15 +389,13 @@ namespace {
 
 void syncFile(const QString& path) {
     QFile f(path);
-    if (f.open(QIODevice::ReadWrite))
-        ::fsync(f.handle());
+    if (f.open(QIODevice::ReadWrite)) ::fsync(f.handle());
 }
 
 }  // namespace
 
 void compactFile(const QString& path, const QString& scratchPath) {
-    if (!QFileInfo(path).isFile())
-        throw Error(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    if (!QFileInfo(path).isFile()) throw Error(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
     QFile::remove(scratchPath);
     {
         Database source = Database::open(path, OpenMode::Shared);
@@ -438,8 +409,8 @@ void compactFile(const QString& path, const QString& scratchPath) {
         if (!problems.isEmpty()) {
             copy.close();
             QFile::remove(scratchPath);
-            throw Error(ErrCorrupt, QStringLiteral("The compacted copy of '%1' is damaged: %2")
-                                        .arg(path, problems.first()));
+            throw Error(ErrCorrupt,
+                        QStringLiteral("The compacted copy of '%1' is damaged: %2").arg(path, problems.first()));
         }
     }
     syncFile(scratchPath);
@@ -454,8 +425,7 @@ bool repairFile(const QString& path) {
         Database db = Database::open(path, OpenMode::Shared);
         problems = db.integrityProblems();
     }
-    if (problems.isEmpty())
-        return false;
+    if (problems.isEmpty()) return false;
 
     // Rebuild the file from what can still be read: each table's layout and
     // every row that reads back.
@@ -483,8 +453,7 @@ bool repairFile(const QString& path) {
                 Statement read(source.connection(), QStringLiteral("SELECT * FROM %1").arg(quoteIdentifier(table)));
                 const int n = read.columnCount();
                 QStringList marks;
-                for (int i = 0; i < n; ++i)
-                    marks << QStringLiteral("?");
+                for (int i = 0; i < n; ++i) marks << QStringLiteral("?");
                 Statement write(target.connection(), QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (%2)")
                                                          .arg(quoteIdentifier(table), marks.join(',')));
                 while (true) {
@@ -494,11 +463,9 @@ bool repairFile(const QString& path) {
                     } catch (const Error&) {
                         break;  // the rest of this table is unreadable
                     }
-                    if (!more)
-                        break;
+                    if (!more) break;
                     write.reset();
-                    for (int i = 0; i < n; ++i)
-                        write.bind(i + 1, read.raw(i));
+                    for (int i = 0; i < n; ++i) write.bind(i + 1, read.raw(i));
                     write.run();
                 }
             } catch (const Error&) {

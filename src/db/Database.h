@@ -32,7 +32,7 @@ enum class OpenMode {
     Exclusive,  // read and write; no other connection may open the file meanwhile
     Shared,     // read and write, alongside other shared connections
     ReadOnly,
-    Create,     // create a new file (build tools and tests only)
+    Create,  // create a new file (build tools and tests only)
 };
 
 enum class RecordsetType {

@@ -30,11 +30,9 @@ int matchSet(const QString& pattern, int p, QChar c, bool* matched) {
         } else {
             ++p;
         }
-        if (lc >= lo && lc <= hi)
-            hit = true;
+        if (lc >= lo && lc <= hi) hit = true;
     }
-    if (p >= pattern.size())
-        return -1;
+    if (p >= pattern.size()) return -1;
     *matched = negate ? !hit : hit;
     return p + 1;
 }
@@ -43,40 +41,32 @@ bool matchFrom(const QString& value, int v, const QString& pattern, int p) {
     while (p < pattern.size()) {
         const QChar pc = pattern[p];
         if (pc == QLatin1Char('*')) {
-            while (p < pattern.size() && pattern[p] == QLatin1Char('*'))
-                ++p;
-            if (p == pattern.size())
-                return true;
+            while (p < pattern.size() && pattern[p] == QLatin1Char('*')) ++p;
+            if (p == pattern.size()) return true;
             for (int k = v; k <= value.size(); ++k)
-                if (matchFrom(value, k, pattern, p))
-                    return true;
+                if (matchFrom(value, k, pattern, p)) return true;
             return false;
         }
-        if (v >= value.size())
-            return false;
+        if (v >= value.size()) return false;
         const QChar vc = value[v];
         if (pc == QLatin1Char('?')) {
             ++p;
         } else if (pc == QLatin1Char('#')) {
-            if (!vc.isDigit())
-                return false;
+            if (!vc.isDigit()) return false;
             ++p;
         } else if (pc == QLatin1Char('[')) {
             bool matched = false;
             const int next = matchSet(pattern, p + 1, vc, &matched);
             if (next < 0) {
                 // An unclosed '[' stands for itself.
-                if (vc != pc)
-                    return false;
+                if (vc != pc) return false;
                 ++p;
             } else {
-                if (!matched)
-                    return false;
+                if (!matched) return false;
                 p = next;
             }
         } else {
-            if (vc.toLower() != pc.toLower())
-                return false;
+            if (vc.toLower() != pc.toLower()) return false;
             ++p;
         }
         ++v;

@@ -25,7 +25,7 @@ struct Recordset::Impl {
     QStringList origins;  // column of the base table behind each field, empty for expressions
     QList<FieldType> types;
     QList<bool> typed;
-    QString table;  // base table when the recordset is updatable
+    QString table;       // base table when the recordset is updatable
     int firstField = 0;  // the rowid column comes first in an updatable dynaset
 
     // Dynaset rows.
@@ -54,8 +54,7 @@ struct Recordset::Impl {
 
     int indexOf(const QString& name) const {
         for (int i = 0; i < size(); ++i)
-            if (names[i].compare(name, Qt::CaseInsensitive) == 0)
-                return i;
+            if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
         return -1;
     }
 
@@ -67,40 +66,32 @@ struct Recordset::Impl {
     }
 
     bool atRow() const {
-        if (type == RecordsetType::ForwardOnly)
-            return cursorRow;
+        if (type == RecordsetType::ForwardOnly) return cursorRow;
         return pos >= 0 && pos < static_cast<int>(rows.size());
     }
 
     void requireRow() const {
-        if (!atRow())
-            throw Error(ErrNoCurrentRecord, QStringLiteral("No current record."));
-        if (type == RecordsetType::Dynaset && deleted[pos])
-            throw Error(3167, QStringLiteral("Record is deleted."));
+        if (!atRow()) throw Error(ErrNoCurrentRecord, QStringLiteral("No current record."));
+        if (type == RecordsetType::Dynaset && deleted[pos]) throw Error(3167, QStringLiteral("Record is deleted."));
     }
 
     QVariant current(int i) const {
-        if (mode != Mode::None)
-            return pending[i];
+        if (mode != Mode::None) return pending[i];
         requireRow();
-        if (type == RecordsetType::ForwardOnly)
-            return cursor->value(i + firstField);
+        if (type == RecordsetType::ForwardOnly) return cursor->value(i + firstField);
         return rows[pos][i];
     }
 
     void skipDeletedForward() {
-        while (pos < static_cast<int>(rows.size()) && deleted[pos])
-            ++pos;
+        while (pos < static_cast<int>(rows.size()) && deleted[pos]) ++pos;
     }
 
     void skipDeletedBackward() {
-        while (pos >= 0 && deleted[pos])
-            --pos;
+        while (pos >= 0 && deleted[pos]) --pos;
     }
 
     QVariant normalise(int i, const QVariant& v) const {
-        if (!typed[i])
-            return v;
+        if (!typed[i]) return v;
         return fromStored(toStored(v), types[i]);
     }
 
@@ -151,8 +142,8 @@ Recordset Database::openRecordset(const QString& sql, const QVariantList& params
 
     std::unique_ptr<Statement> st;
     if (type == RecordsetType::Dynaset && single && !baseTable.isEmpty()) {
-        static const QRegularExpression simpleSelect(
-            QStringLiteral("^\\s*SELECT\\s+(?!DISTINCT\\b)"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression simpleSelect(QStringLiteral("^\\s*SELECT\\s+(?!DISTINCT\\b)"),
+                                                     QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression grouped(QStringLiteral("\\b(GROUP\\s+BY|UNION|JOIN)\\b"),
                                                 QRegularExpression::CaseInsensitiveOption);
         const auto m = simpleSelect.match(sql);
@@ -177,16 +168,14 @@ Recordset Database::openRecordset(const QString& sql, const QVariantList& params
     if (type == RecordsetType::ForwardOnly) {
         d.cursor = std::move(st);
         d.cursorRow = d.cursor->step();
-        if (d.cursorRow)
-            d.cursorCount = 1;
+        if (d.cursorRow) d.cursorCount = 1;
         return rs;
     }
 
     const int n = d.size();
     while (st->step()) {
         std::vector<QVariant> row(n);
-        for (int i = 0; i < n; ++i)
-            row[i] = st->value(i + d.firstField);
+        for (int i = 0; i < n; ++i) row[i] = st->value(i + d.firstField);
         d.rows.push_back(std::move(row));
         d.rowids.push_back(d.firstField ? st->raw(0).toLongLong() : -1);
         d.deleted.push_back(false);
@@ -196,16 +185,13 @@ Recordset Database::openRecordset(const QString& sql, const QVariantList& params
 }
 
 bool Recordset::eof() const {
-    if (d->type == RecordsetType::ForwardOnly)
-        return !d->cursorRow;
+    if (d->type == RecordsetType::ForwardOnly) return !d->cursorRow;
     return d->pos >= static_cast<int>(d->rows.size()) || d->rows.empty();
 }
 
 bool Recordset::bof() const {
-    if (d->type == RecordsetType::ForwardOnly)
-        return !d->cursorRow && d->cursorCount == 0;
-    return d->pos < 0 || d->rows.empty() ||
-           std::all_of(d->deleted.begin(), d->deleted.end(), [](bool x) { return x; });
+    if (d->type == RecordsetType::ForwardOnly) return !d->cursorRow && d->cursorCount == 0;
+    return d->pos < 0 || d->rows.empty() || std::all_of(d->deleted.begin(), d->deleted.end(), [](bool x) { return x; });
 }
 
 void Recordset::moveFirst() {
@@ -222,15 +208,12 @@ void Recordset::moveFirst() {
 void Recordset::moveNext() {
     d->mode = Impl::Mode::None;
     if (d->type == RecordsetType::ForwardOnly) {
-        if (!d->cursorRow)
-            throw Error(ErrNoCurrentRecord, QStringLiteral("No current record."));
+        if (!d->cursorRow) throw Error(ErrNoCurrentRecord, QStringLiteral("No current record."));
         d->cursorRow = d->cursor->step();
-        if (d->cursorRow)
-            ++d->cursorCount;
+        if (d->cursorRow) ++d->cursorCount;
         return;
     }
-    if (eof())
-        throw Error(ErrNoCurrentRecord, QStringLiteral("No current record."));
+    if (eof()) throw Error(ErrNoCurrentRecord, QStringLiteral("No current record."));
     ++d->pos;
     d->skipDeletedForward();
 }
@@ -239,8 +222,7 @@ void Recordset::movePrevious() {
     d->mode = Impl::Mode::None;
     if (d->type == RecordsetType::ForwardOnly)
         throw Error(ErrGeneric, QStringLiteral("Operation is not supported for this type of object."));
-    if (d->pos < 0)
-        throw Error(ErrNoCurrentRecord, QStringLiteral("No current record."));
+    if (d->pos < 0) throw Error(ErrNoCurrentRecord, QStringLiteral("No current record."));
     --d->pos;
     d->skipDeletedBackward();
 }
@@ -250,20 +232,17 @@ void Recordset::moveLast() {
     if (d->type == RecordsetType::ForwardOnly) {
         while (d->cursorRow) {
             d->cursorRow = d->cursor->step();
-            if (d->cursorRow)
-                ++d->cursorCount;
+            if (d->cursorRow) ++d->cursorCount;
         }
         return;
     }
     d->pos = static_cast<int>(d->rows.size()) - 1;
     d->skipDeletedBackward();
-    if (d->pos < 0)
-        d->pos = static_cast<int>(d->rows.size());
+    if (d->pos < 0) d->pos = static_cast<int>(d->rows.size());
 }
 
 int Recordset::recordCount() const {
-    if (d->type == RecordsetType::ForwardOnly)
-        return d->cursorCount;
+    if (d->type == RecordsetType::ForwardOnly) return d->cursorCount;
     return static_cast<int>(std::count(d->deleted.begin(), d->deleted.end(), false));
 }
 
@@ -308,25 +287,26 @@ void Recordset::setField(int i, const QVariant& value) {
 void Recordset::setField(const QString& name, const QVariant& value) { setField(d->require(name), value); }
 
 void Recordset::addNew() {
-    if (!d->updatable())
-        throw Error(ErrNotUpdatable, QStringLiteral("Database or object is read-only."));
+    if (!d->updatable()) throw Error(ErrNotUpdatable, QStringLiteral("Database or object is read-only."));
     d->pending.assign(d->size(), QVariant());
     d->changed.assign(d->size(), false);
     const TableDef def = [&] {
-        Statement st(d->conn, QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"));
+        Statement st(d->conn,
+                     QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"));
         st.bind(1, d->table);
         TableDef t;
         while (st.step())
-            t.fields << fieldFromDeclaration(st.value(0).toString(), st.value(1).toString(), st.value(2).toLongLong() != 0,
-                                             st.value(4).toLongLong() > 0, st.value(3).toString());
+            t.fields << fieldFromDeclaration(st.value(0).toString(), st.value(1).toString(),
+                                             st.value(2).toLongLong() != 0, st.value(4).toLongLong() > 0,
+                                             st.value(3).toString());
         return t;
     }();
     for (int i = 0; i < d->size(); ++i) {
         const FieldDef* f = d->origins[i].isEmpty() ? nullptr : def.field(d->origins[i]);
-        if (!f)
-            continue;
+        if (!f) continue;
         if (f->type == FieldType::Counter) {
-            Statement next(d->conn, QStringLiteral("SELECT coalesce(max(rowid), 0) + 1 FROM %1").arg(quoteIdentifier(d->table)));
+            Statement next(d->conn,
+                           QStringLiteral("SELECT coalesce(max(rowid), 0) + 1 FROM %1").arg(quoteIdentifier(d->table)));
             next.step();
             d->pending[i] = next.value(0);
         } else if (f->type == FieldType::YesNo) {
@@ -339,8 +319,7 @@ void Recordset::addNew() {
 }
 
 void Recordset::edit() {
-    if (!d->updatable())
-        throw Error(ErrNotUpdatable, QStringLiteral("Database or object is read-only."));
+    if (!d->updatable()) throw Error(ErrNotUpdatable, QStringLiteral("Database or object is read-only."));
     d->requireRow();
     d->pending = d->rows[d->pos];
     d->changed.assign(d->size(), false);
@@ -353,8 +332,7 @@ void Recordset::update() {
     QStringList cols;
     QVariantList values;
     for (int i = 0; i < d->size(); ++i) {
-        if (!d->changed[i])
-            continue;
+        if (!d->changed[i]) continue;
         if (d->origins[i].isEmpty())
             throw Error(ErrNotUpdatable, QStringLiteral("Field '%1' cannot be updated.").arg(d->names[i]));
         cols << quoteIdentifier(d->origins[i]);
@@ -368,8 +346,7 @@ void Recordset::update() {
             sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
         } else {
             QStringList marks;
-            for (int i = 0; i < cols.size(); ++i)
-                marks << QStringLiteral("?");
+            for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
@@ -385,10 +362,10 @@ void Recordset::update() {
         rowid = d->rowids[d->pos];
         if (!cols.isEmpty()) {
             QStringList sets;
-            for (const QString& c : cols)
-                sets << c + QStringLiteral(" = ?");
-            Statement st(d->conn,
-                         QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))));
+            for (const QString& c : cols) sets << c + QStringLiteral(" = ?");
+            Statement st(
+                d->conn,
+                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))));
             st.bindAll(values);
             st.bind(static_cast<int>(values.size()) + 1, rowid);
             st.run();
@@ -402,8 +379,7 @@ void Recordset::update() {
 void Recordset::cancelUpdate() { d->mode = Impl::Mode::None; }
 
 void Recordset::deleteRow() {
-    if (!d->updatable())
-        throw Error(ErrNotUpdatable, QStringLiteral("Database or object is read-only."));
+    if (!d->updatable()) throw Error(ErrNotUpdatable, QStringLiteral("Database or object is read-only."));
     d->mode = Impl::Mode::None;
     d->requireRow();
     Statement st(d->conn, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(d->table)));
@@ -415,8 +391,7 @@ void Recordset::deleteRow() {
 bool Recordset::editing() const { return d->mode != Impl::Mode::None; }
 
 void Recordset::moveToLastModified() {
-    if (d->lastModified < 0)
-        throw Error(ErrNoCurrentRecord, QStringLiteral("No current record."));
+    if (d->lastModified < 0) throw Error(ErrNoCurrentRecord, QStringLiteral("No current record."));
     d->mode = Impl::Mode::None;
     d->pos = d->lastModified;
 }

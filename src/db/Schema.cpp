@@ -8,15 +8,13 @@ namespace db {
 
 const FieldDef* TableDef::field(const QString& fieldName) const {
     for (const FieldDef& f : fields)
-        if (f.name.compare(fieldName, Qt::CaseInsensitive) == 0)
-            return &f;
+        if (f.name.compare(fieldName, Qt::CaseInsensitive) == 0) return &f;
     return nullptr;
 }
 
 FieldDef* TableDef::field(const QString& fieldName) {
     for (FieldDef& f : fields)
-        if (f.name.compare(fieldName, Qt::CaseInsensitive) == 0)
-            return &f;
+        if (f.name.compare(fieldName, Qt::CaseInsensitive) == 0) return &f;
     return nullptr;
 }
 
@@ -85,8 +83,7 @@ FieldDef fieldFromDeclaration(const QString& name, const QString& declared, bool
         f.type = FieldType::Text;
         f.size = 255;
     }
-    if (f.type == FieldType::YesNo)
-        f.required = false;  // never empty by its own default, not by a choice of the table
+    if (f.type == FieldType::YesNo) f.required = false;  // never empty by its own default, not by a choice of the table
     if (!defaultSql.isEmpty()) {
         QString d = defaultSql;
         if (d.startsWith(QLatin1Char('\'')) && d.endsWith(QLatin1Char('\'')) && d.size() >= 2)
@@ -94,8 +91,7 @@ FieldDef fieldFromDeclaration(const QString& name, const QString& declared, bool
         else if (d.compare(QLatin1String("NULL"), Qt::CaseInsensitive) != 0)
             f.defaultValue = d.contains(QLatin1Char('.')) ? QVariant(d.toDouble()) : QVariant(d.toLongLong());
     }
-    if (f.type == FieldType::YesNo && f.defaultValue.toLongLong() == 0)
-        f.defaultValue = QVariant();
+    if (f.type == FieldType::YesNo && f.defaultValue.toLongLong() == 0) f.defaultValue = QVariant();
     return f;
 }
 
@@ -126,22 +122,23 @@ QString columnSql(const FieldDef& field) {
         case FieldType::Counter:
             return sql + QStringLiteral(" PRIMARY KEY");
         case FieldType::Text:
-            sql += QStringLiteral(" COLLATE NOCASE CHECK(length(%1)<=%2)").arg(name).arg(field.size > 0 ? field.size : 255);
+            sql += QStringLiteral(" COLLATE NOCASE CHECK(length(%1)<=%2)")
+                       .arg(name)
+                       .arg(field.size > 0 ? field.size : 255);
             break;
         case FieldType::Memo:
             sql += QStringLiteral(" COLLATE NOCASE");
             break;
         case FieldType::YesNo:
             // Yes/No is never empty: No unless said otherwise.
-            return sql + QStringLiteral(" NOT NULL DEFAULT %1")
-                             .arg(field.defaultValue.isValid() ? defaultLiteral(field.defaultValue) : QStringLiteral("0"));
+            return sql +
+                   QStringLiteral(" NOT NULL DEFAULT %1")
+                       .arg(field.defaultValue.isValid() ? defaultLiteral(field.defaultValue) : QStringLiteral("0"));
         default:
             break;
     }
-    if (field.required)
-        sql += QStringLiteral(" NOT NULL");
-    if (field.defaultValue.isValid())
-        sql += QStringLiteral(" DEFAULT ") + defaultLiteral(field.defaultValue);
+    if (field.required) sql += QStringLiteral(" NOT NULL");
+    if (field.defaultValue.isValid()) sql += QStringLiteral(" DEFAULT ") + defaultLiteral(field.defaultValue);
     return sql;
 }
 
@@ -149,26 +146,25 @@ QList<TableDef> parseSchema(const QString& text) {
     QList<TableDef> tables;
     static const QRegularExpression tableLine(QStringLiteral("^TABLE\\s+(\\w+)$"),
                                               QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression indexLine(
-        QStringLiteral("^INDEX\\s+(\\w+)\\s*\\(([^)]*)\\)\\s*(UNIQUE)?$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression indexLine(QStringLiteral("^INDEX\\s+(\\w+)\\s*\\(([^)]*)\\)\\s*(UNIQUE)?$"),
+                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression fieldLine(
-        QStringLiteral("^(\\w+)\\s+(TEXT\\s*\\(\\s*\\d+\\s*\\)|MEMO|BYTE|INTEGER|LONG|SINGLE|DOUBLE|DATETIME|YESNO|COUNTER)"
-                       "(\\s+REQUIRED)?(?:\\s+DEFAULT\\s+(.+))?$"),
+        QStringLiteral(
+            "^(\\w+)\\s+(TEXT\\s*\\(\\s*\\d+\\s*\\)|MEMO|BYTE|INTEGER|LONG|SINGLE|DOUBLE|DATETIME|YESNO|COUNTER)"
+            "(\\s+REQUIRED)?(?:\\s+DEFAULT\\s+(.+))?$"),
         QRegularExpression::CaseInsensitiveOption);
     int lineNo = 0;
     for (QString line : text.split(QLatin1Char('\n'))) {
         ++lineNo;
         line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         if (auto m = tableLine.match(line); m.hasMatch()) {
             TableDef t;
             t.name = m.captured(1);
             tables << t;
             continue;
         }
-        if (tables.isEmpty())
-            throw Error(ErrGeneric, QStringLiteral("Schema line %1: no TABLE before it").arg(lineNo));
+        if (tables.isEmpty()) throw Error(ErrGeneric, QStringLiteral("Schema line %1: no TABLE before it").arg(lineNo));
         if (auto m = indexLine.match(line); m.hasMatch()) {
             IndexDef index;
             index.name = m.captured(1);

@@ -11,11 +11,11 @@ namespace db {
 
 // The column types the program's tables use.
 enum class FieldType {
-    Text,      // Text(n): at most n characters, compared without regard to case
-    Memo,      // long text
+    Text,  // Text(n): at most n characters, compared without regard to case
+    Memo,  // long text
     Byte,
-    Integer,   // 16-bit
-    Long,      // 32-bit
+    Integer,  // 16-bit
+    Long,     // 32-bit
     Single,
     Double,
     DateTime,  // stored as "YYYY-MM-DD HH:MM:SS"
@@ -52,8 +52,8 @@ struct TableDef {
 // The SQL type text a column is declared with, and the way back from the
 // declared type that the engine reports.
 QString declaredType(const FieldDef& field);
-FieldDef fieldFromDeclaration(const QString& name, const QString& declared, bool notNull,
-                              bool primaryKey, const QString& defaultSql);
+FieldDef fieldFromDeclaration(const QString& name, const QString& declared, bool notNull, bool primaryKey,
+                              const QString& defaultSql);
 
 // Column definition as it goes into CREATE TABLE or ALTER TABLE ADD COLUMN.
 QString columnSql(const FieldDef& field);

@@ -10,8 +10,7 @@ namespace {
 
 FieldType typeFromDecl(const char* decl, bool* known) {
     *known = decl != nullptr;
-    if (!decl)
-        return FieldType::Text;
+    if (!decl) return FieldType::Text;
     const FieldDef f = fieldFromDeclaration(QString(), QString::fromUtf8(decl), false, false, QString());
     return f.type;
 }
@@ -19,12 +18,10 @@ FieldType typeFromDecl(const char* decl, bool* known) {
 }  // namespace
 
 Statement::Statement(std::shared_ptr<detail::Connection> conn, const QString& sql) : conn_(std::move(conn)), sql_(sql) {
-    if (!conn_ || !conn_->db)
-        throw Error(ErrGeneric, QStringLiteral("Object invalid or no longer set."));
+    if (!conn_ || !conn_->db) throw Error(ErrGeneric, QStringLiteral("Object invalid or no longer set."));
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(conn_->db, utf8.constData(), static_cast<int>(utf8.size()), &stmt_, nullptr);
-    if (rc != SQLITE_OK)
-        detail::raise(conn_->db, rc, sql);
+    if (rc != SQLITE_OK) detail::raise(conn_->db, rc, sql);
     const int n = sqlite3_column_count(stmt_);
     for (int i = 0; i < n; ++i) {
         bool known = false;
@@ -34,8 +31,7 @@ Statement::Statement(std::shared_ptr<detail::Connection> conn, const QString& sq
 }
 
 Statement::~Statement() {
-    if (stmt_)
-        sqlite3_finalize(stmt_);
+    if (stmt_) sqlite3_finalize(stmt_);
 }
 
 Statement& Statement::bind(int index, const QVariant& value) {
@@ -73,23 +69,19 @@ Statement& Statement::bind(int index, const QVariant& value) {
             }
         }
     }
-    if (rc != SQLITE_OK)
-        detail::raise(conn_->db, rc, sql_);
+    if (rc != SQLITE_OK) detail::raise(conn_->db, rc, sql_);
     return *this;
 }
 
 Statement& Statement::bindAll(const QVariantList& values) {
-    for (int i = 0; i < values.size(); ++i)
-        bind(i + 1, values[i]);
+    for (int i = 0; i < values.size(); ++i) bind(i + 1, values[i]);
     return *this;
 }
 
 bool Statement::step() {
     const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
     sqlite3_reset(stmt_);
     detail::raise(conn_->db, rc, sql_);
 }
@@ -141,8 +133,7 @@ QVariant Statement::raw(int i) const {
 
 QVariant Statement::value(int i) const {
     const QVariant v = raw(i);
-    if (!typed_.value(i, false))
-        return v;
+    if (!typed_.value(i, false)) return v;
     return fromStored(v, types_[i]);
 }
 

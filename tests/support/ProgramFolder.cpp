@@ -14,8 +14,7 @@ const char* const kFiles[] = {"config.mdb", "tablas.mdb", "log.mdb", "direcc.mdb
 QString StagingFolder() { return QStringLiteral(MAREL_STAGING_DIR); }
 
 ProgramFolder::ProgramFolder() {
-    if (!dir_.isValid())
-        throw std::runtime_error("cannot make a temporary program folder");
+    if (!dir_.isValid()) throw std::runtime_error("cannot make a temporary program folder");
     for (const char* name : kFiles) {
         const QString from = QDir(StagingFolder()).filePath(QLatin1String(name));
         if (!QFile::copy(from, file(QLatin1String(name))))

@@ -1,0 +1,413 @@
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+#include "ProgramFolder.h"
+#include "db/Database.h"
+#include "db/Recordset.h"
+#include "db/Statement.h"
+
+using db::Database;
+using db::OpenMode;
+
+namespace {
+
+const char* const kFixture = R"(
+TABLE Contactos
+  FechaHora   DATETIME
+  Estacion    TEXT(15)
+  Frecuencia  DOUBLE
+  SWL         YESNO
+  Zona        INTEGER
+  NroRegistro COUNTER
+INDEX ContactosEstacion (Estacion)
+)";
+
+Database fixture(const QString& path) {
+    Database d = Database::open(path, OpenMode::Create);
+    for (const db::TableDef& t : db::parseSchema(QString::fromLatin1(kFixture))) d.createTable(t);
+    return d;
+}
+
+int errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const db::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openErrors();
+    void secondExclusiveOpenIsRefused();
+    void textWidthsAreEnforced();
+    void textComparesWithoutCase();
+    void datesAndYesNo();
+    void recordsetPendingRow();
+    void recordsetPositionsAndDelete();
+    void forwardOnlyStreams();
+    void transactionsRollBack();
+    void schemaRoundTrip();
+    void compactionKeepsEveryRow();
+    void repairRebuildsDamagedFile();
+    void jetPatterns_data();
+    void jetPatterns();
+    void generatedLogLayout();
+};
+
+void TestDatabase::openErrors() {
+    QTemporaryDir dir;
+    QCOMPARE(errorOf([&] { Database::open(dir.filePath("none.mdb"), OpenMode::Exclusive); }), db::ErrFileNotFound);
+    QFile junk(dir.filePath("junk.mdb"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    QCOMPARE(errorOf([&] { Database::open(dir.filePath("junk.mdb"), OpenMode::Exclusive); }), db::ErrCorrupt);
+}
+
+void TestDatabase::secondExclusiveOpenIsRefused() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.mdb");
+    fixture(path).close();
+
+    Database first = Database::open(path, OpenMode::Exclusive);
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(errorOf([&] { Database::open(path, OpenMode::Exclusive); }), db::ErrDatabaseInUse);
+    QCOMPARE(errorOf([&] { Database::open(path, OpenMode::Shared); }), db::ErrDatabaseInUse);
+    QVERIFY2(t.elapsed() < 1000, "the refusal must come at once");
+    // The first holder goes on working.
+    first.execute("INSERT INTO Contactos (Estacion) VALUES (?)", {"EA3QQQ"});
+    first.close();
+    Database again = Database::open(path, OpenMode::Exclusive);
+    QCOMPARE(again.scalar("SELECT count(*) FROM Contactos").toInt(), 1);
+}
+
+void TestDatabase::textWidthsAreEnforced() {
+    QTemporaryDir dir;
+    Database d = fixture(dir.filePath("a.mdb"));
+    d.execute("INSERT INTO Contactos (Estacion) VALUES (?)", {QString(15, 'A')});
+    QCOMPARE(errorOf([&] { d.execute("INSERT INTO Contactos (Estacion) VALUES (?)", {QString(16, 'A')}); }),
+             db::ErrFieldTooSmall);
+    // Through a recordset too, and nothing is stored cut.
+    db::Recordset rs = d.openRecordset("SELECT Estacion FROM Contactos");
+    rs.addNew();
+    rs.setField("Estacion", "EA3QQQ/P/MM/QRP2");
+    QCOMPARE(errorOf([&] { rs.update(); }), db::ErrFieldTooSmall);
+    QCOMPARE(d.scalar("SELECT count(*) FROM Contactos").toInt(), 1);
+    // Widths count characters, not bytes.
+    d.execute("INSERT INTO Contactos (Estacion) VALUES (?)", {QString::fromUtf8("ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ")});
+}
+
+void TestDatabase::textComparesWithoutCase() {
+    QTemporaryDir dir;
+    Database d = fixture(dir.filePath("a.mdb"));
+    d.execute("INSERT INTO Contactos (Estacion) VALUES ('EA3QQQ'), ('ea3rrr'), ('DL1ABC')");
+    QCOMPARE(d.scalar("SELECT count(*) FROM Contactos WHERE Estacion = ?", {"ea3qqq"}).toInt(), 1);
+    QCOMPARE(d.scalar("SELECT Estacion FROM Contactos ORDER BY Estacion LIMIT 1 OFFSET 1").toString(),
+             QString("EA3QQQ"));
+    QCOMPARE(d.scalar("SELECT count(*) FROM Contactos WHERE JETLIKE(Estacion, ?)", {"EA3*"}).toInt(), 2);
+}
+
+void TestDatabase::datesAndYesNo() {
+    QTemporaryDir dir;
+    Database d = fixture(dir.filePath("a.mdb"));
+    const QDateTime when(QDate(1999, 6, 5), QTime(14, 30));
+    d.execute("INSERT INTO Contactos (FechaHora, Estacion) VALUES (?, ?)", {when, "EA3QQQ"});
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(d.handle(), "SELECT FechaHora, SWL FROM Contactos", -1, &st, nullptr);
+        QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+        QCOMPARE(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                 QString("1999-06-05 14:30:00"));
+        QCOMPARE(sqlite3_column_type(st, 1), SQLITE_INTEGER);
+        QCOMPARE(sqlite3_column_int(st, 1), 0);
+        sqlite3_finalize(st);
+    }
+    db::Recordset rs = d.openRecordset("SELECT FechaHora, SWL FROM Contactos");
+    QCOMPARE(rs.field("FechaHora").toDateTime(), when);
+    QCOMPARE(rs.field("SWL").typeId(), QMetaType::Bool);
+    QCOMPARE(errorOf([&] { d.execute("INSERT INTO Contactos (SWL) VALUES (NULL)"); }), db::ErrRequiredField);
+    // Dates compare in order as text.
+    d.execute("INSERT INTO Contactos (FechaHora) VALUES (?)", {QDateTime(QDate(2001, 1, 2), QTime(0, 0))});
+    QCOMPARE(d.scalar("SELECT count(*) FROM Contactos WHERE FechaHora > ?", {when}).toInt(), 1);
+}
+
+void TestDatabase::recordsetPendingRow() {
+    QTemporaryDir dir;
+    Database d = fixture(dir.filePath("a.mdb"));
+    d.execute("INSERT INTO Contactos (NroRegistro, Estacion) VALUES (7, 'EA3QQQ')");
+
+    db::Recordset rs = d.openRecordset("SELECT Estacion, Frecuencia, SWL, NroRegistro FROM Contactos WHERE 0");
+    QVERIFY(rs.isEmpty());
+    rs.addNew();
+    // The pending row is readable before it is stored: defaults, the next
+    // record number, and what was written.
+    QCOMPARE(rs.field("SWL").toBool(), false);
+    QCOMPARE(rs.field("NroRegistro").toInt(), 8);
+    rs.setField(0, "DL1ABC");
+    rs.setField("Frecuencia", "14.195");
+    QCOMPARE(rs.field("Estacion").toString(), QString("DL1ABC"));
+    QCOMPARE(rs.field(1).toDouble(), 14.195);
+    QCOMPARE(d.scalar("SELECT count(*) FROM Contactos").toInt(), 1);
+    rs.update();
+    QCOMPARE(d.scalar("SELECT Frecuencia FROM Contactos WHERE NroRegistro = 8").toDouble(), 14.195);
+    rs.moveToLastModified();
+    QCOMPARE(rs.field("NroRegistro").toInt(), 8);
+
+    // Editing: the old value until the row is stored; cancel leaves it.
+    rs.edit();
+    rs.setField("Estacion", "DL2XYZ");
+    QCOMPARE(d.scalar("SELECT Estacion FROM Contactos WHERE NroRegistro = 8").toString(), QString("DL1ABC"));
+    rs.cancelUpdate();
+    QCOMPARE(rs.field("Estacion").toString(), QString("DL1ABC"));
+    rs.edit();
+    rs.setField("Estacion", "DL2XYZ");
+    rs.update();
+    QCOMPARE(d.scalar("SELECT Estacion FROM Contactos WHERE NroRegistro = 8").toString(), QString("DL2XYZ"));
+
+    // A field outside the select list and a write without edit are errors.
+    QCOMPARE(errorOf([&] { rs.field("Zona"); }), db::ErrItemNotFound);
+    QCOMPARE(errorOf([&] { rs.setField("Estacion", "X"); }), 3020);
+}
+
+void TestDatabase::recordsetPositionsAndDelete() {
+    QTemporaryDir dir;
+    Database d = fixture(dir.filePath("a.mdb"));
+    for (const char* call : {"A1", "B2", "C3", "D4"}) d.execute("INSERT INTO Contactos (Estacion) VALUES (?)", {call});
+    db::Recordset rs = d.openRecordset("SELECT * FROM Contactos ORDER BY Estacion");
+    QCOMPARE(rs.recordCount(), 4);
+    QCOMPARE(rs.fieldCount(), 6);
+    QStringList seen;
+    while (!rs.eof()) {
+        seen << rs.field(1).toString();
+        if (rs.text("Estacion") == "B2" || rs.text("Estacion") == "C3") rs.deleteRow();
+        rs.moveNext();
+    }
+    QCOMPARE(seen, QStringList({"A1", "B2", "C3", "D4"}));
+    QCOMPARE(rs.recordCount(), 2);
+    rs.moveFirst();
+    rs.moveNext();
+    QCOMPARE(rs.text("Estacion"), QString("D4"));
+    rs.movePrevious();
+    QCOMPARE(rs.text("Estacion"), QString("A1"));
+    QCOMPARE(d.scalar("SELECT group_concat(Estacion) FROM Contactos").toString(), QString("A1,D4"));
+
+    // A join is read only.
+    db::Recordset joined = d.openRecordset("SELECT a.Estacion FROM Contactos a JOIN Contactos b ON 1");
+    QCOMPARE(errorOf([&] { joined.addNew(); }), db::ErrNotUpdatable);
+}
+
+void TestDatabase::forwardOnlyStreams() {
+    QTemporaryDir dir;
+    Database d = fixture(dir.filePath("a.mdb"));
+    {
+        db::Transaction tx(d);
+        for (int i = 0; i < 1000; ++i)
+            d.cached("INSERT INTO Contactos (Estacion, Zona) VALUES (?, ?)")
+                .bind(1, QString("K%1").arg(i))
+                .bind(2, i % 40)
+                .run();
+        tx.commit();
+    }
+    db::Recordset rs =
+        d.openRecordset("SELECT Zona FROM Contactos WHERE Zona = ?", {14}, db::RecordsetType::ForwardOnly);
+    int n = 0;
+    while (!rs.eof()) {
+        QCOMPARE(rs.field("Zona").toInt(), 14);
+        ++n;
+        rs.moveNext();
+    }
+    QCOMPARE(n, 25);
+    QCOMPARE(errorOf([&] { rs.addNew(); }), db::ErrNotUpdatable);
+}
+
+void TestDatabase::transactionsRollBack() {
+    QTemporaryDir dir;
+    Database d = fixture(dir.filePath("a.mdb"));
+    try {
+        db::Transaction tx(d);
+        d.execute("INSERT INTO Contactos (Estacion) VALUES ('A1')");
+        d.execute("INSERT INTO Contactos (Estacion) VALUES (?)", {QString(20, 'X')});
+        tx.commit();
+    } catch (const db::Error&) {
+    }
+    QCOMPARE(d.scalar("SELECT count(*) FROM Contactos").toInt(), 0);
+
+    db::Transaction outer(d);
+    d.execute("INSERT INTO Contactos (Estacion) VALUES ('A1')");
+    {
+        db::Transaction inner(d);
+        d.execute("INSERT INTO Contactos (Estacion) VALUES ('B2')");
+    }  // rolled back alone
+    outer.commit();
+    QCOMPARE(d.scalar("SELECT group_concat(Estacion) FROM Contactos").toString(), QString("A1"));
+    QCOMPARE(d.transactionDepth(), 0);
+}
+
+void TestDatabase::schemaRoundTrip() {
+    QTemporaryDir dir;
+    Database d = fixture(dir.filePath("a.mdb"));
+    db::TableDef t = d.tableDef("contactos");
+    QCOMPARE(t.name, QString("Contactos"));
+    QCOMPARE(t.fields.size(), 6);
+    QCOMPARE(t.field("Estacion")->type, db::FieldType::Text);
+    QCOMPARE(t.field("Estacion")->size, 15);
+    QCOMPARE(t.field("Zona")->type, db::FieldType::Integer);
+    QCOMPARE(t.field("SWL")->type, db::FieldType::YesNo);
+    QCOMPARE(t.field("NroRegistro")->type, db::FieldType::Counter);
+    QCOMPARE(t.indexes.size(), 1);
+    QCOMPARE(t.indexes.first().fields, QStringList{"Estacion"});
+
+    // A copy of the layout under another name, with a widened column.
+    d.execute("INSERT INTO Contactos (NroRegistro, Estacion) VALUES (12, 'EA3QQQ')");
+    t.name = "TablaWork";
+    t.field("Estacion")->size = 20;
+    t.indexes.first().name = "TablaWorkEstacion";
+    t.fields << db::FieldDef{"Nueva", db::FieldType::Text, 10};
+    d.createTable(t);
+    d.execute(
+        "INSERT INTO TablaWork (FechaHora, Estacion, Frecuencia, SWL, Zona, NroRegistro) "
+        "SELECT FechaHora, Estacion, Frecuencia, SWL, Zona, NroRegistro FROM Contactos");
+    d.dropTable("Contactos");
+    d.renameTable("TablaWork", "Contactos");
+    const db::TableDef after = d.tableDef("Contactos");
+    QCOMPARE(after.field("Estacion")->size, 20);
+    QVERIFY(after.hasField("Nueva"));
+    QCOMPARE(d.scalar("SELECT NroRegistro FROM Contactos").toInt(), 12);
+
+    d.addField("Contactos", db::FieldDef{"Otra", db::FieldType::YesNo});
+    QCOMPARE(d.scalar("SELECT Otra FROM Contactos").toInt(), 0);
+    QCOMPARE(errorOf([&] { d.tableDef("Missing"); }), db::ErrItemNotFound);
+    QCOMPARE(errorOf([&] { d.dropTable("Missing"); }), db::ErrItemNotFound);
+    QCOMPARE(errorOf([&] { d.execute("SELECT * FROM Missing"); }), db::ErrTableNotFound);
+}
+
+void TestDatabase::compactionKeepsEveryRow() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.mdb");
+    const QString scratch = dir.filePath("Wlog.mdb");
+    {
+        Database d = fixture(path);
+        db::Transaction tx(d);
+        for (int i = 0; i < 5000; ++i)
+            d.cached("INSERT INTO Contactos (Estacion, Frecuencia) VALUES (?, ?)")
+                .bind(1, QString("K%1").arg(i))
+                .bind(2, 14.0 + i / 1000.0)
+                .run();
+        tx.commit();
+        d.execute("DELETE FROM Contactos WHERE NroRegistro % 2 = 0");
+    }
+    // A scratch file left by an earlier run is replaced.
+    QFile stale(scratch);
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("stale");
+    stale.close();
+
+    const qint64 before = QFileInfo(path).size();
+    db::compactFile(path, scratch);
+    QVERIFY(!QFileInfo::exists(scratch));
+    QVERIFY(QFileInfo(path).size() < before);
+    Database d = Database::open(path, OpenMode::Exclusive);
+    QCOMPARE(d.scalar("SELECT count(*) FROM Contactos").toInt(), 2500);
+    QCOMPARE(d.scalar("SELECT max(NroRegistro) FROM Contactos").toInt(), 4999);
+    QVERIFY(d.integrityProblems().isEmpty());
+    d.close();
+
+    // A file that cannot be compacted is left as it was.
+    QCOMPARE(errorOf([&] { db::compactFile(dir.filePath("none.mdb"), scratch); }), db::ErrFileNotFound);
+}
+
+void TestDatabase::repairRebuildsDamagedFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.mdb");
+    {
+        Database d = fixture(path);
+        db::Transaction tx(d);
+        for (int i = 0; i < 2000; ++i)
+            d.cached("INSERT INTO Contactos (Estacion) VALUES (?)").bind(1, QString("CALL%1").arg(i)).run();
+        tx.commit();
+        d.executeScript("CREATE INDEX Ultimo ON Contactos (Frecuencia)");
+    }
+    QVERIFY(!db::repairFile(path));  // sound: nothing to do
+
+    // Damage the last page, which belongs to the index made last.
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const qint64 page = 4096;
+    f.seek(f.size() - page + 8);
+    f.write(QByteArray(page - 8, '\x7f'));
+    f.close();
+    {
+        Database damaged = Database::open(path, OpenMode::Shared);
+        QVERIFY(!damaged.integrityProblems().isEmpty());
+    }
+    QVERIFY(db::repairFile(path));
+    Database d = Database::open(path, OpenMode::Exclusive);
+    QVERIFY(d.integrityProblems().isEmpty());
+    QCOMPARE(d.scalar("SELECT count(*) FROM Contactos").toInt(), 2000);
+}
+
+void TestDatabase::jetPatterns_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("star") << "EA3QQQ"
+                          << "EA*" << true;
+    QTest::newRow("star in the middle") << "EA3QQQ/P"
+                                        << "EA*/P" << true;
+    QTest::newRow("case ignored") << "ea3qqq"
+                                  << "EA3*" << true;
+    QTest::newRow("question mark") << "IN80"
+                                   << "IN?0" << true;
+    QTest::newRow("question mark needs a character") << "IN8"
+                                                     << "IN8?" << false;
+    QTest::newRow("digit") << "JN11"
+                           << "JN##" << true;
+    QTest::newRow("digit refuses letter") << "JNA1"
+                                          << "JN##" << false;
+    QTest::newRow("set") << "EA8"
+                         << "EA[6-9]" << true;
+    QTest::newRow("set refuses") << "EA5"
+                                 << "EA[6-9]" << false;
+    QTest::newRow("negated set") << "EA5"
+                                 << "EA[!6-9]" << true;
+    QTest::newRow("whole value") << "EA3QQQ"
+                                 << "EA3" << false;
+    QTest::newRow("escaped star is literal") << "A*B" << db::escapeJetPattern("A*B") << true;
+    QTest::newRow("escaped star no wildcard") << "AXB" << db::escapeJetPattern("A*B") << false;
+    QTest::newRow("escaped set is literal") << "[A]" << db::escapeJetPattern("[A]") << true;
+    QTest::newRow("escaped hash") << "A#"
+                                  << "*" + db::escapeJetPattern("#") << true;
+}
+
+void TestDatabase::jetPatterns() {
+    QFETCH(QString, value);
+    QFETCH(QString, pattern);
+    QFETCH(bool, matches);
+    QCOMPARE(db::jetLike(value, pattern), matches);
+}
+
+void TestDatabase::generatedLogLayout() {
+    ProgramFolder folder;
+    Database log = Database::open(folder.file("log.mdb"), OpenMode::Exclusive);
+    const db::TableDef t = log.tableDef("Log");
+    QCOMPARE(t.fields.size(), 39);
+    QCOMPARE(t.field("NroRegistro")->type, db::FieldType::Counter);
+    QCOMPARE(t.field("Observacio")->size, 70);
+    Database tablas = Database::open(folder.file("tablas.mdb"), OpenMode::Exclusive);
+    QCOMPARE(tablas.scalar("SELECT ENTITY FROM DXCC WHERE Codigo = 281").toString(), QString("Spain"));
+}
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"
