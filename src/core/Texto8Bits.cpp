@@ -1,0 +1,54 @@
+#include "core/Texto8Bits.h"
+
+#include <QHash>
+
+#include <array>
+
+namespace {
+
+// Characters of bytes 0x80 to 0x9F; the rest of the code page is Latin-1.
+constexpr std::array<char16_t, 32> kAlto = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+const QHash<char16_t, char>& TablaInversa() {
+    static const QHash<char16_t, char> tabla = [] {
+        QHash<char16_t, char> t;
+        for (int i = 0; i < int(kAlto.size()); ++i) t.insert(kAlto[i], char(0x80 + i));
+        return t;
+    }();
+    return tabla;
+}
+
+}  // namespace
+
+QString Texto8BitsAUnicode(const QByteArray& bytes) {
+    QString texto(bytes.size(), Qt::Uninitialized);
+    QChar* out = texto.data();
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        *out++ = (u >= 0x80 && u <= 0x9F) ? QChar(kAlto[u - 0x80]) : QChar(u);
+    }
+    return texto;
+}
+
+QByteArray UnicodeATexto8Bits(const QString& texto) {
+    QByteArray bytes;
+    bytes.reserve(texto.size());
+    const auto& inversa = TablaInversa();
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+            // One character outside the basic plane: one "?".
+            bytes += '?';
+            ++i;
+        } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            bytes += char(c);
+        } else {
+            bytes += inversa.value(c, '?');
+        }
+    }
+    return bytes;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The 8-bit code page of other programs' files and of the text files the
+// program writes (Windows-1252).
+
+// Every byte gives one character; the five bytes the code page leaves
+// unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) give the control character of the
+// same number, so that any file reads back byte for byte.
+QString Texto8BitsAUnicode(const QByteArray& bytes);
+
+// One byte per character; a character the code page cannot hold becomes "?".
+QByteArray UnicodeATexto8Bits(const QString& texto);

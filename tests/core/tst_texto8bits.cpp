@@ -1,0 +1,71 @@
+#include <QtTest>
+
+#include "core/Texto8Bits.h"
+
+class TestTexto8Bits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void todosLosBytesVuelvenIguales();
+    void caracteres_data();
+    void caracteres();
+    void sinSitioEnLaPagina_data();
+    void sinSitioEnLaPagina();
+};
+
+void TestTexto8Bits::todosLosBytesVuelvenIguales() {
+    QByteArray todos;
+    for (int b = 0; b < 256; ++b) todos += char(b);
+    const QString texto = Texto8BitsAUnicode(todos);
+    QCOMPARE(texto.size(), 256);
+    QCOMPARE(UnicodeATexto8Bits(texto), todos);
+}
+
+void TestTexto8Bits::caracteres_data() {
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("caracter");
+    QTest::addRow("plain letter") << 0x41 << 0x41;
+    QTest::addRow("euro sign") << 0x80 << 0x20AC;
+    QTest::addRow("low double quote") << 0x84 << 0x201E;
+    QTest::addRow("S caron") << 0x8A << 0x0160;
+    QTest::addRow("left single quote") << 0x91 << 0x2018;
+    QTest::addRow("en dash") << 0x96 << 0x2013;
+    QTest::addRow("trade mark") << 0x99 << 0x2122;
+    QTest::addRow("Y diaeresis") << 0x9F << 0x0178;
+    QTest::addRow("unassigned 0x81") << 0x81 << 0x0081;
+    QTest::addRow("unassigned 0x9D") << 0x9D << 0x009D;
+    QTest::addRow("no-break space") << 0xA0 << 0x00A0;
+    QTest::addRow("N tilde") << 0xD1 << 0x00D1;
+    QTest::addRow("o acute") << 0xF3 << 0x00F3;
+    QTest::addRow("y diaeresis") << 0xFF << 0x00FF;
+}
+
+void TestTexto8Bits::caracteres() {
+    QFETCH(int, byte);
+    QFETCH(int, caracter);
+    const QByteArray b(1, char(byte));
+    QCOMPARE(Texto8BitsAUnicode(b), QString(QChar(caracter)));
+    QCOMPARE(UnicodeATexto8Bits(QString(QChar(caracter))), b);
+}
+
+void TestTexto8Bits::sinSitioEnLaPagina_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addRow("Japanese") << QString::fromUtf8("日本") << QByteArray("??");
+    QTest::addRow("outside the basic plane is one character") << QString::fromUtf8("a😀b") << QByteArray("a?b");
+    QTest::addRow("control 0x80 has no byte") << QString(QChar(0x80)) << QByteArray("?");
+    QTest::addRow("Cyrillic among Latin") << QString::fromUtf8("EA3Ж") << QByteArray("EA3?");
+    QTest::addRow("Spanish text") << QString::fromUtf8("Añón €5")
+                                  << QByteArray(
+                                         "A\xF1\xF3n \x80"
+                                         "5");
+}
+
+void TestTexto8Bits::sinSitioEnLaPagina() {
+    QFETCH(QString, texto);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(UnicodeATexto8Bits(texto), bytes);
+}
+
+QTEST_GUILESS_MAIN(TestTexto8Bits)
+#include "tst_texto8bits.moc"
