@@ -1,0 +1,170 @@
+#include "radio/Locators.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "radio/Blancos.h"
+
+namespace {
+
+using radio::QuitarBlancos;
+
+// The maths keep the constants the distances and bearings were always
+// computed with, so that stored and printed figures stay the same.
+constexpr double kPi = 3.14159265;
+constexpr double kDosPi = 6.2831853;
+constexpr double kKmPorGrado = 111.16;
+constexpr double kMargenRaiz = 0.000000001;
+
+bool EnRango(QChar c, char desde, char hasta) { return c.unicode() >= desde && c.unicode() <= hasta; }
+
+bool EsCuadriculaCompleta(const QString& u) {
+    return EnRango(u.at(0), 'A', 'R') && EnRango(u.at(1), 'A', 'R') && EnRango(u.at(2), '0', '9') &&
+           EnRango(u.at(3), '0', '9');
+}
+
+int Codigo(const QString& locator, qsizetype i) {
+    if (i >= locator.size()) throw std::invalid_argument("locator too short: " + locator.toStdString());
+    return locator.at(i).unicode();
+}
+
+struct Posicion {
+    double latitud;   // radians
+    double longitud;  // radians
+};
+
+Posicion PosicionEnRadianes(const QString& locator6) {
+    return {ObtenerLatitud(locator6) * kPi / 180.0, ObtenerLongitud(locator6) * kPi / 180.0};
+}
+
+// Arc tangent of a quotient whose denominator may be 0: a right angle then.
+double ArcoTangenteAbs(double numerador, double denominador) {
+    if (denominador == 0.0) return kPi / 2.0;
+    return std::atan(std::fabs(numerador / denominador));
+}
+
+}  // namespace
+
+bool EsLocator6Valido(const QString& texto) {
+    const QString u = QuitarBlancos(texto).toUpper();
+    return u.size() == 6 && EsCuadriculaCompleta(u) && EnRango(u.at(4), 'A', 'X') && EnRango(u.at(5), 'A', 'X');
+}
+
+bool EsLocatorValido(const QString& texto) {
+    const QString u = QuitarBlancos(texto).toUpper();
+    if (u.size() == 6) return EsLocator6Valido(u);
+    if (u.size() == 4) return EsCuadriculaCompleta(u);
+    return false;
+}
+
+bool EsCuadriculaValida(const QString& texto) { return EsLocatorValido(texto.left(4)); }
+
+bool EsListaLocatorsValida(const QString& texto) {
+    qsizetype p = 0;
+    while (p < texto.size()) {
+        if (texto.at(p) == QLatin1Char(' ')) {
+            ++p;
+            continue;
+        }
+        if (!EsLocator6Valido(texto.mid(p, 6))) return false;
+        p += 7;
+    }
+    return true;
+}
+
+QString BuscarLocatorEnTexto(const QString& texto) {
+    const QString u = QuitarBlancos(texto).toUpper();
+    for (qsizetype p = 0; p + 4 <= u.size(); ++p) {
+        const QString seis = u.mid(p, 6);
+        if (EsLocator6Valido(seis)) return seis;
+        const QString cuatro = u.mid(p, 4);
+        if (EsCuadriculaValida(cuatro)) return cuatro;
+    }
+    return QString();
+}
+
+QString CompletarLocator(const QString& texto) {
+    QString r = texto;
+    const qsizetype n = texto.size();
+    const auto desconocido = [](QChar c) { return c == QLatin1Char('?') || c == QLatin1Char(' '); };
+    if (n == 4)
+        r = texto + QStringLiteral("MM");
+    else if (n == 6 && (texto.endsWith(QLatin1String("??")) || texto.endsWith(QLatin1String("  "))))
+        r = texto.left(4) + QStringLiteral("MM");
+    else if (n == 5)
+        r = texto + QLatin1Char('M');
+    else if (n == 6 && desconocido(texto.at(5)))
+        r = texto.left(5) + QLatin1Char('M');
+    return r.toUpper();
+}
+
+double ObtenerLongitud(const QString& locator6) {
+    const int grados = (Codigo(locator6, 0) - 65) * 20 - 180 + (Codigo(locator6, 2) - 48) * 2;
+    return grados + (Codigo(locator6, 4) - 64.5) / 12.0;
+}
+
+double ObtenerLatitud(const QString& locator6) {
+    const int grados = (Codigo(locator6, 1) - 65) * 10 - 90 + (Codigo(locator6, 3) - 48);
+    return grados + (Codigo(locator6, 5) - 64.5) / 24.0;
+}
+
+float CalcularDistancia(const QString& locatorA, const QString& locatorB) {
+    const QString a = CompletarLocator(locatorA);
+    const QString b = CompletarLocator(locatorB);
+    if (a == b) return 0.0f;
+    const Posicion pa = PosicionEnRadianes(a);
+    const Posicion pb = PosicionEnRadianes(b);
+    const double x = std::cos(pb.longitud - pa.longitud) * std::cos(pa.latitud) * std::cos(pb.latitud) +
+                     std::sin(pb.latitud) * std::sin(pa.latitud);
+    const double arco = kPi / 2.0 - std::atan(x / std::sqrt(std::max(0.0, 1.0 - x * x) + kMargenRaiz));
+    return static_cast<float>(arco * kKmPorGrado * 180.0 / kPi);
+}
+
+float CalcularRumbo(const QString& locatorA, const QString& locatorB) {
+    const QString a = CompletarLocator(locatorA);
+    const QString b = CompletarLocator(locatorB);
+    if (a == b) return 0.0f;
+    const Posicion pa = PosicionEnRadianes(a);
+    const Posicion pb = PosicionEnRadianes(b);
+    const double d = pb.longitud - pa.longitud;
+    const double x =
+        std::cos(d) * std::cos(pa.latitud) * std::cos(pb.latitud) + std::sin(pb.latitud) * std::sin(pa.latitud);
+    // Rounding can take |x| a hair above 1 for nearby points; the root must stay real.
+    double c = ArcoTangenteAbs(std::sqrt(std::max(0.0, 1.0 - x * x)), x);
+    if (x < 0.0) c = kPi - c;
+    const double y = std::sin(d) * std::cos(pb.latitud) * std::cos(pa.latitud);
+    const double z = std::sin(pb.latitud) - std::cos(c) * std::sin(pa.latitud);
+    double beta = ArcoTangenteAbs(y, z);
+    if (z < 0.0) beta = kPi - beta;
+    if (y < 0.0) beta = -beta;
+    if (beta < 0.0) beta += kDosPi;
+    float rumbo = static_cast<float>(beta / (kPi / 180.0));
+    // A bearing a hair west of north rounds to 360 in single precision.
+    if (rumbo >= 360.0f) rumbo -= 360.0f;
+    return rumbo;
+}
+
+double CalcularRumboInverso(double rumbo) { return rumbo >= 180.0 ? rumbo - 180.0 : rumbo + 180.0; }
+
+QString CoordenadasALocator(double latitud, double longitud) {
+    double x = (longitud + 180.0) / 20.0;
+    double y = (latitud + 90.0) / 10.0;
+    const double a = std::floor(x);
+    const double b = std::floor(y);
+    x = (x - a) * 10.0;
+    y = (y - b) * 10.0;
+    const double c = std::floor(x);
+    const double d = std::floor(y);
+    const double e = std::floor((x - c) * 24.0);
+    const double f = std::floor((y - d) * 24.0);
+    QString r;
+    r.reserve(6);
+    r += QChar(static_cast<char16_t>(65 + a));
+    r += QChar(static_cast<char16_t>(65 + b));
+    r += QChar(static_cast<char16_t>(48 + c));
+    r += QChar(static_cast<char16_t>(48 + d));
+    r += QChar(static_cast<char16_t>(65 + e));
+    r += QChar(static_cast<char16_t>(65 + f));
+    return r;
+}
