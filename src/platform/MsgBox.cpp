@@ -72,20 +72,16 @@ int MsgBox(const QString& text, int style, const QString& title) {
             break;
     }
     QMessageBox::StandardButtons set;
-    for (const Button& b : buttons)
-        set |= b.qt;
+    for (const Button& b : buttons) set |= b.qt;
     box.setStandardButtons(set);
     const int defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
-    if (defaultIndex < buttons.size())
-        box.setDefaultButton(buttons[defaultIndex].qt);
+    if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].qt);
     const int pressed = box.exec();
     for (const Button& b : buttons)
-        if (pressed == b.qt)
-            return b.vb;
+        if (pressed == b.qt) return b.vb;
     // Closing the box counts as its cancel button, or as the only one.
     for (const Button& b : buttons)
-        if (b.vb == vbCancel)
-            return vbCancel;
+        if (b.vb == vbCancel) return vbCancel;
     return buttons.size() == 1 ? buttons.first().vb : vbCancel;
 }
 
