@@ -399,6 +399,29 @@ private slots:
         QCOMPARE(changes, 4);
     }
 
+    void focusEventsStayInsideTheWindow() {
+        WPrueba w;
+        int got = 0;
+        int lost = 0;
+        vb::OnGotFocus(w.MEFecha, [&] { ++got; });
+        vb::OnLostFocus(w.TBIndicativo, [&] { ++lost; });
+        ShowWithFocus(w, w.TBIndicativo);
+        w.MEFecha->setFocus(Qt::TabFocusReason);
+        QCOMPARE(lost, 1);
+        QCOMPARE(got, 1);
+        w.TBIndicativo->setFocus();
+        // Another window coming to the front and going again moves no focus
+        // inside this one (a message box over a validation, for example).
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.focusWidget(), w.TBIndicativo);
+        QCOMPARE(lost, 1);
+    }
+
     void controlsByName() {
         WPrueba w;
         QCOMPARE(w.Control<QLineEdit>(QStringLiteral("TBIndicativo")), w.TBIndicativo);
