@@ -1,0 +1,153 @@
+#include "platform/Controls.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace vb {
+
+MaskedBox::MaskedBox(QWidget* parent) : QLineEdit(parent) {}
+
+void MaskedBox::SetMask(const QString& mask) {
+    mask_ = mask;
+    QString qt;
+    for (const QChar c : mask) {
+        if (c == QLatin1Char('#') || c == QLatin1Char('9')) {
+            qt += QLatin1Char('9');
+        } else {
+            // Every other character stands for itself.
+            qt += QLatin1Char('\\');
+            qt += c;
+        }
+    }
+    setInputMask(mask.isEmpty() ? QString() : qt + QStringLiteral(";_"));
+}
+
+void MaskedBox::SetText(const QString& text) {
+    if (mask_.isEmpty()) {
+        setText(text);
+        return;
+    }
+    // Each place of the mask takes the character at the same place of the
+    // text when it fits; the rest stay unfilled.
+    QString filled;
+    for (int i = 0; i < mask_.size(); ++i) {
+        const QChar m = mask_[i];
+        const bool digitPlace = m == QLatin1Char('#') || m == QLatin1Char('9');
+        if (!digitPlace)
+            filled += m;
+        else if (i < text.size() && text[i].isDigit())
+            filled += text[i];
+        else
+            filled += QLatin1Char(' ');
+    }
+    setText(filled);
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) { SetStyle(DropdownCombo); }
+
+void ComboBox::SetStyle(Style style) {
+    setEditable(style == DropdownCombo);
+    setInsertPolicy(QComboBox::NoInsert);
+    if (isEditable()) setCompleter(nullptr);
+}
+
+int ComboBox::AddItem(const QString& text, int index) {
+    if (index < 0 || index > count()) {
+        index = count();
+        if (sorted_) {
+            index = 0;
+            while (index < count() && QString::compare(itemText(index), text, Qt::CaseInsensitive) <= 0) ++index;
+        }
+    }
+    // Adding an item must not change the edit text or the selection.
+    const QString edit = isEditable() ? currentText() : QString();
+    const QSignalBlocker block(this);
+    const int selected = currentIndex();
+    insertItem(index, text);
+    setCurrentIndex(selected < 0 ? -1 : (selected >= index ? selected + 1 : selected));
+    if (isEditable()) setEditText(edit);
+    return index;
+}
+
+qint32 ComboBox::ItemData(int index) const { return itemData(index).toInt(); }
+
+void ComboBox::SetItemData(int index, qint32 data) { setItemData(index, data); }
+
+QString ComboBox::Text() const {
+    if (isEditable()) return currentText();
+    return currentIndex() < 0 ? QString() : itemText(currentIndex());
+}
+
+void ComboBox::SetText(const QString& text) {
+    int match = -1;
+    for (int i = 0; i < count() && match < 0; ++i)
+        if (QString::compare(itemText(i), text, isEditable() ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0) match = i;
+    const int oldIndex = currentIndex();
+    const QString oldText = currentText();
+    {
+        // Selecting would change the edit text on its own; the events go out
+        // once, with the final state.
+        const QSignalBlocker block(this);
+        setCurrentIndex(match);
+        if (isEditable()) setEditText(text);
+    }
+    if (currentIndex() != oldIndex) emit currentIndexChanged(currentIndex());
+    if (currentText() != oldText) {
+        emit currentTextChanged(currentText());
+        if (isEditable()) emit editTextChanged(currentText());
+    }
+}
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+int CheckBox::Value() const {
+    switch (checkState()) {
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+void CheckBox::SetValue(int value) {
+    if (value == 2) {
+        setTristate(true);
+        setCheckState(Qt::PartiallyChecked);
+    } else {
+        setCheckState(value == 1 ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+
+Timer::Timer(QObject* parent) : QObject(parent) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Timer::Elapsed);
+}
+
+void Timer::SetInterval(int milliseconds) {
+    interval_ = milliseconds;
+    restart();
+}
+
+void Timer::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    restart();
+}
+
+void Timer::restart() {
+    if (enabled_ && interval_ > 0)
+        timer_.start(interval_);
+    else
+        timer_.stop();
+}
+
+void SetPicture(QLabel* control, const QPixmap& picture, bool stretch) {
+    control->setScaledContents(stretch);
+    control->setPixmap(picture);
+}
+
+}  // namespace vb

@@ -1,0 +1,116 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace vb {
+
+namespace {
+
+DialogResponder& responder() {
+    static DialogResponder r;
+    return r;
+}
+
+QWidget* ownerOr(QWidget* owner) { return owner ? owner : QApplication::activeWindow(); }
+
+QString runFileDialog(const FileDialog& d, DialogKind kind, QWidget* owner) {
+    if (responder()) {
+        DialogRecord record;
+        record.kind = kind;
+        record.title = d.DialogTitle;
+        record.filter = d.Filter;
+        record.filterIndex = d.FilterIndex;
+        record.initialFolder = d.InitDir;
+        record.fileName = d.FileName;
+        record.overwritePrompt = d.OverwritePrompt;
+        record.fileMustExist = d.FileMustExist;
+        const DialogAnswer answer = responder()(record);
+        return answer.accepted ? answer.path : QString();
+    }
+    const QString start = d.InitDir.isEmpty() ? d.FileName : QDir(d.InitDir).filePath(d.FileName);
+    QFileDialog dialog(ownerOr(owner), d.DialogTitle, start);
+    const QStringList filters = QtFilter(d.Filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    dialog.setNameFilters(filters);
+    if (d.FilterIndex >= 1 && d.FilterIndex <= filters.size()) dialog.selectNameFilter(filters[d.FilterIndex - 1]);
+    if (kind == DialogKind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !d.OverwritePrompt);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(d.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+QString FileDialog::ShowOpen(QWidget* owner) const { return runFileDialog(*this, DialogKind::Open, owner); }
+
+QString FileDialog::ShowSave(QWidget* owner) const { return runFileDialog(*this, DialogKind::Save, owner); }
+
+QString QtFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+        // Qt reads the patterns from the parentheses of the description.
+        if (description.endsWith(QStringLiteral("(%1)").arg(patterns)))
+            out << description;
+        else
+            out << QStringLiteral("%1 (%2)").arg(description, patterns);
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+QString ChooseFolder(const QString& title, const QString& initialFolder, QWidget* owner) {
+    if (responder()) {
+        DialogRecord record;
+        record.kind = DialogKind::Folder;
+        record.title = title;
+        record.initialFolder = initialFolder;
+        const DialogAnswer answer = responder()(record);
+        return answer.accepted ? answer.path : QString();
+    }
+    return QFileDialog::getExistingDirectory(ownerOr(owner), title, initialFolder);
+}
+
+std::optional<QFont> ChooseFont(const QFont& initial, const QString& title, QWidget* owner) {
+    if (responder()) {
+        DialogRecord record;
+        record.kind = DialogKind::Font;
+        record.title = title;
+        record.font = initial;
+        const DialogAnswer answer = responder()(record);
+        return answer.accepted ? std::optional<QFont>(answer.font) : std::nullopt;
+    }
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, ownerOr(owner), title);
+    return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+QString ChoosePrinter(const QString& current, QWidget* owner) {
+    if (responder()) {
+        DialogRecord record;
+        record.kind = DialogKind::Printer;
+        record.printer = current;
+        const DialogAnswer answer = responder()(record);
+        return answer.accepted ? answer.printer : QString();
+    }
+    QPrinter printer;
+    if (!current.isEmpty()) printer.setPrinterName(current);
+    QPrintDialog dialog(&printer, ownerOr(owner));
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return printer.printerName();
+}
+
+void SetDialogResponder(DialogResponder r) { responder() = std::move(r); }
+
+}  // namespace vb

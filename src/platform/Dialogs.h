@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// The common dialogs: choosing a file to open or save, a folder, a font and
+// the printer. All go through here so that tests can answer them.
+namespace vb {
+
+// The file part of the common dialog, with the settings the windows give
+// it. The filter is written as the windows write it, pairs of description
+// and patterns: "Text (*.txt)|*.txt|All (*.*)|*.*"; FilterIndex counts from
+// 1.
+struct FileDialog {
+    QString DialogTitle;
+    QString Filter;
+    int FilterIndex = 1;
+    QString InitDir;
+    QString FileName;
+    bool OverwritePrompt = false;
+    bool FileMustExist = false;
+
+    // The chosen file's path, empty when the user cancelled.
+    QString ShowOpen(QWidget* owner = nullptr) const;
+    QString ShowSave(QWidget* owner = nullptr) const;
+};
+
+// The filter as Qt's file dialog takes it: "Text (*.txt);;All (*.*)".
+QString QtFilter(const QString& filter);
+
+// The chosen folder, empty when the user cancelled.
+QString ChooseFolder(const QString& title, const QString& initialFolder, QWidget* owner = nullptr);
+// The chosen font, none when the user cancelled.
+std::optional<QFont> ChooseFont(const QFont& initial, const QString& title = QString(), QWidget* owner = nullptr);
+// The chosen printer's name, empty when the user cancelled.
+QString ChoosePrinter(const QString& current, QWidget* owner = nullptr);
+
+enum class DialogKind { Open, Save, Folder, Font, Printer };
+
+// What a dialog was asked, for tests.
+struct DialogRecord {
+    DialogKind kind = DialogKind::Open;
+    QString title;
+    QString filter;  // as the window gave it
+    int filterIndex = 1;
+    QString initialFolder;
+    QString fileName;
+    bool overwritePrompt = false;
+    bool fileMustExist = false;
+    QFont font;
+    QString printer;
+};
+
+// A test's answer: accepted with a path (file, folder), a font or a printer
+// name, or cancelled.
+struct DialogAnswer {
+    bool accepted = false;
+    QString path;
+    QFont font;
+    QString printer;
+
+    static DialogAnswer Cancel() { return {}; }
+    static DialogAnswer Path(const QString& path) { return {true, path, {}, {}}; }
+    static DialogAnswer Font(const QFont& font) { return {true, {}, font, {}}; }
+    static DialogAnswer Printer(const QString& name) { return {true, {}, {}, name}; }
+};
+
+// Tests install a responder that answers every dialog instead of a person;
+// an empty function brings back the real dialogs.
+using DialogResponder = std::function<DialogAnswer(const DialogRecord&)>;
+void SetDialogResponder(DialogResponder responder);
+
+}  // namespace vb

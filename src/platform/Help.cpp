@@ -1,0 +1,77 @@
+#include "platform/Help.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/Globales.h"
+#include "core/Textos.h"
+#include "platform/Twips.h"
+
+namespace vb {
+
+namespace {
+
+HelpHook& hook() {
+    static HelpHook h;
+    return h;
+}
+
+class HelpWindow : public QWidget {
+public:
+    explicit HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setObjectName(QStringLiteral("VentanaAyuda"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(browser_);
+        resize(TwipsToPixels(9000), TwipsToPixels(7500));
+    }
+
+    void Open(const QString& page) {
+        setWindowTitle(ObtenerTexto(QStringLiteral("VentanaAyuda")));
+        if (QFileInfo::exists(page))
+            browser_->setSource(QUrl::fromLocalFile(page));
+        else
+            browser_->setHtml(QStringLiteral("<p>%1</p>").arg(ObtenerTexto(QStringLiteral("AyudaNoDisponible"))));
+    }
+
+private:
+    QTextBrowser* browser_;
+};
+
+void OpenHelpWindow(int context) {
+    static QPointer<HelpWindow> window;
+    // A help window of the window in front, so that a modal window does not
+    // block it.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (window && window->parentWidget() != owner) window->close();
+    if (!window) window = new HelpWindow(owner);
+    window->Open(HelpPage(CarpetaPrograma(), Idioma, context));
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+QString HelpPage(const QString& programFolder, int language, int context) {
+    const QString folder = language == 2 ? QStringLiteral("en") : QStringLiteral("es");
+    const QString page = context == 0 ? QStringLiteral("index.html") : QStringLiteral("%1.html").arg(context);
+    return QDir(programFolder).filePath(QStringLiteral("ayuda/%1/%2").arg(folder, page));
+}
+
+void ShowHelp(int context) {
+    if (hook())
+        hook()(context);
+    else
+        OpenHelpWindow(context);
+}
+
+void SetHelpHook(HelpHook h) { hook() = std::move(h); }
+
+}  // namespace vb
