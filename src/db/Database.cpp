@@ -74,15 +74,30 @@ void raise(sqlite3* db, int rc, const QString& context) {
 
 using detail::raise;
 
+QDateTime parseStoredDate(const QString& text) {
+    // Dates carry no zone: they are read as UTC so that no daylight-saving
+    // gap of the machine's zone can make a stored time invalid.
+    const QString t = text.trimmed();
+    const QDate date = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid()) return {};
+    QTime time(0, 0);
+    if (t.size() > 10) {
+        const QString rest = t.mid(11);
+        time = QTime::fromString(rest, rest.size() > 5 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+        if (!time.isValid() || (t[10] != QLatin1Char(' ') && t[10] != QLatin1Char('T'))) return {};
+    }
+    return QDateTime(date, time, Qt::UTC);
+}
+
 QVariant toStored(const QVariant& value) {
     if (value.isNull() || !value.isValid()) return {};
     switch (value.typeId()) {
         case QMetaType::QDateTime:
             return value.toDateTime().toString(QString::fromLatin1(kDateFormat));
         case QMetaType::QDate:
-            return QDateTime(value.toDate(), QTime(0, 0)).toString(QString::fromLatin1(kDateFormat));
+            return QDateTime(value.toDate(), QTime(0, 0), Qt::UTC).toString(QString::fromLatin1(kDateFormat));
         case QMetaType::QTime:
-            return QDateTime(QDate(1899, 12, 30), value.toTime()).toString(QString::fromLatin1(kDateFormat));
+            return QDateTime(QDate(1899, 12, 30), value.toTime(), Qt::UTC).toString(QString::fromLatin1(kDateFormat));
         case QMetaType::Bool:
             return value.toBool() ? 1 : 0;
         default:
@@ -94,11 +109,8 @@ QVariant fromStored(const QVariant& stored, FieldType type) {
     if (stored.isNull() || !stored.isValid()) return {};
     switch (type) {
         case FieldType::DateTime: {
-            const QString text = stored.toString();
-            QDateTime dt = QDateTime::fromString(text, QString::fromLatin1(kDateFormat));
-            if (!dt.isValid()) dt = QDateTime::fromString(text, Qt::ISODate);
-            if (!dt.isValid()) return stored;
-            return dt;
+            const QDateTime dt = parseStoredDate(stored.toString());
+            return dt.isValid() ? QVariant(dt) : stored;
         }
         case FieldType::YesNo:
             return stored.toLongLong() != 0;
@@ -175,7 +187,9 @@ Database Database::open(const QString& path, OpenMode mode) {
             database.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         }
         if (mode != OpenMode::ReadOnly)
-            database.executeScript(QStringLiteral("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF;"));
+            database.executeScript(
+                QStringLiteral("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF; PRAGMA cache_size=-65536; "
+                               "PRAGMA temp_store=MEMORY;"));
     } catch (const Error& e) {
         conn->close();
         if (e.number() == ErrDatabaseInUse)
@@ -329,10 +343,14 @@ void Database::createIndex(const QString& table, const IndexDef& index) {
 
 void Database::dropIndex(const QString& name) { execute(QStringLiteral("DROP INDEX %1").arg(quoteIdentifier(name))); }
 
-QStringList Database::integrityProblems() {
+QStringList Database::integrityProblems() { return checkProblems(QStringLiteral("PRAGMA integrity_check")); }
+
+QStringList Database::quickCheckProblems() { return checkProblems(QStringLiteral("PRAGMA quick_check")); }
+
+QStringList Database::checkProblems(const QString& pragma) {
     QStringList problems;
     try {
-        Statement st(conn_, QStringLiteral("PRAGMA integrity_check"));
+        Statement st(conn_, pragma);
         while (st.step()) {
             const QString line = st.value(0).toString();
             if (line != QLatin1String("ok")) problems << line;
@@ -405,7 +423,7 @@ void compactFile(const QString& path, const QString& scratchPath) {
     }
     {
         Database copy = Database::open(scratchPath, OpenMode::Shared);
-        const QStringList problems = copy.integrityProblems();
+        const QStringList problems = copy.quickCheckProblems();
         if (!problems.isEmpty()) {
             copy.close();
             QFile::remove(scratchPath);

@@ -3,6 +3,7 @@
 #include "db/Error.h"
 #include "db/Schema.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,8 @@ inline constexpr const char* kEmptyDate = "1899-12-30 00:00:00";
 // booleans 0/1; everything else keeps its natural type.
 QVariant toStored(const QVariant& value);
 QVariant fromStored(const QVariant& stored, FieldType type);
+// A stored date text as a date-time in UTC; invalid when it is no date.
+QDateTime parseStoredDate(const QString& text);
 
 enum class OpenMode {
     Exclusive,  // read and write; no other connection may open the file meanwhile
@@ -90,6 +93,8 @@ public:
 
     // Integrity check: an empty list means the file is sound.
     QStringList integrityProblems();
+    // The same without comparing indexes with their tables: for a fresh copy.
+    QStringList quickCheckProblems();
 
     int transactionDepth() const;
     sqlite3* handle() const;
@@ -97,6 +102,7 @@ public:
 
 private:
     explicit Database(std::shared_ptr<detail::Connection> conn);
+    QStringList checkProblems(const QString& pragma);
     std::shared_ptr<detail::Connection> conn_;
 };
 

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
+
 #include "ProgramFolder.h"
 #include "db/Database.h"
 #include "db/Recordset.h"
@@ -122,7 +124,7 @@ void TestDatabase::textComparesWithoutCase() {
 void TestDatabase::datesAndYesNo() {
     QTemporaryDir dir;
     Database d = fixture(dir.filePath("a.mdb"));
-    const QDateTime when(QDate(1999, 6, 5), QTime(14, 30));
+    const QDateTime when(QDate(1999, 6, 5), QTime(14, 30), Qt::UTC);
     d.execute("INSERT INTO Contactos (FechaHora, Estacion) VALUES (?, ?)", {when, "EA3QQQ"});
     {
         sqlite3_stmt* st = nullptr;
@@ -138,6 +140,13 @@ void TestDatabase::datesAndYesNo() {
     QCOMPARE(rs.field("FechaHora").toDateTime(), when);
     QCOMPARE(rs.field("SWL").typeId(), QMetaType::Bool);
     QCOMPARE(errorOf([&] { d.execute("INSERT INTO Contactos (SWL) VALUES (NULL)"); }), db::ErrRequiredField);
+    // A time inside the machine's daylight-saving gap is still a time.
+    qputenv("TZ", "Europe/Madrid");
+    tzset();
+    d.execute("INSERT INTO Contactos (FechaHora, Estacion) VALUES ('2023-03-26 02:30:00', 'DST')");
+    QCOMPARE(d.scalar("SELECT FechaHora FROM Contactos WHERE Estacion = 'DST'").toDateTime(),
+             QDateTime(QDate(2023, 3, 26), QTime(2, 30), Qt::UTC));
+    d.execute("DELETE FROM Contactos WHERE Estacion = 'DST'");
     // Dates compare in order as text.
     d.execute("INSERT INTO Contactos (FechaHora) VALUES (?)", {QDateTime(QDate(2001, 1, 2), QTime(0, 0))});
     QCOMPARE(d.scalar("SELECT count(*) FROM Contactos WHERE FechaHora > ?", {when}).toInt(), 1);
