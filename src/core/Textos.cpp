@@ -22,6 +22,8 @@ Cache& cache() {
 
 const QHash<QString, QString>& TextosIdioma(int idioma) {
     Cache& c = cache();
+    // While tablas.mdb is closed for its repair the texts already read serve.
+    if (!BDTablas.isOpen()) return c.textos[idioma - 1];
     if (c.conexion != BDTablas.connection().get()) {
         VaciarCacheTextos();
         c.conexion = BDTablas.connection().get();

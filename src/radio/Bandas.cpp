@@ -11,11 +11,10 @@
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "platform/MsgBox.h"
-#include "radio/Blancos.h"
+#include "platform/VB.h"
 
 namespace {
 
-using radio::QuitarBlancos;
 
 // The element after the last band stays empty with edges 0; reading it as
 // well changes no answer, and keeps the answers right if it is missing.
@@ -66,7 +65,7 @@ const FrecuenciasSat* BuscarModoSat(const QString& codigo) {
 // never read as one.
 std::optional<double> LeerNumero(const QString& texto) {
     static const QRegularExpression numero(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    const QString t = QuitarBlancos(texto);
+    const QString t = vb::Trim(texto);
     if (!numero.match(t).hasMatch()) return std::nullopt;
     return t.toDouble();
 }
@@ -127,7 +126,7 @@ QString EmisionAModo(const QString& emision) {
     static const std::pair<const char*, const char*> kEmisiones[] = {
         {"J3E", "SSB"}, {"A1A", "CW"}, {"A3E", "AM"}, {"F3E", "FM"}, {"J3A", "SSB"}, {"A3J", "SSB"},
     };
-    const QString u = QuitarBlancos(emision).toUpper();
+    const QString u = vb::Trim(emision).toUpper();
     for (const auto& [designador, modo] : kEmisiones)
         if (u == QLatin1String(designador)) return QString::fromLatin1(modo);
     return emision;
@@ -135,7 +134,7 @@ QString EmisionAModo(const QString& emision) {
 
 double ObtenerFrecuenciaSat(const QString& modo) {
     if (const auto numero = LeerNumero(modo)) return *numero;
-    const QString u = QuitarBlancos(modo).toUpper();
+    const QString u = vb::Trim(modo).toUpper();
     if (const FrecuenciasSat* m = BuscarModoSat(u)) return m->subida;
     vb::MsgBox(ObtenerTexto(QStringLiteral("ModoSatFastLogNoOK")) + QStringLiteral("(Mode=") + u + QLatin1Char(')'),
                vb::vbOKOnly, ObtenerTexto(QStringLiteral("Atencion")));
@@ -144,6 +143,6 @@ double ObtenerFrecuenciaSat(const QString& modo) {
 
 double ObtenerFrecDownSat(const QString& modo) {
     if (LeerNumero(modo)) return 0.0;
-    const FrecuenciasSat* m = BuscarModoSat(QuitarBlancos(modo).toUpper());
+    const FrecuenciasSat* m = BuscarModoSat(vb::Trim(modo).toUpper());
     return m ? m->bajada : 0.0;
 }

@@ -7,6 +7,7 @@
 #include "core/Globales.h"
 #include "db/Statement.h"
 #include "radio/Indicativos.h"
+#include "radio/Locators.h"
 #include "radio/PatronesPaises.h"
 
 namespace {
@@ -297,27 +298,3 @@ QString ObtenerLocatorEntidad(qint16 codigo) {
     return locator;
 }
 
-QString CoordenadasALocator(double latitud, double longitud) {
-    // A position that is no number would make the whole parts undefined.
-    if (!std::isfinite(latitud)) latitud = 0;
-    if (!std::isfinite(longitud)) longitud = 0;
-    double x = (longitud + 180) / 20;
-    double y = (latitud + 90) / 10;
-    const double a = std::floor(x);
-    const double b = std::floor(y);
-    x = (x - a) * 10;
-    y = (y - b) * 10;
-    const double c = std::floor(x);
-    const double d = std::floor(y);
-    const double e = std::floor((x - c) * 24);
-    const double f = std::floor((y - d) * 24);
-    const auto caracter = [](int base, double v) { return QChar(static_cast<char16_t>(base + static_cast<int>(v))); };
-    QString locator;
-    locator += caracter(65, a);
-    locator += caracter(65, b);
-    locator += caracter(48, c);
-    locator += caracter(48, d);
-    locator += caracter(65, e);
-    locator += caracter(65, f);
-    return locator;
-}

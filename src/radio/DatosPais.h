@@ -42,8 +42,6 @@ bool EsContinenteValido(const QString& texto);
 // The 6-character locator of the entity's position, or the empty text.
 QString EstimarLocator(const QString& indicativo);
 QString ObtenerLocatorEntidad(qint16 codigo);
-// The Maidenhead locator (6 characters) of a position in degrees.
-QString CoordenadasALocator(double latitud, double longitud);
 
 // Forgets every cached row: the start-up calls it, and so must anyone who
 // opens another tablas.mdb into BDTablas.

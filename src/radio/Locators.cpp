@@ -4,11 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "radio/Blancos.h"
+#include "platform/VB.h"
 
 namespace {
 
-using radio::QuitarBlancos;
 
 // The maths keep the constants the distances and bearings were always
 // computed with, so that stored and printed figures stay the same.
@@ -47,12 +46,12 @@ double ArcoTangenteAbs(double numerador, double denominador) {
 }  // namespace
 
 bool EsLocator6Valido(const QString& texto) {
-    const QString u = QuitarBlancos(texto).toUpper();
+    const QString u = vb::Trim(texto).toUpper();
     return u.size() == 6 && EsCuadriculaCompleta(u) && EnRango(u.at(4), 'A', 'X') && EnRango(u.at(5), 'A', 'X');
 }
 
 bool EsLocatorValido(const QString& texto) {
-    const QString u = QuitarBlancos(texto).toUpper();
+    const QString u = vb::Trim(texto).toUpper();
     if (u.size() == 6) return EsLocator6Valido(u);
     if (u.size() == 4) return EsCuadriculaCompleta(u);
     return false;
@@ -74,7 +73,7 @@ bool EsListaLocatorsValida(const QString& texto) {
 }
 
 QString BuscarLocatorEnTexto(const QString& texto) {
-    const QString u = QuitarBlancos(texto).toUpper();
+    const QString u = vb::Trim(texto).toUpper();
     for (qsizetype p = 0; p + 4 <= u.size(); ++p) {
         const QString seis = u.mid(p, 6);
         if (EsLocator6Valido(seis)) return seis;
@@ -148,6 +147,9 @@ float CalcularRumbo(const QString& locatorA, const QString& locatorB) {
 double CalcularRumboInverso(double rumbo) { return rumbo >= 180.0 ? rumbo - 180.0 : rumbo + 180.0; }
 
 QString CoordenadasALocator(double latitud, double longitud) {
+    // A position that is no number would make the whole parts undefined.
+    if (!std::isfinite(latitud)) latitud = 0;
+    if (!std::isfinite(longitud)) longitud = 0;
     double x = (longitud + 180.0) / 20.0;
     double y = (latitud + 90.0) / 10.0;
     const double a = std::floor(x);

@@ -9,6 +9,7 @@
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "radio/DatosPais.h"
+#include "radio/Locators.h"
 
 namespace {
 

@@ -1,0 +1,285 @@
+#include "radio/Contadores.h"
+
+#include <QHash>
+
+#include "core/Estado.h"
+#include "core/Globales.h"
+#include "db/Recordset.h"
+#include "db/Statement.h"
+#include "radio/Bandas.h"
+#include "radio/DatosPais.h"
+#include "radio/Locators.h"
+
+namespace {
+
+bool Confirmado(const QString& QSLR) {
+    const QString q = QSLR.toUpper();
+    return q == QLatin1String("B") || q == QLatin1String("D");
+}
+
+// The code a contact counts for: its own when the operator chose one, else
+// the one its call gives.
+int CodigoEntidad(const QString& Estacion, const QVariant& CodDXCC) {
+    const int propio = CodDXCC.isNull() ? 0 : static_cast<int>(CodDXCC.toLongLong());
+    return propio != 0 ? propio : ObtenerCodigoDXCC(Estacion);
+}
+
+struct Tabla {
+    const char* select;
+    const char* insert;
+    const char* update;
+    const char* borrar;
+};
+
+const Tabla kLocators = {
+    "SELECT NroQSOs, NroConfirmaciones FROM locators WHERE Banda = ? AND Locator = ? AND TipoPropa = ?",
+    "INSERT INTO locators (Banda, Locator, TipoPropa, NroQSOs, NroConfirmaciones) VALUES (?, ?, ?, ?, ?)",
+    "UPDATE locators SET NroQSOs = ?, NroConfirmaciones = ? WHERE Banda = ? AND Locator = ? AND TipoPropa = ?",
+    "DELETE FROM locators WHERE Banda = ? AND Locator = ? AND TipoPropa = ?"};
+
+const Tabla kEntidades = {
+    "SELECT NroQSOs, NroConfirmaciones FROM EntidadesDXCC WHERE Banda = ? AND DXCC = ? AND TipoPropa = ?",
+    "INSERT INTO EntidadesDXCC (Banda, DXCC, TipoPropa, NroQSOs, NroConfirmaciones) VALUES (?, ?, ?, ?, ?)",
+    "UPDATE EntidadesDXCC SET NroQSOs = ?, NroConfirmaciones = ? WHERE Banda = ? AND DXCC = ? AND TipoPropa = ?",
+    "DELETE FROM EntidadesDXCC WHERE Banda = ? AND DXCC = ? AND TipoPropa = ?"};
+
+void Sumar(const Tabla& t, const QString& banda, const QString& clave, const QString& clase, bool confirmado) {
+    db::Statement& sel = BDLog.cached(QString::fromLatin1(t.select));
+    sel.bind(1, banda).bind(2, clave).bind(3, clase);
+    if (!sel.step()) {
+        sel.reset();
+        BDLog.cached(QString::fromLatin1(t.insert))
+            .bind(1, banda)
+            .bind(2, clave)
+            .bind(3, clase)
+            .bind(4, 1)
+            .bind(5, confirmado ? 1 : 0)
+            .run();
+        return;
+    }
+    const qlonglong qsos = sel.value(0).toLongLong() + 1;
+    const qlonglong confirmaciones = sel.value(1).toLongLong() + (confirmado ? 1 : 0);
+    sel.reset();
+    BDLog.cached(QString::fromLatin1(t.update))
+        .bind(1, qsos)
+        .bind(2, confirmaciones)
+        .bind(3, banda)
+        .bind(4, clave)
+        .bind(5, clase)
+        .run();
+}
+
+void Restar(const Tabla& t, const QString& banda, const QString& clave, const QString& clase, bool confirmado) {
+    db::Statement& sel = BDLog.cached(QString::fromLatin1(t.select));
+    sel.bind(1, banda).bind(2, clave).bind(3, clase);
+    if (!sel.step()) {
+        sel.reset();
+        return;
+    }
+    const qlonglong qsos = sel.value(0).toLongLong();
+    qlonglong confirmaciones = sel.value(1).toLongLong();
+    sel.reset();
+    if (qsos <= 1) {
+        BDLog.cached(QString::fromLatin1(t.borrar)).bind(1, banda).bind(2, clave).bind(3, clase).run();
+        return;
+    }
+    if (confirmado) confirmaciones = confirmaciones > 1 ? confirmaciones - 1 : 0;
+    BDLog.cached(QString::fromLatin1(t.update))
+        .bind(1, qsos - 1)
+        .bind(2, confirmaciones)
+        .bind(3, banda)
+        .bind(4, clave)
+        .bind(5, clase)
+        .run();
+}
+
+struct Contacto {
+    bool cuenta = false;
+    double frecuencia = 0;
+    QString locator, tipoPropa, qslr, estacion;
+    QVariant codDXCC;
+};
+
+Contacto LeerContacto(const db::Recordset& rs) {
+    Contacto c;
+    const QVariant swl = rs.field(QStringLiteral("SWL"));
+    c.cuenta = !swl.isNull() && !swl.toBool() && EsQSOCompleto(rs.field(QStringLiteral("Completado")).toString());
+    c.frecuencia = rs.field(QStringLiteral("Frecuencia")).toDouble();
+    c.locator = rs.field(QStringLiteral("Locator")).toString();
+    c.tipoPropa = rs.field(QStringLiteral("TipoPropa")).toString();
+    c.qslr = rs.field(QStringLiteral("QSLR")).toString();
+    c.estacion = rs.field(QStringLiteral("Estacion")).toString();
+    c.codDXCC = rs.field(QStringLiteral("CodDXCC"));
+    return c;
+}
+
+}  // namespace
+
+bool EsQSOCompleto(const QString& Completado) {
+    return !(Completado == QLatin1String("?") || Completado.startsWith(QLatin1Char('N')));
+}
+
+QString ClasePropagacion(const QString& TipoPropa) {
+    if (TipoPropa == QLatin1String("EME")) return QStringLiteral("E");
+    if (TipoPropa == QLatin1String("SAT")) return QStringLiteral("S");
+    return QStringLiteral("T");
+}
+
+void SumarEnLocators(double Frecuencia, const QString& Locator, const QString& TipoPropa, const QString& QSLR) {
+    const QString banda = ObtenerBanda(Frecuencia);
+    if (banda.isEmpty() || !EsCuadriculaValida(Locator)) return;
+    Sumar(kLocators, banda, Locator.left(4), ClasePropagacion(TipoPropa), Confirmado(QSLR));
+}
+
+void RestarDeLocators(double Frecuencia, const QString& Locator, const QString& TipoPropa, const QString& QSLR) {
+    const QString banda = ObtenerBanda(Frecuencia);
+    if (banda.isEmpty() || !EsCuadriculaValida(Locator)) return;
+    Restar(kLocators, banda, Locator.left(4), ClasePropagacion(TipoPropa), Confirmado(QSLR));
+}
+
+void SumarEnEntidadesDxcc(double Frecuencia, const QString& QSLR, const QString& TipoPropa, const QString& Estacion,
+                          const QVariant& CodDXCC) {
+    const QString banda = ObtenerBanda(Frecuencia);
+    if (banda.isEmpty()) return;
+    const int codigo = CodigoEntidad(Estacion, CodDXCC);
+    if (codigo == 0) return;
+    Sumar(kEntidades, banda, QString::number(codigo), ClasePropagacion(TipoPropa), Confirmado(QSLR));
+}
+
+void RestarDeEntidadesDxcc(double Frecuencia, const QString& QSLR, const QString& TipoPropa, const QString& Estacion,
+                           const QVariant& CodDXCC) {
+    const QString banda = ObtenerBanda(Frecuencia);
+    if (banda.isEmpty()) return;
+    const int codigo = CodigoEntidad(Estacion, CodDXCC);
+    if (codigo == 0) return;
+    Restar(kEntidades, banda, QString::number(codigo), ClasePropagacion(TipoPropa), Confirmado(QSLR));
+}
+
+void ActualizarContadoresAlAnyadir(const db::Recordset& rs) {
+    const Contacto c = LeerContacto(rs);
+    if (!c.cuenta) return;
+    // The square needs a locator of 4 or 6 characters, the entity does not.
+    if (EsLocatorValido(c.locator)) SumarEnLocators(c.frecuencia, c.locator, c.tipoPropa, c.qslr);
+    SumarEnEntidadesDxcc(c.frecuencia, c.qslr, c.tipoPropa, c.estacion, c.codDXCC);
+}
+
+void ActualizarContadoresAlBorrar(const db::Recordset& rs) {
+    const Contacto c = LeerContacto(rs);
+    if (!c.cuenta) return;
+    if (EsLocatorValido(c.locator)) RestarDeLocators(c.frecuencia, c.locator, c.tipoPropa, c.qslr);
+    RestarDeEntidadesDxcc(c.frecuencia, c.qslr, c.tipoPropa, c.estacion, c.codDXCC);
+}
+
+namespace {
+
+// Fills the empty fields of every row of the log as RellenarCamposNulos
+// does for one row, with one statement per column.
+void RellenarNulosLog() {
+    const db::TableDef def = BDLog.tableDef(QStringLiteral("Log"));
+    QStringList asignaciones;
+    QStringList condiciones;
+    QVariantList rellenos;
+    for (const db::FieldDef& f : def.fields) {
+        QVariant relleno;
+        switch (f.type) {
+            case db::FieldType::Counter:
+                continue;
+            case db::FieldType::DateTime:
+                relleno = QString::fromLatin1(db::kEmptyDate);
+                break;
+            case db::FieldType::Text:
+            case db::FieldType::Memo:
+                relleno =
+                    f.name.toUpper() == QLatin1String("ESTACION") ? QStringLiteral(" ") : QString(QLatin1String(""));
+                break;
+            default:
+                relleno = 0;
+                break;
+        }
+        const QString columna = db::quoteIdentifier(f.name);
+        asignaciones << QStringLiteral("%1 = coalesce(%1, ?)").arg(columna);
+        condiciones << QStringLiteral("%1 IS NULL").arg(columna);
+        rellenos << relleno;
+    }
+    BDLog.execute(QStringLiteral("UPDATE Log SET %1 WHERE %2")
+                      .arg(asignaciones.join(QStringLiteral(", ")), condiciones.join(QStringLiteral(" OR "))),
+                  rellenos);
+}
+
+struct Cuenta {
+    qlonglong qsos = 0;
+    qlonglong confirmaciones = 0;
+};
+
+using Claves = QHash<QString, Cuenta>;  // banda \t clave \t clase
+
+void Anotar(Claves& claves, const QString& banda, const QString& clave, const QString& clase, bool confirmado) {
+    Cuenta& c = claves[banda + QLatin1Char('\t') + clave + QLatin1Char('\t') + clase];
+    ++c.qsos;
+    if (confirmado) ++c.confirmaciones;
+}
+
+void Escribir(const Claves& claves, const char* insert) {
+    db::Statement& ins = BDLog.cached(QString::fromLatin1(insert));
+    for (auto it = claves.constBegin(); it != claves.constEnd(); ++it) {
+        const QStringList partes = it.key().split(QLatin1Char('\t'));
+        ins.reset();
+        ins.bind(1, partes[0])
+            .bind(2, partes[1])
+            .bind(3, partes[2])
+            .bind(4, it->qsos)
+            .bind(5, it->confirmaciones)
+            .run();
+    }
+}
+
+}  // namespace
+
+void RecalcularContadores() {
+    db::Transaction tx(BDLog);
+    BDLog.execute(QStringLiteral("DELETE FROM locators"));
+    BDLog.execute(QStringLiteral("DELETE FROM EntidadesDXCC"));
+    const qlonglong filas = BDLog.scalar(QStringLiteral("SELECT count(*) FROM Log")).toLongLong();
+    if (filas == 0) {
+        tx.commit();
+        return;
+    }
+    EstadoMostrar(QStringLiteral("ActualizLocators"));
+    EstadoBarra(static_cast<int>(filas));
+    struct Cierre {
+        ~Cierre() { EstadoCerrar(); }
+    } cierre;
+
+    RellenarNulosLog();
+
+    Claves cuadriculas;
+    Claves entidades;
+    db::Statement st(BDLog.connection(),
+                     QStringLiteral("SELECT SWL, Completado, Frecuencia, Locator, TipoPropa, QSLR, Estacion, CodDXCC "
+                                    "FROM Log"));
+    // The bar moves in steps, so that redrawing it costs little.
+    const int paso = std::max<qlonglong>(1, filas / 200);
+    int pendientes = 0;
+    while (st.step()) {
+        if (!st.value(0).toBool() && EsQSOCompleto(st.value(1).toString())) {
+            const QString banda = ObtenerBanda(st.value(2).toDouble());
+            if (!banda.isEmpty()) {
+                const QString locator = st.value(3).toString();
+                const QString clase = ClasePropagacion(st.value(4).toString());
+                const bool confirmado = Confirmado(st.value(5).toString());
+                if (EsLocatorValido(locator) && EsCuadriculaValida(locator))
+                    Anotar(cuadriculas, banda, locator.left(4), clase, confirmado);
+                const int codigo = CodigoEntidad(st.value(6).toString(), st.value(7));
+                if (codigo != 0) Anotar(entidades, banda, QString::number(codigo), clase, confirmado);
+            }
+        }
+        if (++pendientes == paso) {
+            EstadoAvanzar(pendientes);
+            pendientes = 0;
+        }
+    }
+    EstadoAvanzar(pendientes);
+    Escribir(cuadriculas, kLocators.insert);
+    Escribir(entidades, kEntidades.insert);
+    tx.commit();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace db {
+class Recordset;
+}
+
+// Whether a contact counts as complete: not "?" and not starting with "N".
+bool EsQSOCompleto(const QString& Completado);
+// The propagation class of the counters: "E" EME, "S" satellite, "T" the rest.
+QString ClasePropagacion(const QString& TipoPropa);
+
+// Counts the contact the recordset stands on (its pending values when it is
+// being added or edited), or takes it out of the counters.
+void ActualizarContadoresAlAnyadir(const db::Recordset& rs);
+void ActualizarContadoresAlBorrar(const db::Recordset& rs);
+
+void SumarEnLocators(double Frecuencia, const QString& Locator, const QString& TipoPropa, const QString& QSLR);
+void RestarDeLocators(double Frecuencia, const QString& Locator, const QString& TipoPropa, const QString& QSLR);
+void SumarEnEntidadesDxcc(double Frecuencia, const QString& QSLR, const QString& TipoPropa, const QString& Estacion,
+                          const QVariant& CodDXCC);
+void RestarDeEntidadesDxcc(double Frecuencia, const QString& QSLR, const QString& TipoPropa, const QString& Estacion,
+                           const QVariant& CodDXCC);
+
+// Empties both counter tables and counts the whole log again, writing every
+// row back with its empty fields filled. One transaction.
+void RecalcularContadores();
