@@ -1,5 +1,6 @@
 #include "core/Programa.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/Globales.h"
@@ -24,5 +25,6 @@ void TerminarPrograma() {
         }
     }
     if (fin()) fin()();
+    std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -140,9 +140,17 @@ QVariant fromStored(const QVariant& stored, FieldType type) {
 }
 
 Database::Database() = default;
-Database::~Database() = default;
+// The cached statements hold their connection, so a connection is closed
+// explicitly when its Database goes, never left to reference counting.
+Database::~Database() { close(); }
 Database::Database(Database&&) noexcept = default;
-Database& Database::operator=(Database&&) noexcept = default;
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        close();
+        conn_ = std::move(other.conn_);
+    }
+    return *this;
+}
 Database::Database(std::shared_ptr<detail::Connection> conn) : conn_(std::move(conn)) {}
 
 Database Database::open(const QString& path, OpenMode mode) {

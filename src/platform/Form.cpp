@@ -180,6 +180,12 @@ void Form::Refresh() {
     repaint();
 }
 
+void Form::SetDefaultButton(QAbstractButton* button) {
+    if (auto* old = qobject_cast<QPushButton*>(default_.data())) old->setDefault(false);
+    default_ = button;
+    if (auto* push = qobject_cast<QPushButton*>(button)) push->setDefault(true);
+}
+
 void Form::SetBorderStyle(Border border) {
     border_ = border;
     Qt::WindowFlags flags;

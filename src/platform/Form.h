@@ -65,7 +65,8 @@ public:
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     int HelpContextID() const { return helpContext_; }
     void SetHelpContextID(int context) { helpContext_ = context; }
-    void SetDefaultButton(QAbstractButton* button) { default_ = button; }
+    // The default button is drawn as such.
+    void SetDefaultButton(QAbstractButton* button);
     void SetCancelButton(QAbstractButton* button) { cancel_ = button; }
     QAbstractButton* DefaultButton() const { return default_; }
     QAbstractButton* CancelButton() const { return cancel_; }

@@ -49,7 +49,11 @@ void OpenHelpWindow(int context) {
     // A help window of the window in front, so that a modal window does not
     // block it.
     QWidget* owner = QApplication::activeModalWidget();
-    if (window && window->parentWidget() != owner) window->close();
+    if (window && window->parentWidget() != owner) {
+        // The closed window goes later; this call needs a new one now.
+        window->close();
+        window.clear();
+    }
     if (!window) window = new HelpWindow(owner);
     window->Open(HelpPage(CarpetaPrograma(), Idioma, context));
     window->show();

@@ -88,6 +88,16 @@ void TestDatabase::secondExclusiveOpenIsRefused() {
     QCOMPARE(errorOf([&] { Database::open(path, OpenMode::Exclusive); }), db::ErrDatabaseInUse);
     QCOMPARE(errorOf([&] { Database::open(path, OpenMode::Shared); }), db::ErrDatabaseInUse);
     QVERIFY2(t.elapsed() < 1000, "the refusal must come at once");
+    // A connection that used cached statements lets go of the file when it
+    // goes, and when another database is moved into its object.
+    {
+        Database other = fixture(dir.filePath("b.mdb"));
+        other.cached("SELECT count(*) FROM Contactos").step();
+        Database moved = Database::open(dir.filePath("b.mdb"), OpenMode::Shared);
+        moved.cached("SELECT count(*) FROM Contactos").step();
+        moved = fixture(dir.filePath("c.mdb"));
+    }
+    QCOMPARE(errorOf([&] { Database::open(dir.filePath("b.mdb"), OpenMode::Exclusive).close(); }), 0);
     // The first holder goes on working.
     first.execute("INSERT INTO Contactos (Estacion) VALUES (?)", {"EA3QQQ"});
     first.close();
