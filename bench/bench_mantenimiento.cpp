@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "BasesDePrueba.h"
 #include "LogGenerado.h"
 #include "ProgramFolder.h"
 #include "core/Arranque.h"
@@ -19,14 +20,7 @@ int main(int argc, char* argv[]) {
     vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbOK); });
     const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
     ProgramFolder carpeta;
-    EstablecerCarpetaPrograma(carpeta.path());
-    BDConfig = db::Database::open(carpeta.file("config.mdb"), db::OpenMode::Exclusive);
-    BDTablas = db::Database::open(carpeta.file("tablas.mdb"), db::OpenMode::Exclusive);
-    BDDirecc = db::Database::open(carpeta.file("direcc.mdb"), db::OpenMode::Exclusive);
-    BDLog = db::Database::open(carpeta.file("log.mdb"), db::OpenMode::Exclusive);
-    Idioma = 1;
-    CargarTablaBandas();
-    CargarTablaDXCC();
+    AbrirBasesDePrueba(carpeta);
 
     QElapsedTimer t;
     t.start();

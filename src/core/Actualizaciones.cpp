@@ -4,6 +4,7 @@
 #include "core/Globales.h"
 #include "core/Programa.h"
 #include "core/Textos.h"
+#include "core/WEstado.h"
 #include "db/Database.h"
 #include "db/Recordset.h"
 #include "platform/MsgBox.h"
@@ -38,11 +39,6 @@ qint64 Filas(db::Database& bd, const QString& tabla) {
 db::Database AbrirPropia(const char* fichero) {
     return db::Database::open(FicheroPrograma(QLatin1String(fichero)), db::OpenMode::Shared);
 }
-
-// The window is unloaded at the end whether anything changed or not.
-struct CierreEstado {
-    ~CierreEstado() { EstadoCerrar(); }
-};
 
 void ActualizarSiAntigua(db::Database& bd, const Reconstruccion& r, bool antigua) {
     if (!antigua) return;
@@ -136,37 +132,34 @@ void ActualizarTablaLog() {
     ActualizarSiAntigua(bd, r, antigua);
 }
 
-void ActualizarTablaColaQSLs() {
+// The rebuilds that only widen columns: the table is old when one of them is
+// narrower than its new width.
+static void EnsancharSiEstrecha(const char* fichero, const QString& tabla, const QString& columnaPropia,
+                                const QList<QPair<QString, int>>& anchos) {
     CierreEstado cierre;
-    db::Database bd = AbrirPropia("log.mdb");
-    RecuperarTablaWork(bd, QStringLiteral("ColaQSLs"), QStringLiteral("RST"));
-    const db::TableDef def = bd.tableDef(QStringLiteral("ColaQSLs"));
+    db::Database bd = AbrirPropia(fichero);
+    RecuperarTablaWork(bd, tabla, columnaPropia);
+    const db::TableDef def = bd.tableDef(tabla);
+    bool antigua = false;
+    for (const auto& [columna, ancho] : anchos) antigua = antigua || CampoMarcador(def, columna).size < ancho;
     Reconstruccion r;
-    r.tabla = QStringLiteral("ColaQSLs");
-    r.ensanchar = {{QStringLiteral("RST"), 8}};
-    ActualizarSiAntigua(bd, r, Ancho(def, "RST") < 8);
+    r.tabla = tabla;
+    r.ensanchar = anchos;
+    ActualizarSiAntigua(bd, r, antigua);
+}
+
+void ActualizarTablaColaQSLs() {
+    EnsancharSiEstrecha("log.mdb", QStringLiteral("ColaQSLs"), QStringLiteral("RST"), {{QStringLiteral("RST"), 8}});
 }
 
 void ActualizarTablaIniciales() {
-    CierreEstado cierre;
-    db::Database bd = AbrirPropia("work.mdb");
-    RecuperarTablaWork(bd, QStringLiteral("Iniciales"), QStringLiteral("RSTE"));
-    const db::TableDef def = bd.tableDef(QStringLiteral("Iniciales"));
-    Reconstruccion r;
-    r.tabla = QStringLiteral("Iniciales");
-    r.ensanchar = {{QStringLiteral("RSTE"), 8}, {QStringLiteral("RSTR"), 8}};
-    ActualizarSiAntigua(bd, r, Ancho(def, "RSTE") < 8 || Ancho(def, "RSTR") < 8);
+    EnsancharSiEstrecha("work.mdb", QStringLiteral("Iniciales"), QStringLiteral("RSTE"),
+                        {{QStringLiteral("RSTE"), 8}, {QStringLiteral("RSTR"), 8}});
 }
 
 void ActualizarTablaTPEA() {
-    CierreEstado cierre;
-    db::Database bd = AbrirPropia("work.mdb");
-    RecuperarTablaWork(bd, QStringLiteral("TPEA"), QStringLiteral("Prefijo"));
-    const db::TableDef def = bd.tableDef(QStringLiteral("TPEA"));
-    Reconstruccion r;
-    r.tabla = QStringLiteral("TPEA");
-    r.ensanchar = {{QStringLiteral("Prefijo"), 35}};
-    ActualizarSiAntigua(bd, r, Ancho(def, "Prefijo") < 35);
+    EnsancharSiEstrecha("work.mdb", QStringLiteral("TPEA"), QStringLiteral("Prefijo"),
+                        {{QStringLiteral("Prefijo"), 35}});
 }
 
 void ActualizarTablaEntidadesDXCC() {

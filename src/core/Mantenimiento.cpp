@@ -7,6 +7,7 @@
 #include "core/Globales.h"
 #include "core/Programa.h"
 #include "core/Textos.h"
+#include "core/WEstado.h"
 #include "db/Database.h"
 #include "db/Recordset.h"
 #include "platform/MsgBox.h"
@@ -105,9 +106,7 @@ void RepararFicherosArranque() {
 
 void RenumerarLog() {
     EstadoMostrar(QStringLiteral("RecalculandoNroRegs"));
-    struct Cierre {
-        ~Cierre() { EstadoCerrar(); }
-    } cierre;
+    CierreEstado cierre;
     {
         db::Recordset rs =
             BDLog.openRecordset(QStringLiteral("SELECT * FROM Log LIMIT 0"), {}, db::RecordsetType::ForwardOnly);

@@ -4,6 +4,7 @@
 
 #include "core/Estado.h"
 #include "core/Globales.h"
+#include "core/WEstado.h"
 #include "db/Recordset.h"
 #include "db/Statement.h"
 #include "radio/Bandas.h"
@@ -201,9 +202,25 @@ void RellenarNulosLog() {
         condiciones << QStringLiteral("%1 IS NULL").arg(columna);
         rellenos << relleno;
     }
+    // Only the columns that hold an empty value somewhere are written, so a
+    // log filled before costs one read.
+    QStringList maximos;
+    for (const QString& c : condiciones) maximos << QStringLiteral("max(%1)").arg(c);
+    db::Statement hay(BDLog.connection(), QStringLiteral("SELECT %1 FROM Log").arg(maximos.join(QStringLiteral(", "))));
+    if (!hay.step()) return;
+    QStringList setNecesarios;
+    QStringList condNecesarias;
+    QVariantList valores;
+    for (int i = 0; i < condiciones.size(); ++i) {
+        if (hay.value(i).toLongLong() == 0) continue;
+        setNecesarios << asignaciones[i];
+        condNecesarias << condiciones[i];
+        valores << rellenos[i];
+    }
+    if (setNecesarios.isEmpty()) return;
     BDLog.execute(QStringLiteral("UPDATE Log SET %1 WHERE %2")
-                      .arg(asignaciones.join(QStringLiteral(", ")), condiciones.join(QStringLiteral(" OR "))),
-                  rellenos);
+                      .arg(setNecesarios.join(QStringLiteral(", ")), condNecesarias.join(QStringLiteral(" OR "))),
+                  valores);
 }
 
 struct Cuenta {
@@ -246,9 +263,7 @@ void RecalcularContadores() {
     }
     EstadoMostrar(QStringLiteral("ActualizLocators"));
     EstadoBarra(static_cast<int>(filas));
-    struct Cierre {
-        ~Cierre() { EstadoCerrar(); }
-    } cierre;
+    CierreEstado cierre;
 
     RellenarNulosLog();
 

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "BasesDePrueba.h"
 #include "LogGenerado.h"
 #include "ProgramFolder.h"
 #include "core/Arranque.h"
@@ -15,21 +16,6 @@
 #include "platform/MsgBox.h"
 
 namespace {
-
-void AbrirTodo(const ProgramFolder& f) {
-    EstablecerCarpetaPrograma(f.path());
-    BDConfig = db::Database::open(f.file("config.mdb"), db::OpenMode::Exclusive);
-    BDTablas = db::Database::open(f.file("tablas.mdb"), db::OpenMode::Exclusive);
-    BDDirecc = db::Database::open(f.file("direcc.mdb"), db::OpenMode::Exclusive);
-    BDLog = db::Database::open(f.file("log.mdb"), db::OpenMode::Exclusive);
-    VaciarCacheTextos();
-    Idioma = 1;
-    CargarTablaBandas();
-}
-
-void CerrarTodo() {
-    for (db::Database* d : {&BDConfig, &BDTablas, &BDLog, &BDVhf, &BDDirecc}) d->close();
-}
 
 QString Numeros() {
     return BDLog
@@ -64,7 +50,7 @@ private:
 private slots:
     void init() {
         carpeta = std::make_unique<ProgramFolder>();
-        AbrirTodo(*carpeta);
+        AbrirBasesDePrueba(*carpeta);
         mensajes.clear();
         vb::SetMessageResponder([this](const vb::MessageRecord& m) {
             mensajes << m;
@@ -75,7 +61,7 @@ private slots:
     }
 
     void cleanup() {
-        CerrarTodo();
+        CerrarBasesDePrueba();
         carpeta.reset();
     }
 
@@ -159,7 +145,7 @@ private slots:
     void killedRenumberingLosesNoContact() {
         GenerarLog(BDLog, 60000, 7);
         const int total = BDLog.scalar("SELECT count(*) FROM Log").toInt();
-        CerrarTodo();
+        CerrarBasesDePrueba();
 
         for (int vuelta = 0; vuelta < 3; ++vuelta) {
             QProcess hijo;

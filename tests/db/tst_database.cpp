@@ -8,6 +8,7 @@
 
 #include <ctime>
 
+#include "BasesDePrueba.h"
 #include "ProgramFolder.h"
 #include "db/Database.h"
 #include "db/Recordset.h"
@@ -35,15 +36,6 @@ Database fixture(const QString& path) {
     return d;
 }
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const db::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 }  // namespace
 
 class TestDatabase : public QObject {
@@ -69,12 +61,13 @@ private slots:
 
 void TestDatabase::openErrors() {
     QTemporaryDir dir;
-    QCOMPARE(errorOf([&] { Database::open(dir.filePath("none.mdb"), OpenMode::Exclusive); }), db::ErrFileNotFound);
+    QCOMPARE(NumeroDeError([&] { Database::open(dir.filePath("none.mdb"), OpenMode::Exclusive); }),
+             db::ErrFileNotFound);
     QFile junk(dir.filePath("junk.mdb"));
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(4096, 'x'));
     junk.close();
-    QCOMPARE(errorOf([&] { Database::open(dir.filePath("junk.mdb"), OpenMode::Exclusive); }), db::ErrCorrupt);
+    QCOMPARE(NumeroDeError([&] { Database::open(dir.filePath("junk.mdb"), OpenMode::Exclusive); }), db::ErrCorrupt);
 }
 
 void TestDatabase::secondExclusiveOpenIsRefused() {
@@ -85,8 +78,8 @@ void TestDatabase::secondExclusiveOpenIsRefused() {
     Database first = Database::open(path, OpenMode::Exclusive);
     QElapsedTimer t;
     t.start();
-    QCOMPARE(errorOf([&] { Database::open(path, OpenMode::Exclusive); }), db::ErrDatabaseInUse);
-    QCOMPARE(errorOf([&] { Database::open(path, OpenMode::Shared); }), db::ErrDatabaseInUse);
+    QCOMPARE(NumeroDeError([&] { Database::open(path, OpenMode::Exclusive); }), db::ErrDatabaseInUse);
+    QCOMPARE(NumeroDeError([&] { Database::open(path, OpenMode::Shared); }), db::ErrDatabaseInUse);
     QVERIFY2(t.elapsed() < 1000, "the refusal must come at once");
     // A connection that used cached statements lets go of the file when it
     // goes, and when another database is moved into its object.
@@ -97,7 +90,7 @@ void TestDatabase::secondExclusiveOpenIsRefused() {
         moved.cached("SELECT count(*) FROM Contactos").step();
         moved = fixture(dir.filePath("c.mdb"));
     }
-    QCOMPARE(errorOf([&] { Database::open(dir.filePath("b.mdb"), OpenMode::Exclusive).close(); }), 0);
+    QCOMPARE(NumeroDeError([&] { Database::open(dir.filePath("b.mdb"), OpenMode::Exclusive).close(); }), 0);
     // The first holder goes on working.
     first.execute("INSERT INTO Contactos (Estacion) VALUES (?)", {"EA3QQQ"});
     first.close();
@@ -109,13 +102,13 @@ void TestDatabase::textWidthsAreEnforced() {
     QTemporaryDir dir;
     Database d = fixture(dir.filePath("a.mdb"));
     d.execute("INSERT INTO Contactos (Estacion) VALUES (?)", {QString(15, 'A')});
-    QCOMPARE(errorOf([&] { d.execute("INSERT INTO Contactos (Estacion) VALUES (?)", {QString(16, 'A')}); }),
+    QCOMPARE(NumeroDeError([&] { d.execute("INSERT INTO Contactos (Estacion) VALUES (?)", {QString(16, 'A')}); }),
              db::ErrFieldTooSmall);
     // Through a recordset too, and nothing is stored cut.
     db::Recordset rs = d.openRecordset("SELECT Estacion FROM Contactos");
     rs.addNew();
     rs.setField("Estacion", "EA3QQQ/P/MM/QRP2");
-    QCOMPARE(errorOf([&] { rs.update(); }), db::ErrFieldTooSmall);
+    QCOMPARE(NumeroDeError([&] { rs.update(); }), db::ErrFieldTooSmall);
     QCOMPARE(d.scalar("SELECT count(*) FROM Contactos").toInt(), 1);
     // Widths count characters, not bytes.
     d.execute("INSERT INTO Contactos (Estacion) VALUES (?)", {QString::fromUtf8("ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ")});
@@ -149,7 +142,7 @@ void TestDatabase::datesAndYesNo() {
     db::Recordset rs = d.openRecordset("SELECT FechaHora, SWL FROM Contactos");
     QCOMPARE(rs.field("FechaHora").toDateTime(), when);
     QCOMPARE(rs.field("SWL").typeId(), QMetaType::Bool);
-    QCOMPARE(errorOf([&] { d.execute("INSERT INTO Contactos (SWL) VALUES (NULL)"); }), db::ErrRequiredField);
+    QCOMPARE(NumeroDeError([&] { d.execute("INSERT INTO Contactos (SWL) VALUES (NULL)"); }), db::ErrRequiredField);
     // A time inside the machine's daylight-saving gap is still a time.
     qputenv("TZ", "Europe/Madrid");
     tzset();
@@ -196,8 +189,8 @@ void TestDatabase::recordsetPendingRow() {
     QCOMPARE(d.scalar("SELECT Estacion FROM Contactos WHERE NroRegistro = 8").toString(), QString("DL2XYZ"));
 
     // A field outside the select list and a write without edit are errors.
-    QCOMPARE(errorOf([&] { rs.field("Zona"); }), db::ErrItemNotFound);
-    QCOMPARE(errorOf([&] { rs.setField("Estacion", "X"); }), 3020);
+    QCOMPARE(NumeroDeError([&] { rs.field("Zona"); }), db::ErrItemNotFound);
+    QCOMPARE(NumeroDeError([&] { rs.setField("Estacion", "X"); }), 3020);
 }
 
 void TestDatabase::recordsetPositionsAndDelete() {
@@ -224,7 +217,7 @@ void TestDatabase::recordsetPositionsAndDelete() {
 
     // A join is read only.
     db::Recordset joined = d.openRecordset("SELECT a.Estacion FROM Contactos a JOIN Contactos b ON 1");
-    QCOMPARE(errorOf([&] { joined.addNew(); }), db::ErrNotUpdatable);
+    QCOMPARE(NumeroDeError([&] { joined.addNew(); }), db::ErrNotUpdatable);
 }
 
 void TestDatabase::forwardOnlyStreams() {
@@ -248,7 +241,7 @@ void TestDatabase::forwardOnlyStreams() {
         rs.moveNext();
     }
     QCOMPARE(n, 25);
-    QCOMPARE(errorOf([&] { rs.addNew(); }), db::ErrNotUpdatable);
+    QCOMPARE(NumeroDeError([&] { rs.addNew(); }), db::ErrNotUpdatable);
 }
 
 void TestDatabase::transactionsRollBack() {
@@ -307,9 +300,9 @@ void TestDatabase::schemaRoundTrip() {
 
     d.addField("Contactos", db::FieldDef{"Otra", db::FieldType::YesNo});
     QCOMPARE(d.scalar("SELECT Otra FROM Contactos").toInt(), 0);
-    QCOMPARE(errorOf([&] { d.tableDef("Missing"); }), db::ErrItemNotFound);
-    QCOMPARE(errorOf([&] { d.dropTable("Missing"); }), db::ErrItemNotFound);
-    QCOMPARE(errorOf([&] { d.execute("SELECT * FROM Missing"); }), db::ErrTableNotFound);
+    QCOMPARE(NumeroDeError([&] { d.tableDef("Missing"); }), db::ErrItemNotFound);
+    QCOMPARE(NumeroDeError([&] { d.dropTable("Missing"); }), db::ErrItemNotFound);
+    QCOMPARE(NumeroDeError([&] { d.execute("SELECT * FROM Missing"); }), db::ErrTableNotFound);
 }
 
 void TestDatabase::compactionKeepsEveryRow() {
@@ -344,7 +337,7 @@ void TestDatabase::compactionKeepsEveryRow() {
     d.close();
 
     // A file that cannot be compacted is left as it was.
-    QCOMPARE(errorOf([&] { db::compactFile(dir.filePath("none.mdb"), scratch); }), db::ErrFileNotFound);
+    QCOMPARE(NumeroDeError([&] { db::compactFile(dir.filePath("none.mdb"), scratch); }), db::ErrFileNotFound);
 }
 
 void TestDatabase::repairRebuildsDamagedFile() {

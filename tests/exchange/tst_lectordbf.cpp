@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "BasesDePrueba.h"
 #include "EscritorDbf.h"
 #include "db/Error.h"
 #include "exchange/LectorDbf.h"
@@ -40,15 +41,6 @@ QStringList Indicativos(LectorDbf& lector) {
     QStringList calls;
     for (lector.moveFirst(); !lector.eof(); lector.moveNext()) calls << lector.text("INDICATIVO");
     return calls;
-}
-
-int NumeroDeError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const db::Error& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 }  // namespace
