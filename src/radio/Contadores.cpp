@@ -175,11 +175,15 @@ namespace {
 
 // Fills the empty fields of every row of the log as RellenarCamposNulos
 // does for one row, with one statement per column.
-void RellenarNulosLog() {
-    const db::TableDef def = BDLog.tableDef(QStringLiteral("Log"));
+struct RellenoLog {
     QStringList asignaciones;
     QStringList condiciones;
     QVariantList rellenos;
+};
+
+RellenoLog PrepararRelleno() {
+    RellenoLog r;
+    const db::TableDef def = BDLog.tableDef(QStringLiteral("Log"));
     for (const db::FieldDef& f : def.fields) {
         QVariant relleno;
         switch (f.type) {
@@ -198,10 +202,17 @@ void RellenarNulosLog() {
                 break;
         }
         const QString columna = db::quoteIdentifier(f.name);
-        asignaciones << QStringLiteral("%1 = coalesce(%1, ?)").arg(columna);
-        condiciones << QStringLiteral("%1 IS NULL").arg(columna);
-        rellenos << relleno;
+        r.asignaciones << QStringLiteral("%1 = coalesce(%1, ?)").arg(columna);
+        r.condiciones << QStringLiteral("%1 IS NULL").arg(columna);
+        r.rellenos << relleno;
     }
+    return r;
+}
+
+void RellenarNulosLog(const RellenoLog& r) {
+    const QStringList& asignaciones = r.asignaciones;
+    const QStringList& condiciones = r.condiciones;
+    const QVariantList& rellenos = r.rellenos;
     // Only the columns that hold an empty value somewhere are written, so a
     // log filled before costs one read.
     QStringList maximos;
@@ -265,17 +276,22 @@ void RecalcularContadores() {
     EstadoBarra(static_cast<int>(filas));
     CierreEstado cierre;
 
-    RellenarNulosLog();
+    // Counting reads empty values as their fillers would read, so the rows
+    // are counted first and filled afterwards, and only when some need it.
+    const RellenoLog relleno = PrepararRelleno();
+    bool hayNulos = false;
 
     Claves cuadriculas;
     Claves entidades;
     db::Statement st(BDLog.connection(),
-                     QStringLiteral("SELECT SWL, Completado, Frecuencia, Locator, TipoPropa, QSLR, Estacion, CodDXCC "
-                                    "FROM Log"));
+                     QStringLiteral("SELECT SWL, Completado, Frecuencia, Locator, TipoPropa, QSLR, Estacion, CodDXCC, "
+                                    "(%1) FROM Log")
+                         .arg(relleno.condiciones.join(QStringLiteral(" OR "))));
     // The bar moves in steps, so that redrawing it costs little.
     const int paso = std::max<qlonglong>(1, filas / 200);
     int pendientes = 0;
     while (st.step()) {
+        hayNulos = hayNulos || st.raw(8).toLongLong() != 0;
         if (!st.value(0).toBool() && EsQSOCompleto(st.value(1).toString())) {
             const QString banda = ObtenerBanda(st.value(2).toDouble());
             if (!banda.isEmpty()) {
@@ -294,6 +310,7 @@ void RecalcularContadores() {
         }
     }
     EstadoAvanzar(pendientes);
+    if (hayNulos) RellenarNulosLog(relleno);
     Escribir(cuadriculas, kLocators.insert);
     Escribir(entidades, kEntidades.insert);
     tx.commit();

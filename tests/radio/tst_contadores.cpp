@@ -1,0 +1,154 @@
+#include <QApplication>
+#include <QtTest>
+
+#include "BasesDePrueba.h"
+#include "LogGenerado.h"
+#include "ProgramFolder.h"
+#include "core/Estado.h"
+#include "core/Globales.h"
+#include "db/Recordset.h"
+#include "platform/MsgBox.h"
+#include "radio/Contadores.h"
+
+namespace {
+
+QString Contadores() {
+    return BDLog
+        .scalar(
+            "SELECT group_concat(k, ' ') FROM (SELECT Banda || '/' || Locator || '/' || TipoPropa || '=' || "
+            "NroQSOs || ':' || NroConfirmaciones AS k FROM locators UNION ALL SELECT Banda || '/' || DXCC "
+            "|| '/' || TipoPropa || '=' || NroQSOs || ':' || NroConfirmaciones FROM EntidadesDXCC "
+            "ORDER BY 1)")
+        .toString();
+}
+
+const char* const kColumnas =
+    "SELECT FechaHora, Estacion, Frecuencia, SWL, QSLR, TipoPropa, Locator, Completado, CodDXCC FROM Log";
+
+// Adds a contact through the road every writer takes: fill, count, store.
+void Anyadir(const QVariantList& valores) {
+    db::Recordset rs = BDLog.openRecordset(QString::fromLatin1(kColumnas) + " WHERE 0");
+    rs.addNew();
+    for (int i = 0; i < valores.size(); ++i) rs.setField(i + 1, valores[i]);
+    ActualizarContadoresAlAnyadir(rs);
+    rs.update();
+}
+
+}  // namespace
+
+class TestContadores : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFolder> carpeta;
+
+private slots:
+    void init() {
+        carpeta = std::make_unique<ProgramFolder>();
+        AbrirBasesDePrueba(*carpeta);
+        vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbOK); });
+    }
+    void cleanup() {
+        CerrarBasesDePrueba();
+        carpeta.reset();
+    }
+
+    void completeness_data() {
+        QTest::addColumn<QString>("completado");
+        QTest::addColumn<bool>("completo");
+        QTest::newRow("SI") << "SI" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("lower-case no") << "no" << true;
+        QTest::newRow("NO") << "NO" << false;
+        QTest::newRow("N") << "N" << false;
+        QTest::newRow("question mark") << "?" << false;
+    }
+    void completeness() {
+        QFETCH(QString, completado);
+        QFETCH(bool, completo);
+        QCOMPARE(EsQSOCompleto(completado), completo);
+    }
+
+    void countingRules_data() {
+        // Estacion, Frecuencia, SWL, QSLR, TipoPropa, Locator, Completado, CodDXCC -> counters
+        QTest::addColumn<QVariantList>("contacto");
+        QTest::addColumn<QString>("contadores");
+        QTest::newRow("square and entity") << QVariantList{"EA3QQQ", 14.2, false, "", "", "JN11CK", "SI", QVariant()}
+                                           << "20 m./281/T=1:0 20 m./JN11/T=1:0";
+        QTest::newRow("confirmed in lower case")
+            << QVariantList{"EA3QQQ", 14.2, false, "d", "", "JN11", "SI", QVariant()}
+            << "20 m./281/T=1:1 20 m./JN11/T=1:1";
+        QTest::newRow("EME and SAT classes") << QVariantList{"K1QQ", 144.1, false, "B", "EME", "FN42", "", QVariant()}
+                                             << "2 m./291/E=1:1 2 m./FN42/E=1:1";
+        QTest::newRow("lower-case eme is terrestrial")
+            << QVariantList{"K1QQ", 144.1, false, "", "eme", "", "", QVariant()} << "2 m./291/T=1:0";
+        QTest::newRow("satellite") << QVariantList{"K1QQ", 435.1, false, "", "SAT", "", "", QVariant()}
+                                   << "70 cm./291/S=1:0";
+        QTest::newRow("listener report") << QVariantList{"EA3QQQ", 14.2, true, "", "", "JN11", "", QVariant()} << "";
+        QTest::newRow("not complete") << QVariantList{"EA3QQQ", 14.2, false, "", "", "JN11", "NO", QVariant()} << "";
+        QTest::newRow("outside every band")
+            << QVariantList{"EA3QQQ", 15.0, false, "", "", "JN11", "", QVariant()} << "";
+        QTest::newRow("invalid locator counts the entity")
+            << QVariantList{"EA3QQQ", 7.05, false, "", "", "JN1", "", QVariant()} << "40 m./281/T=1:0";
+        QTest::newRow("own entity code wins")
+            << QVariantList{"EA3QQQ", 7.05, false, "", "", "", "", 29} << "40 m./29/T=1:0";
+        QTest::newRow("code 0 takes the call")
+            << QVariantList{"EA8AAA", 7.05, false, "", "", "", "", 0} << "40 m./29/T=1:0";
+        QTest::newRow("no entity") << QVariantList{"XXXXXX", 7.05, false, "", "", "", "", 0} << "";
+    }
+    void countingRules() {
+        QFETCH(QVariantList, contacto);
+        QFETCH(QString, contadores);
+        Anyadir(contacto);
+        QCOMPARE(Contadores(), contadores);
+        // Taking it out leaves the counters empty again.
+        db::Recordset rs = BDLog.openRecordset(QString::fromLatin1(kColumnas));
+        ActualizarContadoresAlBorrar(rs);
+        rs.deleteRow();
+        QCOMPARE(Contadores(), QString());
+    }
+
+    void takingOutKeepsTheOthers() {
+        for (const char* qslr : {"", "", ""}) Anyadir({"EA3QQQ", 14.2, false, qslr, "", "JN11", "", QVariant()});
+        // A confirmed contact taken out of a row with no confirmations.
+        RestarDeLocators(14.2, "JN11", "", "B");
+        QCOMPARE(BDLog.scalar("SELECT NroQSOs || ':' || NroConfirmaciones FROM locators").toString(), QString("2:0"));
+        SumarEnLocators(14.2, "JN11AB", "", "B");
+        QCOMPARE(BDLog.scalar("SELECT NroQSOs || ':' || NroConfirmaciones FROM locators").toString(), QString("3:1"));
+    }
+
+    void rebuildEqualsCountingOneByOne() {
+        GenerarLog(BDLog, 3000, 11);
+        // Count them the way the writers do.
+        BDLog.execute("DELETE FROM locators");
+        BDLog.execute("DELETE FROM EntidadesDXCC");
+        {
+            db::Recordset rs = BDLog.openRecordset("SELECT * FROM Log");
+            for (; !rs.eof(); rs.moveNext()) ActualizarContadoresAlAnyadir(rs);
+        }
+        const QString unoAUno = Contadores();
+        QVERIFY(!unoAUno.isEmpty());
+        EstadoClavesMostradas();
+        RecalcularContadores();
+        QCOMPARE(Contadores(), unoAUno);
+        QCOMPARE(EstadoClavesMostradas(), QStringList{"ActualizLocators"});
+        QVERIFY(!EstadoVisible());
+        // Every empty field was written with its filler.
+        QCOMPARE(
+            BDLog.scalar("SELECT count(*) FROM Log WHERE CodDXCC IS NULL OR HoraFin IS NULL OR Rig IS NULL").toInt(),
+            0);
+        QCOMPARE(BDLog.scalar("SELECT count(*) FROM Log WHERE HoraFin = '1899-12-30 00:00:00' AND Rig = ''").toInt(),
+                 3000);
+    }
+
+    void rebuildOfAnEmptyLog() {
+        BDLog.execute("INSERT INTO locators VALUES ('20 m.', 'JN11', 'T', 1, 0)");
+        EstadoClavesMostradas();
+        RecalcularContadores();
+        QCOMPARE(Contadores(), QString());
+        QCOMPARE(EstadoClavesMostradas(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestContadores)
+#include "tst_contadores.moc"
