@@ -105,6 +105,10 @@ private slots:
         QCOMPARE(CuadriculaInfDer[4], QString("SD07"));
         QCOMPARE(ListaModos.first(), QString());
         QVERIFY(ListaModos.contains("CW"));
+        // A contact with no card sent and ordinary propagation passes the lists.
+        QCOMPARE(ListaYdQSL, QStringList({"", "", "B", "D"}));
+        QCOMPARE(ListaTiposPropa.value(1), QString());
+        QVERIFY(ListaTiposPropa.contains("SAT") && ListaTiposPropa.contains("EME"));
         QVERIFY(FicheroAyuda.endsWith("Marel.hlp"));
         QVERIFY(mensajes.isEmpty());
     }
