@@ -297,4 +297,3 @@ QString ObtenerLocatorEntidad(qint16 codigo) {
     st.reset();
     return locator;
 }
-

@@ -48,7 +48,7 @@ ResultadoActualizacionVHF ActualizarListaVHF(const QString& ruta, WEstado* progr
     BDVhf.execute(QStringLiteral("DELETE FROM vhf"));
     db::Statement& ins = BDVhf.cached(QStringLiteral(
         "INSERT INTO vhf (Call, Dxcc_Wae, Locator, NewOldCa, PrAdresse, PrCluster, EMail, Vorname, AktivitTe, Rig, "
-        "NofCwLpm, NofSSB, UpDate) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        "NofCwLpm, NofSSB, [UpDate]) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     for (origen.moveFirst(); !origen.eof(); origen.moveNext()) {
         ins.reset();
         ins.bind(1, NormalizarIndicativo(origen.field(0).toString()));

@@ -97,7 +97,7 @@ void WDatosVHFDB::Form_Load() {
 
     db::Statement& st = BDVhf.cached(
         QStringLiteral("SELECT Call, Dxcc_Wae, Locator, NewOldCa, PrAdresse, PrCluster, EMail, Vorname, AktivitTe, "
-                       "Rig, NofCwLpm, NofSSB, UpDate FROM vhf "
+                       "Rig, NofCwLpm, NofSSB, [UpDate] FROM vhf "
                        "WHERE Call = ? COLLATE BINARY AND Locator = ? COLLATE BINARY ORDER BY rowid LIMIT 1"));
     st.bind(1, Indicativo).bind(2, Locator);
     const bool hay = st.step();

@@ -23,7 +23,7 @@ void ModeloVHF::Cargar(bool porIndicativo) {
     // The browse reads through the open connection of the list, not a second one.
     db::Statement st(BDVhf.connection(),
                      QStringLiteral("SELECT Call, Dxcc_Wae, Locator, NewOldCa, PrAdresse, PrCluster, EMail, Vorname, "
-                                    "AktivitTe, Rig, NofCwLpm, NofSSB, UpDate FROM vhf ORDER BY ") +
+                                    "AktivitTe, Rig, NofCwLpm, NofSSB, [UpDate] FROM vhf ORDER BY ") +
                          (porIndicativo ? QStringLiteral("Call, rowid") : QStringLiteral("Locator, rowid")));
     while (st.step()) {
         QStringList fila;
