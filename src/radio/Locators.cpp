@@ -8,6 +8,7 @@
 
 namespace {
 
+
 // The maths keep the constants the distances and bearings were always
 // computed with, so that stored and printed figures stay the same.
 constexpr double kPi = 3.14159265;
