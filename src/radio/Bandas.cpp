@@ -15,6 +15,7 @@
 
 namespace {
 
+
 // The element after the last band stays empty with edges 0; reading it as
 // well changes no answer, and keeps the answers right if it is missing.
 qsizetype NumeroBandas() { return std::min({BandaNombre.size(), BandaQRGInicio.size(), BandaQRGFin.size()}); }

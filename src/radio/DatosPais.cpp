@@ -297,3 +297,4 @@ QString ObtenerLocatorEntidad(qint16 codigo) {
     st.reset();
     return locator;
 }
+
