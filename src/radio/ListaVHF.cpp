@@ -40,6 +40,8 @@ ResultadoActualizacionVHF ActualizarListaVHF(const QString& ruta, WEstado* progr
     }
 
     if (progreso) {
+        progreso->Show();
+        progreso->SetLabel1(ObtenerTexto(QStringLiteral("ImportandoVHFDB")));
         progreso->SetMaximum(origen.recordCount());
         progreso->Refresh();
     }

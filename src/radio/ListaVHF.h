@@ -15,7 +15,8 @@ enum class ResultadoActualizacionVHF {
 // file's order, in one transaction. The whole file is read and its fields
 // checked before anything is changed, so a refused, unreadable or cut file
 // leaves the old list whole (db::Error reaches the caller). progreso, when
-// given, is told the row count first and then each stored row.
+// given, is shown once the file has passed its checks and counts the rows;
+// the caller unloads it.
 class WEstado;
 ResultadoActualizacionVHF ActualizarListaVHF(const QString& ruta, WEstado* progreso = nullptr);
 

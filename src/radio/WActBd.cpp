@@ -76,10 +76,7 @@ void WActBd::BActualizar_Click() {
     ResultadoActualizacionVHF resultado;
     try {
         CierreEstado cierre;
-        WEstado& estado = WEstado::Instancia();
-        estado.Show();
-        estado.SetLabel1(ObtenerTexto(QStringLiteral("ImportandoVHFDB")));
-        resultado = ActualizarListaVHF(fichero, &estado);
+        resultado = ActualizarListaVHF(fichero, &WEstado::Instancia());
     } catch (const db::Error& e) {
         vb::MsgBox(ObtenerTexto(QStringLiteral("ErrorActualizarVHFDB")) + QStringLiteral("\n") + e.description(),
                    vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));

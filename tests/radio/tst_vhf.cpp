@@ -269,6 +269,8 @@ void TestVhf::actualizarRechaza_data() {
     QTest::newRow("a field missing") << w2.bytes() << "ErrorActualizarVHFDB";
 
     QTest::newRow("no dBase file") << QByteArray("this is no table at all") << "ErrorActualizarVHFDB";
+    // The dialog lets a file name be typed that names no file.
+    QTest::newRow("file missing") << QByteArray() << "ErrorActualizarVHFDB";
 
     EscritorDbf vacia = ListaDbf();
     QTest::newRow("no rows") << vacia.bytes() << "";
@@ -280,7 +282,9 @@ void TestVhf::actualizarRechaza() {
     ListaInicial();
     const QList<QStringList> antes = LeerLista();
     const QString ruta = carpeta_->path() + "/mala.dbf";
-    EscritorDbf::guardar(ruta, bytes);
+    if (!bytes.isEmpty()) EscritorDbf::guardar(ruta, bytes);
+    int mostrada = 0;
+    WEstado::SetObserver([&](const WEstado&) { ++mostrada; });
     respuesta_ = vb::DialogAnswer::Path(ruta);
     WActBd& v = vb::Instance<WActBd>();
     v.Show();
@@ -294,6 +298,8 @@ void TestVhf::actualizarRechaza() {
         QCOMPARE(mensajes_[0].style, int(vb::vbExclamation));
         QCOMPARE(mensajes_[0].title, ObtenerTexto("Atencion"));
     }
+    // A refused file never gets as far as the progress window.
+    QCOMPARE(mostrada, 0);
     QVERIFY(!WEstado::Instancia().isVisible());
     QVERIFY(v.isVisible());
 }
@@ -599,6 +605,21 @@ void TestVhf::menuEntradaEnPantalla() {
         auto& d = static_cast<WDatosVHFDB&>(f);
         visto << d.TBCall->text() << d.TBLocator->text();
     };
+    p.AcLocator->trigger();
+    WAccesoVHFDB& a = vb::Instance<WAccesoVHFDB>();
+    QVERIFY(a.isVisible() && !a.Modal());
+    QCOMPARE(a.Caption(), ObtenerTexto("WAccesoVHFDBCuadricula"));
+    QCOMPARE(a.LEtiq1->text(), ObtenerTexto("Cuadricula:"));
+    QCOMPARE(a.TBIndicativo->maxLength(), 6);
+    QCOMPARE(a.HelpContextID(), 129);
+    a.Unload();
+    p.AcIndicativo->trigger();
+    QCOMPARE(a.Caption(), ObtenerTexto("WAccesoVHFDBIndicativo"));
+    QCOMPARE(a.TBIndicativo->maxLength(), 12);
+    QVERIFY(!a.BConsultar->isEnabled());
+    p.ActBd->trigger();
+    QVERIFY(vb::Instance<WActBd>().isVisible());
+
     caja->setText("EA/DL1ABC");
     p.VHFDBAccQSO_Click();
     // The first row of the base call, in stored order.
