@@ -101,9 +101,9 @@ void WDatosVHFDB::Form_Load() {
                        "WHERE Call = ? COLLATE BINARY AND Locator = ? COLLATE BINARY ORDER BY rowid LIMIT 1"));
     st.bind(1, Indicativo).bind(2, Locator);
     const bool hay = st.step();
-    const QWidget* cajas[13] = {TBCall,    TBDXCCWAE,   TBLocator, TBNewOldCa, TBPRaddresse, TBCluster, TBEMail,
+    QWidget* const cajas[13] = {TBCall,    TBDXCCWAE,   TBLocator, TBNewOldCa, TBPRaddresse, TBCluster, TBEMail,
                                 TBVorname, TBAktivitTe, TBRig,     TBNofCwLpm, TBNofSSB,     TBUpDate};
-    for (int n = 0; n < 13; ++n) vb::SetText(const_cast<QWidget*>(cajas[n]), hay ? st.value(n).toString() : QString());
+    for (int n = 0; n < 13; ++n) vb::SetText(cajas[n], hay ? st.value(n).toString() : QString());
     st.reset();
     SetHelpContextID(127);
 }
