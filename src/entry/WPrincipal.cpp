@@ -10,6 +10,11 @@
 #include "core/Textos.h"
 #include "core/WArranque.h"
 #include "core/WIdioma.h"
+#include "platform/Names.h"
+#include "radio/ListaVHF.h"
+#include "radio/WAccesoVHFDB.h"
+#include "radio/WActBd.h"
+#include "radio/WHojearVHFDB.h"
 
 WPrincipal::WPrincipal() : vb::Form(QStringLiteral("WPrincipal")) {
     SetBorderStyle(Border::Sizable);
@@ -27,6 +32,7 @@ WPrincipal::WPrincipal() : vb::Form(QStringLiteral("WPrincipal")) {
     Configuracion->setObjectName(QStringLiteral("Configuracion"));
     OpcIdioma = Configuracion->addAction(QString());
     OpcIdioma->setObjectName(QStringLiteral("OpcIdioma"));
+    CrearMenuBDVHF();
     connect(Salir, &QAction::triggered, this, &WPrincipal::Salir_Click);
     connect(OpcIdioma, &QAction::triggered, this, &WPrincipal::OpcIdioma_Click);
 }
@@ -46,6 +52,7 @@ void WPrincipal::AplicarTextosPrincipal() {
     Salir->setText(ObtenerTexto(QStringLiteral("PrincipalMenuArchivoSalir")));
     Configuracion->setTitle(ObtenerTexto(QStringLiteral("PrincipalMenuConfiguracion")));
     OpcIdioma->setText(ObtenerTexto(QStringLiteral("PrincipalMenuConfiguracionIdioma")));
+    AplicarTextosBDVHF();
 }
 
 void WPrincipal::OpcIdioma_Click() {
@@ -65,3 +72,66 @@ void ActualizarTituloPrincipal() {
     vb::Instance<WPrincipal>().SetCaption(ObtenerTexto(QStringLiteral("WPrincipal")) + QLatin1Char(' ') +
                                           LeerIndicativoPrincipal());
 }
+
+void WPrincipal::CrearMenuBDVHF() {
+    BDVHF = Menu->addMenu(QString());
+    BDVHF->setObjectName(QStringLiteral("BDVHF"));
+    auto item = [this](const char* name, void (WPrincipal::*handler)(), const QKeySequence& shortcut = {}) {
+        QAction* a = BDVHF->addAction(QString());
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(shortcut);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    VHFDBAccQSO = item("VHFDBAccQSO", &WPrincipal::VHFDBAccQSO_Click, QKeySequence(Qt::CTRL | Qt::Key_F11));
+    // Enabled by the call box once it holds a call.
+    VHFDBAccQSO->setEnabled(false);
+    AcIndicativo = item("AcIndicativo", &WPrincipal::AcIndicativo_Click, QKeySequence(Qt::CTRL | Qt::Key_F5));
+    AcLocator = item("AcLocator", &WPrincipal::AcLocator_Click, QKeySequence(Qt::CTRL | Qt::Key_F8));
+    BDVHF->addSeparator();
+    HojearIndicativoBDVHF = item("HojearIndicativoBDVHF", &WPrincipal::HojearIndicativoBDVHF_Click);
+    HojearCuadriculaBDVHF = item("HojearCuadriculaBDVHF", &WPrincipal::HojearCuadriculaBDVHF_Click);
+    BDVHF->addSeparator();
+    ActBd = item("ActBd", &WPrincipal::ActBd_Click);
+}
+
+void WPrincipal::AplicarTextosBDVHF() {
+    BDVHF->setTitle(ObtenerTexto(QStringLiteral("PrincipalMenuBDVHF")));
+    VHFDBAccQSO->setText(ObtenerTexto(QStringLiteral("PrincipalMenuDireccionesDirAccQSO")));
+    AcIndicativo->setText(ObtenerTexto(QStringLiteral("PrincipalMenuArchivoAccesoPorIndicativo")));
+    AcLocator->setText(ObtenerTexto(QStringLiteral("PrincipalMenuArchivoAccesoPorCuadricula")));
+    HojearIndicativoBDVHF->setText(ObtenerTexto(QStringLiteral("PrincipalMenuArchivoAccesoBDVHFHojearIndicativo")));
+    HojearCuadriculaBDVHF->setText(ObtenerTexto(QStringLiteral("PrincipalMenuArchivoAccesoBDVHFHojearCuadricula")));
+    ActBd->setText(ObtenerTexto(QStringLiteral("PrincipalMenuBDVHFActBd")));
+}
+
+void WPrincipal::VHFDBAccQSO_Click() {
+    auto* caja = findChild<QWidget*>(QStringLiteral("TBIndicativo"));
+    MostrarEntradaVHF(caja ? vb::Text(caja) : QString());
+}
+
+void WPrincipal::AcIndicativo_Click() {
+    vb::Instance<WAccesoVHFDB>().TipoAcceso = QStringLiteral("Indicativo");
+    vb::Instance<WAccesoVHFDB>().Show();
+}
+
+void WPrincipal::AcLocator_Click() {
+    vb::Instance<WAccesoVHFDB>().TipoAcceso = QStringLiteral("Cuadricula");
+    vb::Instance<WAccesoVHFDB>().Show();
+}
+
+void WPrincipal::HojearIndicativoBDVHF_Click() {
+    WHojearVHFDB& w = vb::Instance<WHojearVHFDB>();
+    w.Indicativo.clear();
+    w.OrdenadoPor = QStringLiteral("Indicativo");
+    w.ShowModal();
+}
+
+void WPrincipal::HojearCuadriculaBDVHF_Click() {
+    WHojearVHFDB& w = vb::Instance<WHojearVHFDB>();
+    w.Locator.clear();
+    w.OrdenadoPor = QStringLiteral("Locator");
+    w.ShowModal();
+}
+
+void WPrincipal::ActBd_Click() { vb::Instance<WActBd>().Show(); }

@@ -19,8 +19,23 @@ public:
     QAction* Salir;
     QAction* OpcIdioma;
 
+    // The VHF call-sign list.
+    QMenu* BDVHF;
+    QAction* VHFDBAccQSO;
+    QAction* AcIndicativo;
+    QAction* AcLocator;
+    QAction* HojearIndicativoBDVHF;
+    QAction* HojearCuadriculaBDVHF;
+    QAction* ActBd;
+
     void Salir_Click();
     void OpcIdioma_Click();
+    void VHFDBAccQSO_Click();
+    void AcIndicativo_Click();
+    void AcLocator_Click();
+    void HojearIndicativoBDVHF_Click();
+    void HojearCuadriculaBDVHF_Click();
+    void ActBd_Click();
 
 protected:
     void Form_Load() override;
@@ -28,6 +43,8 @@ protected:
 
 private:
     void AplicarTextosPrincipal();
+    void CrearMenuBDVHF();
+    void AplicarTextosBDVHF();
 };
 
 // The main window's caption: the text of "WPrincipal" and the own main call

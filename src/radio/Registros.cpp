@@ -1,10 +1,15 @@
 #include "radio/Registros.h"
 
 #include <QDateTime>
+#include <QLabel>
 
 #include "core/Globales.h"
+#include "core/Textos.h"
 #include "db/Recordset.h"
 #include "db/Statement.h"
+#include "entry/WPrincipal.h"
+#include "platform/Form.h"
+#include "platform/MsgBox.h"
 
 qint32 ObtenerUltimoRegistro() {
     if (UltimoNroRegistro != 0) return UltimoNroRegistro;
@@ -48,4 +53,15 @@ void RellenarCamposNulos(db::Recordset& rs) {
                 break;
         }
     }
+}
+
+void MostrarSiguienteRegistro() {
+    auto* etiqueta = vb::Instance<WPrincipal>().findChild<QLabel*>(QStringLiteral("LVRegNo"));
+    if (etiqueta) etiqueta->setText(QLatin1Char(' ') + QString::number(ObtenerUltimoRegistro() + 1));
+}
+
+void FinalizarImportacion() {
+    vb::MsgBox(ObtenerTexto(QStringLiteral("ImportOK")), vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
+    UltimoNroRegistro = 0;
+    MostrarSiguienteRegistro();
 }
