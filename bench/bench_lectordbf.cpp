@@ -15,17 +15,6 @@
 
 namespace {
 
-struct Columna {
-    const char* nombre;
-    int ancho;
-};
-
-constexpr Columna kColumnas[] = {
-    {"CALL", 12},       {"DXCC_WAE", 6}, {"LOCATOR", 8},  {"NEW_OLD_CA", 12}, {"PR_ADRESSE", 30},
-    {"PR_CLUSTER", 30}, {"E_MAIL", 40},  {"VORNAME", 20}, {"AKTIVIT_TE", 40}, {"RIG", 60},
-    {"NOF_CW_LPM", 20}, {"NOF_SSB", 20}, {"UP_DATE", 10},
-};
-
 constexpr int kFilas = 50000;
 
 // Reads every row; by name resolves the field on each access, as a caller
@@ -35,10 +24,11 @@ qint64 Leer(const QString& path, bool porNombre, qsizetype& caracteres) {
     reloj.start();
     LectorDbf lector(path);
     caracteres = 0;
+    QStringList nombres;
+    for (int i = 0; i < lector.fieldCount(); ++i) nombres << lector.fieldName(i);
     for (; !lector.eof(); lector.moveNext())
         for (int i = 0; i < lector.fieldCount(); ++i)
-            caracteres +=
-                porNombre ? lector.text(QLatin1String(kColumnas[i].nombre)).size() : lector.field(i).toString().size();
+            caracteres += porNombre ? lector.text(nombres[i]).size() : lector.field(i).toString().size();
     return reloj.nsecsElapsed();
 }
 
@@ -51,7 +41,7 @@ int main(int argc, char** argv) {
     const QString path = dir.filePath("VHF.DBF");
 
     EscritorDbf t;
-    for (const Columna& c : kColumnas) t.campo(QLatin1String(c.nombre), 'C', c.ancho);
+    CamposListaVHF(t);
     for (int r = 0; r < kFilas; ++r) {
         const QString n = QString::number(r);
         t.registro(

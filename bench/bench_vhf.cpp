@@ -13,17 +13,6 @@
 
 namespace {
 
-struct Columna {
-    const char* nombre;
-    int ancho;
-};
-
-constexpr Columna kColumnas[] = {
-    {"CALL", 12},       {"DXCC_WAE", 6}, {"LOCATOR", 8},  {"NEW_OLD_CA", 12}, {"PR_ADRESSE", 30},
-    {"PR_CLUSTER", 30}, {"E_MAIL", 40},  {"VORNAME", 20}, {"AKTIVIT_TE", 40}, {"RIG", 60},
-    {"NOF_CW_LPM", 20}, {"NOF_SSB", 20}, {"UP_DATE", 10},
-};
-
 constexpr int kFilas = 50000;
 
 }  // namespace
@@ -36,7 +25,7 @@ int main(int argc, char** argv) {
     BDVhf = db::Database::open(carpeta.file(QStringLiteral("vhf.mdb")), db::OpenMode::Exclusive);
 
     EscritorDbf w;
-    for (const Columna& c : kColumnas) w.campo(QString::fromLatin1(c.nombre), 'C', c.ancho);
+    CamposListaVHF(w);
     for (int i = 0; i < kFilas; ++i) {
         w.registro({QStringLiteral("DL%1ABC P").arg(i), " DL ", QStringLiteral(" jo%1ab12 ").arg(i % 90 + 10), "DL0OLD",
                     "DB0XYZ", "DB0CL", QStringLiteral("op%1@example.org").arg(i), "Hans",

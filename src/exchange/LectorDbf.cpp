@@ -1,5 +1,7 @@
 #include "exchange/LectorDbf.h"
 
+#include "core/Texto8Bits.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -12,23 +14,7 @@
 
 namespace {
 
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five bytes it
-// leaves undefined keep their C1 control code, as Windows itself decodes them.
-constexpr char16_t kCp1252Alto[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString DecodificarCp1252(const char* p, int n) {
-    QString s(n, Qt::Uninitialized);
-    QChar* out = s.data();
-    for (int i = 0; i < n; ++i) {
-        const auto b = static_cast<unsigned char>(p[i]);
-        out[i] = (b >= 0x80 && b < 0xA0) ? QChar(kCp1252Alto[b - 0x80]) : QChar(b);
-    }
-    return s;
-}
+QString DecodificarCp1252(const char* p, int n) { return Texto8BitsAUnicode(QByteArray::fromRawData(p, n)); }
 
 quint16 Leer16(const char* p) {
     return static_cast<quint16>(static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8);

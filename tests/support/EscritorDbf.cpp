@@ -107,3 +107,15 @@ void EscritorDbf::guardar(const QString& path, const QByteArray& bytes) {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         throw std::runtime_error(("cannot write " + path).toStdString());
 }
+
+void CamposListaVHF(EscritorDbf& escritor) {
+    static const struct {
+        const char* nombre;
+        int ancho;
+    } columnas[] = {
+        {"CALL", 12},       {"DXCC_WAE", 6}, {"LOCATOR", 8},  {"NEW_OLD_CA", 12}, {"PR_ADRESSE", 30},
+        {"PR_CLUSTER", 30}, {"E_MAIL", 40},  {"VORNAME", 20}, {"AKTIVIT_TE", 40}, {"RIG", 60},
+        {"NOF_CW_LPM", 20}, {"NOF_SSB", 20}, {"UP_DATE", 10},
+    };
+    for (const auto& c : columnas) escritor.campo(QString::fromLatin1(c.nombre), 'C', c.ancho);
+}

@@ -37,3 +37,6 @@ private:
 
 // Windows-1252 bytes of a text; characters outside the code page become "?".
 QByteArray CodificarCp1252(const QString& texto);
+
+// The thirteen text fields of a VHF call-sign list file, in file order.
+void CamposListaVHF(EscritorDbf& escritor);
