@@ -1,0 +1,46 @@
+#include "core/Web.h"
+
+#include <QDir>
+#include <QUrl>
+
+#include "core/Globales.h"
+#include "core/Utilidades.h"
+#include "db/Recordset.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/Process.h"
+
+void AbrirPaginaWeb(const QString& direccion) {
+    // Nothing is reported: a page that cannot be opened simply does not open.
+    vb::OpenDocument(QUrl::fromUserInput(direccion));
+}
+
+QString LeerValorRegistro(const QString&, const QString&) { return QString(); }
+
+QString ElegirFicheroImagen(vb::Form& ventana, const QString& tipo) {
+    db::Recordset rs = BDConfig.openRecordset(QStringLiteral("SELECT DirImagenes FROM Configuracion"));
+    QString inicio = rs.eof() || rs.field(0).isNull() || rs.field(0).toString().isEmpty() ? CarpetaPrograma()
+                                                                                          : rs.field(0).toString();
+    // A folder that is gone or holds no files is no help: start in the
+    // program folder instead.
+    if (QDir(inicio).entryList(QDir::Files).isEmpty()) inicio = CarpetaPrograma();
+
+    vb::FileDialog dialogo;
+    const QString extension = tipo == QLatin1String("BMP")   ? QStringLiteral("bmp")
+                              : tipo == QLatin1String("WMF") ? QStringLiteral("wmf")
+                                                             : QString();
+    if (!extension.isEmpty()) {
+        dialogo.FileName = QDir(inicio).filePath(QStringLiteral("*.") + extension);
+        dialogo.Filter = QStringLiteral("Imagenes (*.%1)|*.%1").arg(extension);
+    }
+    dialogo.InitDir = inicio;
+    dialogo.OverwritePrompt = true;
+    const QString fichero = dialogo.ShowSave(&ventana);
+    if (fichero.isEmpty()) return QString();
+    if (!rs.eof()) {
+        rs.edit();
+        rs.setField(0, ExtraerDir(fichero));
+        rs.update();
+    }
+    return fichero;
+}

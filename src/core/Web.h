@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace vb {
+class Form;
+}
+
+// Opens a web address in the desktop's default browser, without waiting.
+// The address goes to the browser as one argument, never through a shell.
+void AbrirPaginaWeb(const QString& direccion);
+
+// Linux has no system registry: every value reads as not there (an empty
+// text), which is what the registry gives for a missing key.
+QString LeerValorRegistro(const QString& clave, const QString& nombreValor);
+
+// Asks for the name of a picture file to write ("BMP" or "WMF"), starting in
+// the folder used last time; remembers the folder chosen. Empty on cancel.
+QString ElegirFicheroImagen(vb::Form& ventana, const QString& tipo);
