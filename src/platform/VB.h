@@ -10,6 +10,8 @@
 // for, with the same results whatever the system's regional settings: a
 // point is always the decimal separator and dates are always read day
 // first. Every number and date conversion of the program goes through here.
+#include "db/Error.h"
+
 namespace vb {
 
 enum ErrorNumber : int {
@@ -18,19 +20,10 @@ enum ErrorNumber : int {
     ErrTypeMismatch = 13,
 };
 
-// A conversion that cannot give a value: an overflow, a text that is no
-// number or no date. Carries the error number callers test.
-class Error : public std::runtime_error {
-public:
-    Error(int number, const QString& description);
-
-    int number() const { return number_; }
-    const QString& description() const { return description_; }
-
-private:
-    int number_;
-    QString description_;
-};
+// A conversion that cannot give a value (an overflow, a text that is no
+// number or no date) fails with the program's one error type, carrying the
+// error number callers test.
+using Error = db::Error;
 
 // The number at the start of a text: blanks, tabs and line feeds are skipped
 // wherever they stand; then an optional sign, digits with at most one "." and
