@@ -41,19 +41,23 @@ void CargarConfiguracion() {
                               &ArrModo,  &ArrSWL,  &ArrQSL_E, &ArrQSL_R,   &ArrPropa, &ArrLoc,     &ArrNom,
                               &ArrPob,   &ArrObs,  &ArrQSO_C, &ArrHoraFin, &ArrRnd,   &ArrMiIndic, &ArrMiLoc};
     for (int i = 0; i < 21; ++i) *arrastre[i] = SiNo(rs.field(5 + i));
-    ArrQSLManager = SiNo(rs.field(QStringLiteral("ArrQSLManager")));
-    ArrOutPwr = SiNo(rs.field(QStringLiteral("ArrOutPwr")));
-    ArrRig = SiNo(rs.field(QStringLiteral("ArrRig")));
-    HoraUTC = SiNo(rs.field(QStringLiteral("HoraUTC")));
+    const struct {
+        bool* variable;
+        const char* columna;
+    } porNombre[] = {{&ArrQSLManager, "ArrQSLManager"},
+                     {&ArrOutPwr, "ArrOutPwr"},
+                     {&ArrRig, "ArrRig"},
+                     {&HoraUTC, "HoraUTC"},
+                     {&HorarioVerano, "HorarioVerano"},
+                     {&AsumirNombre, "AsumirNombre"},
+                     {&AsumirPoblacion, "AsumirPoblacion"},
+                     {&AsumirLocator, "AsumirLocator"},
+                     {&AsumirMiIndicativo, "AsumirMiIndicativo"},
+                     {&AsumirMiLocator, "AsumirMiLocator"},
+                     {&AsumirHora, "AsumirHora"},
+                     {&MargenPapel, "MargenPapel"}};
+    for (const auto& c : porNombre) *c.variable = SiNo(rs.field(QLatin1String(c.columna)));
     DiferenciaUTC = Entero(rs.field(QStringLiteral("DiferenciaUTC")));
-    HorarioVerano = SiNo(rs.field(QStringLiteral("HorarioVerano")));
-    AsumirNombre = SiNo(rs.field(QStringLiteral("AsumirNombre")));
-    AsumirPoblacion = SiNo(rs.field(QStringLiteral("AsumirPoblacion")));
-    AsumirLocator = SiNo(rs.field(QStringLiteral("AsumirLocator")));
-    AsumirMiIndicativo = SiNo(rs.field(QStringLiteral("AsumirMiIndicativo")));
-    AsumirMiLocator = SiNo(rs.field(QStringLiteral("AsumirMiLocator")));
-    AsumirHora = SiNo(rs.field(QStringLiteral("AsumirHora")));
-    MargenPapel = SiNo(rs.field(QStringLiteral("MargenPapel")));
 }
 
 int ContarElementos(const QString& lista) {

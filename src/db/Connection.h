@@ -29,5 +29,7 @@ struct Connection {
 [[noreturn]] void raise(sqlite3* db, int rc, const QString& context = {});
 int errorNumberFor(int rc, const QString& message);
 void registerFunctions(sqlite3* db);
+// The layout of a table; ErrItemNotFound when there is none.
+TableDef readTableDef(const std::shared_ptr<Connection>& conn, const QString& name);
 
 }  // namespace db::detail

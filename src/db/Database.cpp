@@ -272,7 +272,7 @@ bool Database::hasTable(const QString& name) const {
     return st.step();
 }
 
-TableDef Database::tableDef(const QString& name) const {
+TableDef detail::readTableDef(const std::shared_ptr<Connection>& conn_, const QString& name) {
     Statement find(conn_,
                    QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
     find.bind(1, name);
@@ -313,6 +313,8 @@ TableDef Database::tableDef(const QString& name) const {
     }
     return def;
 }
+
+TableDef Database::tableDef(const QString& name) const { return detail::readTableDef(conn_, name); }
 
 void Database::createTable(const TableDef& def) {
     QStringList columns;

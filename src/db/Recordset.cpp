@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 #include <sqlite3.h>
 
 #include "db/Connection.h"
@@ -41,6 +43,7 @@ struct Recordset::Impl {
     int cursorCount = 0;
 
     Mode mode = Mode::None;
+    std::optional<TableDef> baseDef;
     std::vector<QVariant> pending;
     std::vector<bool> changed;
 
@@ -290,17 +293,9 @@ void Recordset::addNew() {
     if (!d->updatable()) throw Error(ErrNotUpdatable, QStringLiteral("Database or object is read-only."));
     d->pending.assign(d->size(), QVariant());
     d->changed.assign(d->size(), false);
-    const TableDef def = [&] {
-        Statement st(d->conn,
-                     QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"));
-        st.bind(1, d->table);
-        TableDef t;
-        while (st.step())
-            t.fields << fieldFromDeclaration(st.value(0).toString(), st.value(1).toString(),
-                                             st.value(2).toLongLong() != 0, st.value(4).toLongLong() > 0,
-                                             st.value(3).toString());
-        return t;
-    }();
+    // The table's layout gives the new row its defaults; read once per recordset.
+    if (!d->baseDef) d->baseDef = detail::readTableDef(d->conn, d->table);
+    const TableDef& def = *d->baseDef;
     for (int i = 0; i < d->size(); ++i) {
         const FieldDef* f = d->origins[i].isEmpty() ? nullptr : def.field(d->origins[i]);
         if (!f) continue;
