@@ -28,9 +28,9 @@ Connection::~Connection() { close(); }
 
 void Connection::close() {
     cache.clear();
+    const std::vector<Statement*> abiertas = statements;
+    for (Statement* st : abiertas) st->finish();
     if (db) {
-        // Statements still held by open recordsets keep the handle alive
-        // until they are finalised.
         sqlite3_close_v2(db);
         db = nullptr;
     }
