@@ -17,11 +17,6 @@
 
 namespace db {
 
-Error::Error(int number, const QString& description)
-    : std::runtime_error(QStringLiteral("Error %1: %2").arg(number).arg(description).toStdString()),
-      number_(number),
-      description_(description) {}
-
 namespace detail {
 
 Connection::~Connection() { close(); }
