@@ -1,0 +1,3 @@
+#include "maps/WMapa.h"
+
+void WMapa::ImprimirMapa(const QString&) {}
