@@ -97,10 +97,6 @@ WMapa::WMapa() : vb::Form(QStringLiteral("WMapa")) {
         b->setMinimum(0);
         b->setMaximum(0);
     }
-    // Printing waits for the program's printing surface.
-    for (QAction* a :
-         {ImprimirTodo, ImprimirArea, Boton(QStringLiteral("ImprimirTodo")), Boton(QStringLiteral("ImprimirArea"))})
-        a->setEnabled(false);
     connect(HScroll1, &QScrollBar::valueChanged, this, &WMapa::HScroll1_Change);
     connect(VScroll1, &QScrollBar::valueChanged, this, &WMapa::VScroll1_Change);
 }

@@ -18,6 +18,8 @@
 #include "maps/ListaCuadriculas.h"
 #include "maps/WMapa.h"
 #include "platform/Dialogs.h"
+#include "platform/MsgBox.h"
+#include "platform/Printer.h"
 #include "radio/Locators.h"
 
 namespace {
@@ -83,6 +85,10 @@ private slots:
     void guardarImagen();
     void guardarCancelado();
     void copiarAreaVisible();
+    void imprimir_data();
+    void imprimir();
+    void imprimirCancelado();
+    void impresionFallidaRestauraLaImpresora();
     void cierre_data();
     void cierre();
 
@@ -102,6 +108,9 @@ void TestWMapa::init() {
 
 void TestWMapa::cleanup() {
     vb::SetDialogResponder({});
+    vb::SetMessageResponder({});
+    vb::SetPrinter(nullptr);
+    MargenPapel = false;
     vb::FreeInstances();
     CerrarBasesDePrueba();
     carpeta_.reset();
@@ -340,6 +349,86 @@ void TestWMapa::copiarAreaVisible() {
     QCOMPARE(copiada, w.Vista().toImage().convertToFormat(QImage::Format_RGB32));
     w.CopiarTodo_Click();
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), w.PictureIn());
+}
+
+void TestWMapa::imprimir_data() {
+    QTest::addColumn<bool>("entero");
+    QTest::addColumn<int>("respuesta");
+    QTest::addColumn<bool>("margen");
+    QTest::newRow("entero en color") << true << int(vb::vbYes) << false;
+    QTest::newRow("area en blanco y negro") << false << int(vb::vbNo) << false;
+    QTest::newRow("entero con margen") << true << int(vb::vbNo) << true;
+}
+
+void TestWMapa::imprimir() {
+    QFETCH(bool, entero);
+    QFETCH(int, respuesta);
+    QFETCH(bool, margen);
+    MargenPapel = margen;
+    vb::RecordingPrinter& impresora = vb::RecordPrinting();
+    impresora.SetFontSize(9);
+    QList<vb::MessageRecord> preguntas;
+    vb::SetMessageResponder([&](const vb::MessageRecord& m) {
+        preguntas << m;
+        return respuesta;
+    });
+    WMapa& w = AbrirQSO(QStringLiteral("IN80"), QStringLiteral("JN11"));
+    w.resize(500, 400);
+    entero ? w.ImprimirTodo->trigger() : w.Boton(QStringLiteral("ImprimirArea"))->trigger();
+    QCOMPARE(preguntas.size(), 1);
+    QCOMPARE(preguntas[0].text, ObtenerTexto("En color?"));
+    QCOMPARE(preguntas[0].style, vb::vbYesNoCancel | vb::vbQuestion | vb::vbDefaultButton2);
+    QCOMPARE(preguntas[0].title, ObtenerTexto("Atencion"));
+    QCOMPARE(impresora.documentsEnded, 1);
+    QCOMPARE(impresora.pages.size(), size_t(1));
+    QCOMPARE(impresora.pages[0].orientation, vb::vbPRORLandscape);
+    QCOMPARE(impresora.pages[0].colorMode, respuesta == vb::vbYes ? vb::vbPRCMColor : vb::vbPRCMMonochrome);
+    QCOMPARE(impresora.texts.size(), size_t(1));
+    QCOMPARE(impresora.texts[0].text, w.Caption());
+    QCOMPARE(impresora.texts[0].font.Size, 16.0);
+    // Two empty lines of the 16-point font stand before the caption with the margin.
+    QCOMPARE(impresora.texts[0].y > 0, margen);
+    QCOMPARE(impresora.pictures.size(), size_t(1));
+    QCOMPARE(impresora.pictures[0].x, 0.0);
+    QCOMPARE(impresora.pictures[0].y, margen ? 1200.0 : 400.0);
+    const QSize tamanyo = entero ? w.PictureIn().size() : w.PictureOut->contentsRect().size();
+    QCOMPARE(impresora.pictures[0].pixels, tamanyo);
+    // The printer gets back what it had.
+    QCOMPARE(impresora.Orientation(), vb::vbPRORPortrait);
+    QCOMPARE(impresora.ColorMode(), vb::vbPRCMColor);
+    QCOMPARE(impresora.FontSize(), 9.0);
+}
+
+void TestWMapa::imprimirCancelado() {
+    vb::RecordingPrinter& impresora = vb::RecordPrinting();
+    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbCancel); });
+    WMapa& w = AbrirQSO(QStringLiteral("IN80"), QStringLiteral("JN11"));
+    w.ImprimirTodo_Click();
+    QCOMPARE(impresora.pages.size(), size_t(0));
+    QCOMPARE(impresora.documentsEnded, 0);
+    QCOMPARE(impresora.Orientation(), vb::vbPRORPortrait);
+    QCOMPARE(impresora.FontSize(), 10.0);
+}
+
+void TestWMapa::impresionFallidaRestauraLaImpresora() {
+    vb::RecordingPrinter& impresora = vb::RecordPrinting();
+    impresora.failEndDocWith = vb::kErrPrinter;
+    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbNo); });
+    WMapa& w = AbrirQSO(QStringLiteral("IN80"), QStringLiteral("JN11"));
+    bool fallo = false;
+    try {
+        w.ImprimirTodo_Click();
+    } catch (const db::Error& e) {
+        fallo = e.number() == vb::kErrPrinter;
+    }
+    QVERIFY(fallo);
+    QVERIFY(!impresora.Printing());
+    QCOMPARE(impresora.Orientation(), vb::vbPRORPortrait);
+    QCOMPARE(impresora.ColorMode(), vb::vbPRCMColor);
+    QCOMPARE(impresora.FontSize(), 10.0);
+    // The window goes on working.
+    w.MapaMundi_Click();
+    QCOMPARE(w.MapaActual(), kMapaMundo);
 }
 
 void TestWMapa::cierre_data() {
