@@ -14,6 +14,7 @@
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "db/Database.h"
+#include "maps/AbrirMapa.h"
 #include "maps/DibujoMapa.h"
 #include "maps/ListaCuadriculas.h"
 #include "maps/WMapa.h"
@@ -89,6 +90,10 @@ private slots:
     void imprimir();
     void imprimirCancelado();
     void impresionFallidaRestauraLaImpresora();
+    void aperturaDesdeLasVentanasDeContacto_data();
+    void aperturaDesdeLasVentanasDeContacto();
+    void mapaRegionalDelLocatorHabitual_data();
+    void mapaRegionalDelLocatorHabitual();
     void cierre_data();
     void cierre();
 
@@ -429,6 +434,96 @@ void TestWMapa::impresionFallidaRestauraLaImpresora() {
     // The window goes on working.
     w.MapaMundi_Click();
     QCOMPARE(w.MapaActual(), kMapaMundo);
+}
+
+void TestWMapa::aperturaDesdeLasVentanasDeContacto_data() {
+    QTest::addColumn<QString>("indicativo");
+    QTest::addColumn<QString>("locator");
+    QTest::addColumn<QStringList>("otros");
+    QTest::addColumn<QString>("miLocator");
+    QTest::addColumn<QString>("habitual");
+    QTest::addColumn<bool>("abierto");
+    QTest::addColumn<QString>("estacion");
+    QTest::addColumn<QString>("suyo");
+    QTest::addColumn<QString>("mio");
+    QTest::newRow("ambas cajas") << "EA3XYZ"
+                                 << "IN80DK" << QStringList{} << "JN11"
+                                 << "JN12" << true << "EA3XYZ"
+                                 << "IN80DK"
+                                 << "JN11";
+    QTest::newRow("sin indicativo") << "  "
+                                    << "IN80" << QStringList{} << "JN11"
+                                    << "" << true << "?"
+                                    << "IN80"
+                                    << "JN11";
+    QTest::newRow("locator del historial") << "EA3XYZ"
+                                           << "" << QStringList{"XX", "in81", "IN82"} << "JN11"
+                                           << "" << true << "EA3XYZ"
+                                           << "IN81"
+                                           << "JN11";
+    QTest::newRow("locator habitual") << "EA3XYZ"
+                                      << "IN80" << QStringList{} << ""
+                                      << "JN12" << true << "EA3XYZ"
+                                      << "IN80"
+                                      << "JN12";
+    QTest::newRow("sin locator suyo") << "EA3XYZ"
+                                      << "I" << QStringList{"ZZ"} << "JN11"
+                                      << "JN12" << false << ""
+                                      << ""
+                                      << "";
+    QTest::newRow("sin locator propio") << "EA3XYZ"
+                                        << "IN80" << QStringList{} << ""
+                                        << "" << false << ""
+                                        << ""
+                                        << "";
+}
+
+void TestWMapa::aperturaDesdeLasVentanasDeContacto() {
+    QFETCH(QString, indicativo);
+    QFETCH(QString, locator);
+    QFETCH(QStringList, otros);
+    QFETCH(QString, miLocator);
+    QFETCH(QString, habitual);
+    QFETCH(bool, abierto);
+    QFETCH(QString, estacion);
+    QFETCH(QString, suyo);
+    QFETCH(QString, mio);
+    BDConfig.execute(QStringLiteral("UPDATE Configuracion SET Locator = ?"), {habitual});
+    bool visto = false;
+    vb::SetModalHook([&](vb::Form& f) {
+        auto& w = static_cast<WMapa&>(f);
+        visto = w.isVisible() && w.Mapa == QLatin1String("QSO");
+        QCOMPARE(w.Estacion, estacion);
+        QCOMPARE(w.Locator, suyo);
+        QCOMPARE(w.MiLocator, mio);
+        w.Unload();
+    });
+    QCOMPARE(MostrarMapaQSO(indicativo, locator, otros, miLocator), abierto);
+    vb::SetModalHook({});
+    QCOMPARE(visto, abierto);
+}
+
+void TestWMapa::mapaRegionalDelLocatorHabitual_data() {
+    QTest::addColumn<QString>("habitual");
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("Europa") << "JN11CK"
+                            << "Europa";
+    QTest::newRow("America") << "FN31"
+                             << "USA";
+    QTest::newRow("Asia") << "PM95"
+                          << "Asia";
+    QTest::newRow("Australia") << "QF56"
+                               << "Australia";
+    QTest::newRow("Africa") << "JH54"
+                            << "Europa";
+    QTest::newRow("vacio") << ""
+                           << "Europa";
+}
+
+void TestWMapa::mapaRegionalDelLocatorHabitual() {
+    QFETCH(QString, habitual);
+    QFETCH(QString, tipo);
+    QCOMPARE(TipoDeMapaRegional(habitual), tipo);
 }
 
 void TestWMapa::cierre_data() {
