@@ -82,6 +82,30 @@ QFont QtFont(const PrinterFont& font) {
     return q;
 }
 
+namespace {
+
+// Font metrics at 1440 dots to the inch come out in twips.
+const QImage& TwipsDevice() {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = int(std::lround(kTwipsPerInch / 0.0254));
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
+}  // namespace
+
+QSizeF TextSizeTwips(const PrinterFont& font, const QString& text) {
+    const QFontMetricsF metrics(QtFont(font), &TwipsDevice());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    double widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return {widest, lines.size() * metrics.height()};
+}
+
 QSizeF PaperSizeTwips(int code) {
     const auto id = PageSizeId(code);
     if (!id) return {};
@@ -358,11 +382,7 @@ const QPaintDevice& PaperPrinter::MeasuringDevice() const { return d_->printer; 
 
 // ---------------------------------------------------------------- RecordingPrinter
 
-RecordingPrinter::RecordingPrinter() : measure_(1, 1, QImage::Format_RGB32) {
-    const int dotsPerMeter = int(std::lround(kTwipsPerInch / 0.0254));
-    measure_.setDotsPerMeterX(dotsPerMeter);
-    measure_.setDotsPerMeterY(dotsPerMeter);
-}
+RecordingPrinter::RecordingPrinter() = default;
 
 RecordingPrinter::~RecordingPrinter() = default;
 
@@ -416,7 +436,7 @@ void RecordingPrinter::AbortJob() { ++documentsKilled; }
 
 bool RecordingPrinter::HasPaper(int code) const { return !refusedPapers.count(code); }
 
-const QPaintDevice& RecordingPrinter::MeasuringDevice() const { return measure_; }
+const QPaintDevice& RecordingPrinter::MeasuringDevice() const { return TwipsDevice(); }
 
 // ---------------------------------------------------------------- the program's printer
 

@@ -88,6 +88,12 @@ struct PrinterFont {
 // that what they measure is what the printer prints.
 QFont QtFont(const PrinterFont& font);
 
+// The size of a text in a font, in twips, as a label sized to its text
+// measures it: the width of its longest line and the height of its lines (the
+// font's ascent and descent each, no leading). Measured without screen
+// hinting, so that the printed text takes the same room.
+QSizeF TextSizeTwips(const PrinterFont& font, const QString& text);
+
 // The paper of a code in portrait, in twips; an empty size for a code that is
 // not known.
 QSizeF PaperSizeTwips(int code);
@@ -323,7 +329,6 @@ protected:
 
 private:
     int document_ = 0;
-    QImage measure_;  // 1440 dpi, so that font metrics come out in twips
 };
 
 // The program's printer. Unless something else was set, the first use makes
