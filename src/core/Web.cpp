@@ -1,6 +1,7 @@
 #include "core/Web.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "core/Globales.h"
@@ -39,7 +40,10 @@ QString ElegirFicheroImagen(vb::Form& ventana, const QString& tipo) {
     if (fichero.isEmpty()) return QString();
     if (!rs.eof()) {
         rs.edit();
-        rs.setField(0, ExtraerDir(fichero));
+        // A picture saved in the root folder keeps that folder, which has no
+        // name of its own to store.
+        const QString carpetaElegida = ExtraerDir(fichero);
+        rs.setField(0, carpetaElegida.isEmpty() ? QFileInfo(fichero).absolutePath() : carpetaElegida);
         rs.update();
     }
     return fichero;
