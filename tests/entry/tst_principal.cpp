@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "VentanaPrincipalDePrueba.h"
+#include "platform/Application.h"
 #include "core/Textos.h"
 #include "db/Recordset.h"
 #include "entry/WDatosEstacion.h"
@@ -529,7 +530,8 @@ private:
 };
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    vb::Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
     if (argc == 3 && QByteArray(argv[1]) == "--guardar-y-esperar")
         return GuardarYEsperar(QString::fromLocal8Bit(argv[2]));
     TestPrincipal t;
