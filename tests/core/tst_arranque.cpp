@@ -257,6 +257,8 @@ private slots:
 
     void mainWindowSwitchesLanguage() {
         SecuenciaCargaArranque([](const QString&) {});
+        // With a main call sign stored the station-data dialog stays closed.
+        BDConfig.execute("UPDATE Configuracion SET IndicativoPrincipal = 'EA3QQQ', Locator = 'JN11CK'");
         SecuenciaFinalArranque();
         WPrincipal& principal = vb::Instance<WPrincipal>();
         principal.Show();
@@ -269,7 +271,7 @@ private slots:
         principal.OpcIdioma->trigger();
         QCOMPARE(Idioma, 3);
         QCOMPARE(principal.Archivo->title(), QString("&Fitxer"));
-        QCOMPARE(principal.Caption(), ObtenerTexto("WPrincipal") + " ");
+        QCOMPARE(principal.Caption(), ObtenerTexto("WPrincipal") + " EA3QQQ");
         QCOMPARE(TextoTodas, QString("Totes"));
         QVERIFY(FicheroAyuda.endsWith("Marel.hlp"));
     }
