@@ -68,7 +68,7 @@ QString ColumnasOpciones(int mapa) {
 
 QString TituloQSO(const QString& estacion, const QString& locator, const QString& miLocator) {
     const int distancia = static_cast<int>(std::trunc(CalcularDistancia(locator, miLocator)));
-    const QString aprox = locator.size() == 6 && miLocator.size() == 6 ? QString() : T("Aprox.");
+    const QString aprox = locator.size() == 6 && miLocator.size() == 6 ? QString() : QLatin1Char(' ') + T("Aprox.");
     return T("WMapaQSO") + QLatin1Char(' ') + vb::Trim(estacion) + QLatin1Char(' ') + T("en") + QLatin1Char(' ') +
            locator + QStringLiteral(", ") + T("AKms") + vb::Str(distancia) + QStringLiteral(" Km.") + aprox + T("de") +
            QLatin1Char(' ') + miLocator;

@@ -149,7 +149,7 @@ void TestWMapa::qsoEnEuropaConDistanciaYAprox() {
     const int km = static_cast<int>(CalcularDistancia(QStringLiteral("IN80"), QStringLiteral("JN11")));
     QVERIFY(km > 400 && km < 600);
     QCOMPARE(w.Caption(), ObtenerTexto("WMapaQSO") + " EA3XYZ " + ObtenerTexto("en") + " IN80, " +
-                              ObtenerTexto("AKms") + " " + QString::number(km) + " Km." + ObtenerTexto("Aprox.") +
+                              ObtenerTexto("AKms") + " " + QString::number(km) + " Km. " + ObtenerTexto("Aprox.") +
                               ObtenerTexto("de") + " JN11");
     QVERIFY(w.Caption().contains(QStringLiteral(" Km. aprox. de JN11")));
     QCOMPARE(w.HelpContextID(), 105);
