@@ -388,6 +388,8 @@ Transaction::~Transaction() {
         try {
             rollback();
         } catch (...) {
+            // A destructor may not throw; a rollback that fails leaves the
+            // transaction to the engine, which drops it with the connection.
         }
     }
 }
