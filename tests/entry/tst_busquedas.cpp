@@ -193,6 +193,18 @@ private slots:
         QVERIFY(qAbs(corto + largo - 40076.6) < 0.11);
     }
 
+    void locatorPropioGuardadoNoValido() {
+        // Deliberate mend: a stored own locator that names no square blanks the
+        // distances, as an invalid own-locator box does, instead of failing.
+        e_.Abrir(QStringLiteral("UPDATE Configuracion SET Locator = ''"));
+        WPrincipal& w = e_.Mostrar();
+        Poner(w, "TBMiLocator", "");
+        Poner(w, "TBLocator", "JN12AB");
+        QCOMPARE(Leer(w, "LVDistancia"), QString());
+        QCOMPARE(Leer(w, "LP(22)"), T("LRumboInverso"));
+        QVERIFY(e_.mensajes.isEmpty());
+    }
+
     void entidadElegidaMueveLaDistancia() {
         e_.Abrir();
         WPrincipal& w = e_.Mostrar();
