@@ -84,6 +84,8 @@ QDateTime parseStoredDate(const QString& text) {
     return QDateTime(date, time, Qt::UTC);
 }
 
+QVariant nonNullText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
 QVariant toStored(const QVariant& value) {
     if (value.isNull() || !value.isValid()) return {};
     switch (value.typeId()) {
