@@ -115,6 +115,8 @@ DistanciaEstacion CalcularDistanciaEstacion(const QString& indicativo, const QSt
         return r;
     else
         propio = LeerLocatorHabitual();
+    // An own usual locator that is not set, or no square, gives no distance.
+    if (!EsCuadriculaValida(propio)) return r;
 
     QString marca;
     if (estimado)

@@ -20,3 +20,8 @@ QString FechaHoraATexto(const QVariant& fechaHora);
 // The entity as the entity lists show it: prefix and name in brackets,
 // "[Del.] " in front of a deleted one; empty for a code outside the list.
 QString TextoEntidad(int codigo);
+
+class QTableView;
+// Widens the columns of a grid whose texts do not fit their set widths, so
+// that dates, times and locators are never cut.
+void EnsancharColumnas(QTableView* rejilla);
