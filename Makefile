@@ -3,7 +3,7 @@ BUILD ?= build
 PROGRAM_DIR ?= $(HOME)/Marel
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench run-benches clean
 
 deps:
 	@bash scripts/install-deps
@@ -24,7 +24,12 @@ test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+	@$(MAKE) --no-print-directory run-benches
+
+# Runs the program of each bench/bench_*.cpp, and only those (the build folder
+# holds other things named alike); a benchmark that fails stops the run.
+run-benches:
+	@for s in bench/bench_*.cpp; do b="$(BUILD)/bench/$$(basename $$s .cpp)"; echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; done
 
 clean:
 	rm -rf $(BUILD)

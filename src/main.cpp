@@ -1,8 +1,8 @@
-#include <QApplication>
+#include "platform/Application.h"
 
 #include "core/Arranque.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    vb::Application app(argc, argv);
     return IniciarPrograma(app);
 }

@@ -172,17 +172,22 @@ void ActualizarTablaEntidadesDXCC() {
     const db::TableDef def = BDLog.tableDef(QStringLiteral("EntidadesDXCC"));
     if (Ancho(def, "DXCC") <= 4) return;
     EstadoMostrar(QStringLiteral("ActualizandoA20i"));
+    // The notice comes before the work, and the rebuild and the recount are
+    // one transaction: a program stopped at the notice or during the recount,
+    // or a recount that fails, leaves the old table, whose width makes the
+    // next start upgrade and recount again.
+    vb::MsgBox(ObtenerTexto(QStringLiteral("AhoraRecalcular")), vb::vbInformation | vb::vbOKOnly,
+               ObtenerTexto(QStringLiteral("Atencion")));
     Reconstruccion r;
     r.tabla = QStringLiteral("EntidadesDXCC");
     r.fijar = {{QStringLiteral("DXCC"), 4}};
     // The counts are made again from the log right after, so the old rows
     // (whose codes may not fit the new width) are not carried over.
     r.copiarFilas = false;
+    db::Transaction tx(BDLog);
     ReconstruirTabla(BDLog, r);
-    vb::MsgBox(ObtenerTexto(QStringLiteral("AhoraRecalcular")), vb::vbInformation | vb::vbOKOnly,
-               ObtenerTexto(QStringLiteral("Atencion")));
-    BDLog.execute(QStringLiteral("DELETE FROM EntidadesDXCC"));
     RecalcularContadores();
+    tx.commit();
 }
 
 void ActualizarTablaDiplomas() {

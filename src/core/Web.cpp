@@ -1,6 +1,7 @@
 #include "core/Web.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "core/Globales.h"
@@ -17,7 +18,7 @@ void AbrirPaginaWeb(const QString& direccion) {
 
 QString LeerValorRegistro(const QString&, const QString&) { return QString(); }
 
-QString ElegirFicheroImagen(vb::Form& ventana, const QString& tipo) {
+QString ElegirFicheroImagen(vb::Form& ventana, const QString& tipo, const QStringList& otrosTipos) {
     db::Recordset rs = BDConfig.openRecordset(QStringLiteral("SELECT DirImagenes FROM Configuracion"));
     QString inicio = rs.eof() || rs.field(0).isNull() || rs.field(0).toString().isEmpty() ? CarpetaPrograma()
                                                                                           : rs.field(0).toString();
@@ -33,13 +34,18 @@ QString ElegirFicheroImagen(vb::Form& ventana, const QString& tipo) {
         dialogo.FileName = QDir(inicio).filePath(QStringLiteral("*.") + extension);
         dialogo.Filter = QStringLiteral("Imagenes (*.%1)|*.%1").arg(extension);
     }
+    for (const QString& otro : otrosTipos)
+        dialogo.Filter += QStringLiteral("|%1 (*.%2)|*.%2").arg(otro, otro.toLower());
     dialogo.InitDir = inicio;
     dialogo.OverwritePrompt = true;
     const QString fichero = dialogo.ShowSave(&ventana);
     if (fichero.isEmpty()) return QString();
     if (!rs.eof()) {
         rs.edit();
-        rs.setField(0, ExtraerDir(fichero));
+        // A picture saved in the root folder keeps that folder, which has no
+        // name of its own to store.
+        const QString carpetaElegida = ExtraerDir(fichero);
+        rs.setField(0, carpetaElegida.isEmpty() ? QFileInfo(fichero).absolutePath() : carpetaElegida);
         rs.update();
     }
     return fichero;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 
@@ -20,6 +21,9 @@ struct Connection {
     OpenMode mode = OpenMode::Shared;
     int transactionDepth = 0;
     QHash<QString, std::shared_ptr<Statement>> cache;
+    // Statements still held by open recordsets: closing the connection ends
+    // them, so that the file is let go at once.
+    std::vector<Statement*> statements;
 
     ~Connection();
     void close();

@@ -17,20 +17,15 @@
 
 namespace db {
 
-Error::Error(int number, const QString& description)
-    : std::runtime_error(QStringLiteral("Error %1: %2").arg(number).arg(description).toStdString()),
-      number_(number),
-      description_(description) {}
-
 namespace detail {
 
 Connection::~Connection() { close(); }
 
 void Connection::close() {
     cache.clear();
+    const std::vector<Statement*> abiertas = statements;
+    for (Statement* st : abiertas) st->finish();
     if (db) {
-        // Statements still held by open recordsets keep the handle alive
-        // until they are finalised.
         sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -88,6 +83,8 @@ QDateTime parseStoredDate(const QString& text) {
     }
     return QDateTime(date, time, Qt::UTC);
 }
+
+QVariant nonNullText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
 
 QVariant toStored(const QVariant& value) {
     if (value.isNull() || !value.isValid()) return {};

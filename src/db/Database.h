@@ -30,6 +30,9 @@ QVariant toStored(const QVariant& value);
 QVariant fromStored(const QVariant& stored, FieldType type);
 // A stored date text as a date-time in UTC; invalid when it is no date.
 QDateTime parseStoredDate(const QString& text);
+// A text for a column that holds the empty text rather than Null: a null
+// QString would be stored as Null.
+QVariant nonNullText(const QString& text);
 
 enum class OpenMode {
     Exclusive,  // read and write; no other connection may open the file meanwhile

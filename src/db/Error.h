@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "platform/Error.h"
 
 namespace db {
 
@@ -23,16 +21,7 @@ enum ErrorNumber : int {
     ErrNotUpdatable = 3027,
 };
 
-class Error : public std::runtime_error {
-public:
-    Error(int number, const QString& description);
-
-    int number() const { return number_; }
-    const QString& description() const { return description_; }
-
-private:
-    int number_;
-    QString description_;
-};
+// The database layer raises the program's one error type.
+using Error = vb::Error;
 
 }  // namespace db

@@ -22,6 +22,7 @@ Statement::Statement(std::shared_ptr<detail::Connection> conn, const QString& sq
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(conn_->db, utf8.constData(), static_cast<int>(utf8.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) detail::raise(conn_->db, rc, sql);
+    conn_->statements.push_back(this);
     const int n = sqlite3_column_count(stmt_);
     for (int i = 0; i < n; ++i) {
         bool known = false;
@@ -30,11 +31,22 @@ Statement::Statement(std::shared_ptr<detail::Connection> conn, const QString& sq
     }
 }
 
-Statement::~Statement() {
-    if (stmt_) sqlite3_finalize(stmt_);
+Statement::~Statement() { finish(); }
+
+void Statement::finish() {
+    if (!stmt_) return;
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    std::erase(conn_->statements, this);
+}
+
+sqlite3_stmt* Statement::live() const {
+    if (!stmt_) throw Error(ErrGeneric, QStringLiteral("Object invalid or no longer set."));
+    return stmt_;
 }
 
 Statement& Statement::bind(int index, const QVariant& value) {
+    live();
     const QVariant v = toStored(value);
     int rc = SQLITE_OK;
     if (!v.isValid() || v.isNull()) {
@@ -79,7 +91,7 @@ Statement& Statement::bindAll(const QVariantList& values) {
 }
 
 bool Statement::step() {
-    const int rc = sqlite3_step(stmt_);
+    const int rc = sqlite3_step(live());
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     sqlite3_reset(stmt_);
@@ -93,30 +105,31 @@ qint64 Statement::run() {
 }
 
 void Statement::reset() {
+    if (!stmt_) return;
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
 }
 
 int Statement::columnCount() const { return static_cast<int>(types_.size()); }
 
-QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
+QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(live(), i)); }
 
 FieldType Statement::columnType(int i) const { return types_.value(i, FieldType::Text); }
 
 bool Statement::columnHasType(int i) const { return typed_.value(i, false); }
 
 QString Statement::columnTable(int i) const {
-    const char* t = sqlite3_column_table_name(stmt_, i);
+    const char* t = sqlite3_column_table_name(live(), i);
     return t ? QString::fromUtf8(t) : QString();
 }
 
 QString Statement::columnOrigin(int i) const {
-    const char* t = sqlite3_column_origin_name(stmt_, i);
+    const char* t = sqlite3_column_origin_name(live(), i);
     return t ? QString::fromUtf8(t) : QString();
 }
 
 QVariant Statement::raw(int i) const {
-    switch (sqlite3_column_type(stmt_, i)) {
+    switch (sqlite3_column_type(live(), i)) {
         case SQLITE_NULL:
             return {};
         case SQLITE_INTEGER:
@@ -137,6 +150,6 @@ QVariant Statement::value(int i) const {
     return fromStored(v, types_[i]);
 }
 
-bool Statement::isNull(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
+bool Statement::isNull(int i) const { return sqlite3_column_type(live(), i) == SQLITE_NULL; }
 
 }  // namespace db

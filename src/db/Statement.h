@@ -46,6 +46,11 @@ public:
     const QString& sql() const { return sql_; }
 
 private:
+    friend struct detail::Connection;
+    // Ends the statement when its connection closes; any later use fails.
+    void finish();
+    sqlite3_stmt* live() const;
+
     std::shared_ptr<detail::Connection> conn_;
     sqlite3_stmt* stmt_ = nullptr;
     QString sql_;

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include <stdexcept>
+#include "platform/Error.h"
 
 #include "platform/FlexGrid.h"
 
@@ -73,7 +73,7 @@ void OnChange(QWidget* control, Handler handler) {
     else if (auto* rich = qobject_cast<QTextEdit*>(control))
         QObject::connect(rich, &QTextEdit::textChanged, rich, handler);
     else
-        throw std::logic_error("OnChange: control without text: " + control->objectName().toStdString());
+        throw Error(ErrInvalidCall, QStringLiteral("OnChange: control without text: ") + control->objectName());
 }
 
 void OnGotFocus(QWidget* control, Handler handler) { new Watcher(control, QEvent::FocusIn, std::move(handler)); }

@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-#include <stdexcept>
+#include "platform/Error.h"
 
 #include "platform/Twips.h"
 
@@ -33,7 +33,7 @@ void FlexGrid::SetFixedRows(int fixed) {
     fixed = qBound(0, fixed, 1);
     if (fixed == fixed_) return;
     if (fixed == 1) {
-        if (rowCount() == 0) throw std::out_of_range("FlexGrid: a fixed row needs a row");
+        if (rowCount() == 0) throw Error(ErrSubscriptOutOfRange, QStringLiteral("FlexGrid: a fixed row needs a row"));
         for (int c = 0; c < columnCount(); ++c) {
             QTableWidgetItem* top = takeItem(0, c);
             setHorizontalHeaderItem(c, top ? top : new QTableWidgetItem);
@@ -53,13 +53,12 @@ void FlexGrid::SetFixedRows(int fixed) {
 
 void FlexGrid::check(int row, int col) const {
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols())
-        throw std::out_of_range(QStringLiteral("FlexGrid %1: no cell (%2, %3) in %4 x %5")
-                                    .arg(objectName())
-                                    .arg(row)
-                                    .arg(col)
-                                    .arg(Rows())
-                                    .arg(Cols())
-                                    .toStdString());
+        throw Error(ErrSubscriptOutOfRange, QStringLiteral("FlexGrid %1: no cell (%2, %3) in %4 x %5")
+                                                .arg(objectName())
+                                                .arg(row)
+                                                .arg(col)
+                                                .arg(Rows())
+                                                .arg(Cols()));
 }
 
 QTableWidgetItem* FlexGrid::cell(int row, int col, bool create) const {
@@ -84,7 +83,8 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) { cell(row, col, true)->setText(text); }
 
 QString FlexGrid::TextArray(int index) const {
-    if (Cols() == 0 || index < 0) throw std::out_of_range("FlexGrid: no cell for this index");
+    if (Cols() == 0 || index < 0)
+        throw Error(ErrSubscriptOutOfRange, QStringLiteral("FlexGrid: no cell for this index"));
     return TextMatrix(index / Cols(), index % Cols());
 }
 
@@ -133,7 +133,8 @@ int FlexGrid::ColSel() const {
 void FlexGrid::select(int row, int col, int rowSel, int colSel) {
     check(row, col);
     check(rowSel, colSel);
-    if (row < fixed_ || rowSel < fixed_) throw std::out_of_range("FlexGrid: the fixed row cannot be selected");
+    if (row < fixed_ || rowSel < fixed_)
+        throw Error(ErrSubscriptOutOfRange, QStringLiteral("FlexGrid: the fixed row cannot be selected"));
     setCurrentCell(row - fixed_, col, QItemSelectionModel::NoUpdate);
     clearSelection();
     setRangeSelected(QTableWidgetSelectionRange(qMin(row, rowSel) - fixed_, qMin(col, colSel),

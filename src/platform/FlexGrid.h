@@ -21,7 +21,7 @@ public:
     int FixedRows() const { return fixed_; }
     void SetFixedRows(int fixed);
 
-    // Cells; a row or column outside the grid throws std::out_of_range.
+    // Cells; a row or column outside the grid is an ErrSubscriptOutOfRange.
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
     // The cells in row-major order: index = Cols() * row + col.

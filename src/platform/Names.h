@@ -5,7 +5,8 @@
 #include <QWidget>
 
 #include <map>
-#include <stdexcept>
+
+#include "platform/Error.h"
 
 // Controls are reached by name, as the windows' shared procedures do
 // ("TBIndicativo"), and elements of a control array by name and index
@@ -14,9 +15,9 @@ namespace vb {
 
 // A name or index that no control of the window has, or a control of
 // another kind: a fault in the program, reported as soon as it is asked.
-class ControlNotFound : public std::logic_error {
+class ControlNotFound : public Error {
 public:
-    explicit ControlNotFound(const QString& what) : std::logic_error(what.toStdString()) {}
+    explicit ControlNotFound(const QString& what) : Error(ErrInvalidCall, what) {}
 };
 
 // "TB(3)" for element 3 of the array "TB".

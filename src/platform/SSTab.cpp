@@ -4,7 +4,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
-#include <stdexcept>
+#include "platform/Error.h"
 
 namespace vb {
 
@@ -59,7 +59,7 @@ void SSTab::SetTabs(int tabs) {
 }
 
 QWidget* SSTab::Page(int tab) const {
-    if (tab < 0 || tab >= Tabs()) throw std::out_of_range("SSTab: no such tab");
+    if (tab < 0 || tab >= Tabs()) throw Error(ErrSubscriptOutOfRange, QStringLiteral("SSTab: no such tab"));
     return pages_[static_cast<size_t>(tab)];
 }
 

@@ -125,7 +125,7 @@ PatronNumero LeerPatronNumero(const QString& patron) {
         } else if (c == QLatin1Char('0')) {
             if (p.punto) {
                 if (p.maxDecimales != p.minDecimales)
-                    throw std::invalid_argument("Format: a 0 after a # in the decimals");
+                    throw Error(ErrInvalidCall, QStringLiteral("Format: a 0 after a # in the decimals"));
                 ++p.minDecimales;
                 ++p.maxDecimales;
             } else {
@@ -135,14 +135,14 @@ PatronNumero LeerPatronNumero(const QString& patron) {
             if (p.punto)
                 ++p.maxDecimales;
             else if (p.minEnteros > 0)
-                throw std::invalid_argument("Format: a # after a 0 in the whole part");
+                throw Error(ErrInvalidCall, QStringLiteral("Format: a # after a 0 in the whole part"));
         } else if (c == QLatin1Char(',') && !p.punto) {
             p.agrupar = true;
         } else {
-            throw std::invalid_argument(("Format: unsupported number pattern " + patron).toStdString());
+            throw Error(ErrInvalidCall, QStringLiteral("Format: unsupported number pattern ") + patron);
         }
     }
-    if (patron.isEmpty()) throw std::invalid_argument("Format: empty number pattern");
+    if (patron.isEmpty()) throw Error(ErrInvalidCall, QStringLiteral("Format: empty number pattern"));
     return p;
 }
 

@@ -10,20 +10,13 @@
 // for, with the same results whatever the system's regional settings: a
 // point is always the decimal separator and dates are always read day
 // first. Every number and date conversion of the program goes through here.
-#include "db/Error.h"
-
-namespace vb {
-
-enum ErrorNumber : int {
-    ErrInvalidCall = 5,
-    ErrOverflow = 6,
-    ErrTypeMismatch = 13,
-};
-
+//
 // A conversion that cannot give a value (an overflow, a text that is no
 // number or no date) fails with the program's one error type, carrying the
 // error number callers test.
-using Error = db::Error;
+#include "platform/Error.h"
+
+namespace vb {
 
 // The number at the start of a text: blanks, tabs and line feeds are skipped
 // wherever they stand; then an optional sign, digits with at most one "." and
@@ -52,7 +45,7 @@ qint32 CLng(const QString& texto);
 // Numbers: patterns of "0" (a digit always written), "#" (a digit written
 // when needed), "," in the whole part (thousands grouped with ",") and one
 // "." (the decimal point): "0", "00", "000", "0.000", "#,##0". Halves round
-// away from zero. Throws std::invalid_argument for any other pattern.
+// away from zero. Any other pattern is an ErrInvalidCall.
 QString Format(double valor, const QString& patron);
 // Dates: "D"/"DD" day, "M"/"MM" month (minutes after an hour or before
 // seconds), "YY"/"YYYY" year, "H"/"HH" hour, "N"/"NN" minutes, "S"/"SS"

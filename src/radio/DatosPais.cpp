@@ -206,7 +206,8 @@ void ObtenerDatosPais(const QString& indicativo, DatosPais& datos) {
     const qsizetype p = t.lastIndexOf(QLatin1Char('/'));
     if (p >= 0) {
         const QStringView despues = QStringView(t).mid(p + 1);
-        if (despues == QLatin1String("MM") || despues == QLatin1String("MA")) {
+        // An aeronautical-mobile station ("/AM") is in no entity, like a maritime one.
+        if (despues == QLatin1String("MM") || despues == QLatin1String("MA") || despues == QLatin1String("AM")) {
             datos.DXCC = QStringLiteral("ErrorQ");
             return;
         }

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "platform/VB.h"
 
 namespace {
-
 
 // The maths keep the constants the distances and bearings were always
 // computed with, so that stored and printed figures stay the same.
@@ -24,7 +22,8 @@ bool EsCuadriculaCompleta(const QString& u) {
 }
 
 int Codigo(const QString& locator, qsizetype i) {
-    if (i >= locator.size()) throw std::invalid_argument("locator too short: " + locator.toStdString());
+    if (i >= locator.size())
+        throw vb::Error::FromText(vb::ErrInvalidCall, QStringLiteral("LocatorDemasiadoCorto"), {locator});
     return locator.at(i).unicode();
 }
 

@@ -21,8 +21,8 @@ bool EsListaLocatorsValida(const QString& texto);
 QString BuscarLocatorEnTexto(const QString& texto);
 
 // Great-circle distance in km between the centres of two locators. Both
-// must pass EsCuadriculaValida; a text shorter than a square throws
-// std::invalid_argument.
+// must pass EsCuadriculaValida; a text shorter than a square is an
+// ErrInvalidCall.
 float CalcularDistancia(const QString& locatorA, const QString& locatorB);
 // Initial great-circle bearing at A towards B, degrees from 0 up to but not
 // including 360. Same conditions as CalcularDistancia.
@@ -34,7 +34,7 @@ double CalcularRumboInverso(double rumbo);
 // "MM", a missing or unknown ("?" or blank) subsquare letter for "M".
 QString CompletarLocator(const QString& texto);
 // Centre of the subsquare of a 6-character locator, in degrees (north and
-// east positive). Throws std::invalid_argument for a text shorter than 6.
+// east positive). A text shorter than 6 is an ErrInvalidCall.
 double ObtenerLatitud(const QString& locator6);
 double ObtenerLongitud(const QString& locator6);
 

@@ -57,9 +57,12 @@ QString ObtenerProvincia(const QString& matricula) {
 
 QString ObtenerProvinciaTPEA(const QString& locator) {
     if (locator.size() < 6) return QStringLiteral("?");
-    // Only the first row at or after the locator decides, so only that row is read.
+    // Only the first row at or after the locator decides; the set is streamed,
+    // so a reader that walks on reads the rows after it, and the look-up
+    // itself reads one row.
     RSTPEA = BDTablas.openRecordset(
-        QStringLiteral("SELECT TPEA_LOC, TPEA_PRO FROM TPEA WHERE TPEA_LOC >= ? ORDER BY TPEA_LOC LIMIT 1"), {locator});
+        QStringLiteral("SELECT TPEA_LOC, TPEA_PRO FROM TPEA WHERE TPEA_LOC >= ? ORDER BY TPEA_LOC"), {locator},
+        db::RecordsetType::ForwardOnly);
     if (RSTPEA.eof()) return QStringLiteral("?");
     if (RSTPEA.text(QStringLiteral("TPEA_LOC")).left(4) != locator.left(4)) return QStringLiteral("?");
     return RSTPEA.text(QStringLiteral("TPEA_PRO"));

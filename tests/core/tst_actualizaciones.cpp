@@ -1,14 +1,24 @@
+#include <QApplication>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <QtTest>
 
+#include <cstdio>
+
+#include "BasesDePrueba.h"
+#include "LogGenerado.h"
 #include "ProgramFolder.h"
 #include "core/Actualizaciones.h"
+#include "core/Arranque.h"
 #include "core/Estado.h"
 #include "core/Globales.h"
 #include "core/Programa.h"
 #include "core/Textos.h"
 #include "db/Database.h"
+#include "db/Recordset.h"
 #include "platform/MsgBox.h"
+#include "radio/Contadores.h"
 
 namespace {
 
@@ -71,6 +81,43 @@ QString EsquemaDe(const QString& fichero) {
     return d.scalar("SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_master ORDER BY name)").toString();
 }
 
+// The entity counters in the wide layout of an earlier version, holding a
+// row of that layout, over a log of n contacts.
+void EntidadesAntiguas(const ProgramFolder& f, int contactos) {
+    db::Database d = db::Database::open(f.file("log.mdb"), db::OpenMode::Shared);
+    GenerarLog(d, contactos);
+    d.dropTable("EntidadesDXCC");
+    d.createTable(db::parseSchema("TABLE EntidadesDXCC\n Banda TEXT(10)\n DXCC TEXT(10)\n TipoPropa TEXT(1)\n"
+                                  " NroQSOs LONG\n NroConfirmaciones LONG\n")
+                      .first());
+    d.execute("INSERT INTO EntidadesDXCC VALUES ('20 m.', '0000000281', 'T', 3, 1)");
+}
+
+QStringList Contadores(db::Database& d) {
+    QStringList filas;
+    db::Recordset rs = d.openRecordset(
+        "SELECT Banda, DXCC, TipoPropa, NroQSOs, NroConfirmaciones FROM EntidadesDXCC ORDER BY Banda, DXCC, TipoPropa");
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList campos;
+        for (int i = 0; i < 5; ++i) campos << rs.field(i).toString();
+        filas << campos.join('|');
+    }
+    return filas;
+}
+
+// The entity counters that a recount of the folder's log gives, counted on
+// a copy so that the folder stays as it is.
+QStringList Recontados(const ProgramFolder& f) {
+    ProgramFolder copia;
+    QFile::remove(copia.file("log.mdb"));
+    QFile::copy(f.file("log.mdb"), copia.file("log.mdb"));
+    AbrirBasesDePrueba(copia);
+    RecalcularContadores();
+    const QStringList filas = Contadores(BDLog);
+    CerrarBasesDePrueba();
+    return filas;
+}
+
 }  // namespace
 
 class TestActualizaciones : public QObject {
@@ -85,6 +132,9 @@ private:
         BDTablas = db::Database::open(carpeta->file("tablas.mdb"), db::OpenMode::Exclusive);
         VaciarCacheTextos();
         Idioma = 1;
+        // The start-up has the bands and entities in memory before it upgrades.
+        CargarTablaBandas();
+        CargarTablaDXCC();
     }
 
 private slots:
@@ -307,24 +357,91 @@ private slots:
     }
 
     void wideEntityCodesAreRecounted() {
-        {
-            db::Database d = db::Database::open(carpeta->file("log.mdb"), db::OpenMode::Shared);
-            d.dropTable("EntidadesDXCC");
-            d.createTable(db::parseSchema("TABLE EntidadesDXCC\n Banda TEXT(10)\n DXCC TEXT(10)\n TipoPropa TEXT(1)\n"
-                                          " NroQSOs LONG\n NroConfirmaciones LONG\n")
-                              .first());
-            d.execute("INSERT INTO EntidadesDXCC VALUES ('20 m.', '0000000281', 'T', 3, 1)");
-        }
+        EntidadesAntiguas(*carpeta, 300);
         ActualizarTablaEntidadesDXCC();
         QCOMPARE(mensajes.size(), 1);
         QCOMPARE(mensajes.first().style, int(vb::vbInformation));
         QCOMPARE(mensajes.first().text, ObtenerTexto("AhoraRecalcular"));
+        QVERIFY(EstadoClavesMostradas().contains("ActualizLocators"));
         QVERIFY(!BDLog.isOpen());
         db::Database d = db::Database::open(carpeta->file("log.mdb"), db::OpenMode::Shared);
         QCOMPARE(d.tableDef("EntidadesDXCC").field("DXCC")->size, 4);
-        QCOMPARE(d.scalar("SELECT count(*) FROM EntidadesDXCC").toInt(), 0);
+        // The old row is gone and the log's entities are counted, as a
+        // recount of the same log counts them.
+        QVERIFY(!Contadores(d).join(" ").contains("0000000281"));
+        QVERIFY(Contadores(d).size() > 20);
+        QCOMPARE(Contadores(d), Recontados(*carpeta));
+    }
+
+    // Deliberate mend: a recount that fails must not leave the upgrade marked
+    // done with empty counters.
+    void failedRecountLeavesTheUpgradeOwed() {
+        EntidadesAntiguas(*carpeta, 300);
+        {
+            db::Database d = db::Database::open(carpeta->file("log.mdb"), db::OpenMode::Shared);
+            d.executeScript(
+                "CREATE TRIGGER lleno BEFORE INSERT ON locators BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        }
+        QVERIFY(NumeroDeError([] { ActualizarTablaEntidadesDXCC(); }) != 0);
+        QVERIFY(!BDLog.isOpen());
+        {
+            db::Database d = db::Database::open(carpeta->file("log.mdb"), db::OpenMode::Shared);
+            QCOMPARE(d.tableDef("EntidadesDXCC").field("DXCC")->size, 10);
+            QVERIFY(Contadores(d).join(" ").contains("0000000281"));
+            d.executeScript("DROP TRIGGER lleno");
+        }
+        ActualizarTablaEntidadesDXCC();
+        db::Database d = db::Database::open(carpeta->file("log.mdb"), db::OpenMode::Shared);
+        QCOMPARE(d.tableDef("EntidadesDXCC").field("DXCC")->size, 4);
+        QCOMPARE(Contadores(d), Recontados(*carpeta));
+    }
+
+    // Deliberate mend: a program killed while the recount notice is on the
+    // screen leaves counters that the next start rebuilds.
+    void killedAtTheNoticeIsRecountedNextStart() {
+        EntidadesAntiguas(*carpeta, 300);
+        for (db::Database* d : {&BDConfig, &BDTablas}) d->close();
+        QProcess hijo;
+        hijo.start(QCoreApplication::applicationFilePath(), {"--parar-en-el-aviso", carpeta->path()});
+        QVERIFY(hijo.waitForStarted());
+        QByteArray salida;
+        QTRY_VERIFY_WITH_TIMEOUT((salida += hijo.readAllStandardOutput()).contains("AhoraRecalcular"), 20000);
+        hijo.kill();
+        QVERIFY(hijo.waitForFinished());
+
+        SecuenciaCargaArranque([](const QString&) {});
+        QCOMPARE(BDLog.tableDef("EntidadesDXCC").field("DXCC")->size, 4);
+        const QStringList contados = Contadores(BDLog);
+        CerrarBasesDePrueba();
+        QVERIFY(contados.size() > 20);
+        QCOMPARE(contados, Recontados(*carpeta));
     }
 };
 
-QTEST_MAIN(TestActualizaciones)
+// The child process of the kill test: runs the upgrade in its folder and
+// stops for good at the recount notice, saying so on its output.
+int PararEnElAviso(const QString& carpeta) {
+    EstablecerCarpetaPrograma(carpeta);
+    BDConfig = db::Database::open(carpeta + "/config.mdb", db::OpenMode::Exclusive);
+    BDTablas = db::Database::open(carpeta + "/tablas.mdb", db::OpenMode::Exclusive);
+    Idioma = 1;
+    vb::SetMessageResponder([](const vb::MessageRecord& m) {
+        if (m.text == ObtenerTexto("AhoraRecalcular")) {
+            std::fputs("AhoraRecalcular\n", stdout);
+            std::fflush(stdout);
+            while (true) QThread::sleep(1);
+        }
+        return int(vb::vbOK);
+    });
+    ActualizarTablaEntidadesDXCC();
+    return 1;
+}
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--parar-en-el-aviso")
+        return PararEnElAviso(QString::fromLocal8Bit(argv[2]));
+    TestActualizaciones t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_actualizaciones.moc"

@@ -60,6 +60,19 @@ private slots:
         QCOMPARE(dialogos.last().initialFolder, carpeta->path());
     }
 
+    // Deliberate mend: a picture saved in the root folder must not forget
+    // its folder.
+    void rootFolderIsRemembered() {
+        vb::Form ventana(QStringLiteral("WMapa"));
+        respuesta = QDir::rootPath() + "norte.bmp";
+        QCOMPARE(ElegirFicheroImagen(ventana, "BMP"), respuesta);
+        QCOMPARE(BDConfig.scalar("SELECT DirImagenes FROM Configuracion").toString(), QDir::rootPath());
+        respuesta.clear();
+        ElegirFicheroImagen(ventana, "BMP");
+        const bool raizConFicheros = !QDir::root().entryList(QDir::Files).isEmpty();
+        QCOMPARE(dialogos.last().initialFolder, raizConFicheros ? QDir::rootPath() : carpeta->path());
+    }
+
     void webPageGoesToTheBrowserAsOneArgument() {
         QList<vb::ProcessRecord> pedidos;
         vb::SetProcessResponder([&](const vb::ProcessRecord& r) {

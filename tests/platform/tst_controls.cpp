@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(grid.TextMatrix(0, 3), QStringLiteral("Actividad"));
         grid.SetRows(0);
         QCOMPARE(grid.Rows(), 0);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.SetFixedRows(1));
+        QVERIFY_THROWS_EXCEPTION(vb::Error, grid.SetFixedRows(1));
     }
 
     void gridCellsOutsideThrow_data() {
@@ -215,8 +215,8 @@ private slots:
         vb::FlexGrid grid;
         grid.SetCols(2);
         grid.SetRows(2);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.TextMatrix(row, col));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.SetTextMatrix(row, col, QStringLiteral("x")));
+        QVERIFY_THROWS_EXCEPTION(vb::Error, grid.TextMatrix(row, col));
+        QVERIFY_THROWS_EXCEPTION(vb::Error, grid.SetTextMatrix(row, col, QStringLiteral("x")));
     }
 
     void gridRowsBelowFixed() {
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(grid.Text(), QStringLiteral("EA3XYZ"));
         QCOMPARE(grid.RowSel(), 2);
         QCOMPARE(grid.ColSel(), 1);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.SetRow(0));
+        QVERIFY_THROWS_EXCEPTION(vb::Error, grid.SetRow(0));
     }
 
     void gridDoubleClick() {
@@ -304,7 +304,7 @@ private slots:
         // The page in front covers the control; the others wait out of sight.
         QCOMPARE(tab.Page(1)->geometry(), tab.rect());
         QVERIFY(!tab.rect().intersects(tab.Page(3)->geometry()));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, tab.SetTab(5));
+        QVERIFY_THROWS_EXCEPTION(vb::Error, tab.SetTab(5));
     }
 };
 

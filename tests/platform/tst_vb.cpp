@@ -296,8 +296,8 @@ void TestVB::formatNumero() {
 }
 
 void TestVB::formatPatronDesconocido() {
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, vb::Format(1.0, QStringLiteral("0.0 MHz")));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, vb::Format(1.0, QString()));
+    QVERIFY_THROWS_EXCEPTION(vb::Error, vb::Format(1.0, QStringLiteral("0.0 MHz")));
+    QVERIFY_THROWS_EXCEPTION(vb::Error, vb::Format(1.0, QString()));
 }
 
 void TestVB::formatFecha_data() {

@@ -358,6 +358,10 @@ void TstDatosPais::textoBuscado_data() {
                                      << "ErrorQ";
     QTest::newRow("aeronautical mobile") << "EA1QQQ/MA"
                                          << "ErrorQ";
+    // Deliberate mend: "/AM" is aeronautical mobile too and must not fall
+    // through to the Spanish prefix.
+    QTest::newRow("aeronautical mobile, /AM") << "K1QQ/AM"
+                                              << "ErrorQ";
     QTest::newRow("MM1 is no maritime suffix") << "EA1QQQ/MM1"
                                                << "ErrorPMM1";
     QTest::newRow("digits far apart") << "EA1QQ2/P"

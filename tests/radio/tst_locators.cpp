@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/Error.h"
 #include "radio/Locators.h"
 
 class TestLocators : public QObject {
@@ -215,8 +216,8 @@ void TestLocators::rumboInverso() {
 }
 
 void TestLocators::textoCortoEsError() {
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, CalcularDistancia(QStringLiteral("IN8"), QStringLiteral("JN11")));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, CalcularRumbo(QStringLiteral("IN80"), QString()));
+    QVERIFY_THROWS_EXCEPTION(vb::Error, CalcularDistancia(QStringLiteral("IN8"), QStringLiteral("JN11")));
+    QVERIFY_THROWS_EXCEPTION(vb::Error, CalcularRumbo(QStringLiteral("IN80"), QString()));
 }
 
 // Near the poles and on meridians the quotients of the bearing formula come

@@ -223,8 +223,19 @@ void TestMapas::provinciaTPEAGuardaLaFila() {
     QVERIFY(!RSTPEA.eof());
     const QString fila = RSTPEA.text(QStringLiteral("TPEA_LOC"));
     QVERIFY(fila >= QStringLiteral("IN80DK") && fila.startsWith(QStringLiteral("IN80")));
+    // The kept set goes on past its first row, in ascending order.
+    RSTPEA.moveNext();
+    QVERIFY(!RSTPEA.eof());
+    QVERIFY(RSTPEA.text(QStringLiteral("TPEA_LOC")) > fila);
     QCOMPARE(ObtenerProvinciaTPEA(QStringLiteral("RR99XX")), QStringLiteral("?"));
     QVERIFY(RSTPEA.eof());
+
+    // A set held open does not keep tablas.mdb from being closed and
+    // opened again exclusively, as its repair does.
+    QCOMPARE(ObtenerProvinciaTPEA(QStringLiteral("IN80DK")), QStringLiteral("M"));
+    BDTablas.close();
+    BDTablas = db::Database::open(carpeta_->file(QStringLiteral("tablas.mdb")), db::OpenMode::Exclusive);
+    QCOMPARE(ObtenerProvinciaTPEA(QStringLiteral("IN80DK")), QStringLiteral("M"));
 }
 
 void TestMapas::poblaciones_data() {

@@ -1,0 +1,98 @@
+#include "platform/Application.h"
+
+#include <new>
+
+#include "core/Estado.h"
+#include "core/Globales.h"
+#include "core/Programa.h"
+#include "core/Textos.h"
+#include "platform/Error.h"
+#include "platform/MsgBox.h"
+
+namespace vb {
+
+namespace {
+
+// The guard's texts in the current language; the English text when the
+// texts themselves cannot be read (tablas.mdb damaged, no language yet).
+QString Texto(const char* clave, const char* ingles) {
+    if (Idioma >= 1 && Idioma <= 3) {
+        try {
+            const QString t = ObtenerTexto(QLatin1String(clave));
+            if (!t.isEmpty()) return t;
+        } catch (...) {
+            // Falls back to the English text below.
+        }
+    }
+    return QLatin1String(ingles);
+}
+
+struct Descrita {
+    int numero;
+    QString descripcion;
+};
+
+Descrita Describir(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Error& e) {
+        return {e.number(), e.description()};
+    } catch (const std::bad_alloc&) {
+        return {ErrOutOfMemory, Texto("ErrorSinMemoria", "There is not enough memory to finish the operation.")};
+    } catch (const std::exception& e) {
+        return {ErrUnexpected, QString::fromLocal8Bit(e.what())};
+    } catch (...) {
+        return {ErrUnexpected, Texto("ErrorDesconocido", "Unknown error.")};
+    }
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const ProgramaTerminado&) {
+        // The program's own end, in tests: it must reach the test.
+        throw;
+    } catch (...) {
+        ReportError(std::current_exception());
+        return true;
+    }
+}
+
+void ReportError(std::exception_ptr error) {
+    // Everything here may run short of memory or meet broken texts again;
+    // nothing may escape the guard.
+    try {
+        const Descrita d = Describir(error);
+        try {
+            EstadoCerrar();
+        } catch (...) {
+            // A progress window that cannot close does not hide the report.
+        }
+        const QString texto = Texto("ErrorOperacion", "The operation could not be finished.\nError %1: %2")
+                                  .arg(d.numero)
+                                  .arg(d.descripcion);
+        MsgBox(texto, vbCritical | vbOKOnly, Texto("Atencion", "Attention"));
+    } catch (const ProgramaTerminado&) {
+        throw;
+    } catch (...) {
+        // Not even the box could be shown; the event loop goes on.
+    }
+}
+
+bool RunGuarded(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const ProgramaTerminado&) {
+        throw;
+    } catch (...) {
+        ReportError(std::current_exception());
+        return false;
+    }
+}
+
+}  // namespace vb

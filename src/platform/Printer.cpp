@@ -1,0 +1,483 @@
+#include "platform/Printer.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+#include <optional>
+
+#include "db/Error.h"
+#include "platform/Impresoras.h"
+#include "platform/Twips.h"
+
+namespace vb {
+
+namespace {
+
+std::optional<QPageSize::PageSizeId> PageSizeId(int code) {
+    switch (code) {
+        case vbPRPSLetter:
+            return QPageSize::Letter;
+        case vbPRPSLegal:
+            return QPageSize::Legal;
+        case vbPRPSExecutive:
+            return QPageSize::Executive;
+        case vbPRPSA3:
+            return QPageSize::A3;
+        case vbPRPSA4:
+            return QPageSize::A4;
+        case vbPRPSA5:
+            return QPageSize::A5;
+        case vbPRPSB5:
+            return QPageSize::JisB5;
+        case vbPRPSEnv10:
+            return QPageSize::Envelope10;
+        case vbPRPSEnvDL:
+            return QPageSize::EnvelopeDL;
+        case vbPRPSFanfoldStdGerman:
+            return QPageSize::FanFoldGerman;
+        case vbPRPSFanfoldLglGerman:
+            return QPageSize::FanFoldGermanLegal;
+        default:
+            return std::nullopt;
+    }
+}
+
+[[noreturn]] void Refuse(const QString& what) {
+    throw db::Error(kErrInvalidPropertyValue, QStringLiteral("Invalid property value (%1)").arg(what));
+}
+
+double DeviceTwips(const QPaintDevice& device) { return kTwipsPerInch / double(device.logicalDpiX()); }
+
+}  // namespace
+
+QFont QtFont(const PrinterFont& font) {
+    const QString key = font.Name.trimmed().toLower();
+    QFont q;
+    bool bold = font.Bold;
+    if (key.isEmpty() || key == QLatin1String("ms sans serif") || key == QLatin1String("arial") ||
+        key == QLatin1String("small fonts")) {
+        q.setFamily(QStringLiteral("Liberation Sans"));
+    } else if (key == QLatin1String("courier new") || key == QLatin1String("courier")) {
+        q.setFamily(QStringLiteral("Liberation Mono"));
+    } else if (key == QLatin1String("times new roman") || key == QLatin1String("times")) {
+        q.setFamily(QStringLiteral("Liberation Serif"));
+    } else if (key == QLatin1String("impact")) {
+        // A heavy, narrow display face: the condensed bold of the installed sans.
+        q.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+        q.setStretch(QFont::Condensed);
+        bold = true;
+    } else {
+        q.setFamily(font.Name);
+    }
+    q.setPointSizeF(font.Size > 0 ? font.Size : 10);
+    q.setBold(bold);
+    q.setItalic(font.Italic);
+    q.setUnderline(font.Underline);
+    q.setStrikeOut(font.Strikethru);
+    return q;
+}
+
+namespace {
+
+// Font metrics at 1440 dots to the inch come out in twips.
+const QImage& TwipsDevice() {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = int(std::lround(kTwipsPerInch / 0.0254));
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
+}  // namespace
+
+QSizeF TextSizeTwips(const PrinterFont& font, const QString& text) {
+    const QFontMetricsF metrics(QtFont(font), &TwipsDevice());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    double widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return {widest, lines.size() * metrics.height()};
+}
+
+QSizeF PaperSizeTwips(int code) {
+    const auto id = PageSizeId(code);
+    if (!id) return {};
+    // From the size as the paper is defined, so that A4 is exactly 210 × 297 mm.
+    const QPageSize size(*id);
+    const double perUnit = size.definitionUnits() == QPageSize::Millimeter ? kTwipsPerInch / 25.4 : kTwipsPerInch;
+    return size.definitionSize() * perUnit;
+}
+
+// ---------------------------------------------------------------- Printer
+
+Printer::~Printer() = default;
+
+void Printer::SetFontSize(double points) {
+    if (!(points > 0 && points <= 2048)) Refuse(QStringLiteral("FontSize %1").arg(points));
+    font_.Size = points;
+}
+
+QColor Printer::SetTextColor(const QColor& color) {
+    const QColor previous = textColor_;
+    textColor_ = color;
+    return previous;
+}
+
+void Printer::EnsurePage() {
+    if (page_ > 0) return;
+    BeginJob();
+    page_ = 1;
+}
+
+void Printer::Print(const QString& text) {
+    const double line = TextHeight(text);
+    // A line that would run past the foot of the page goes to the next page.
+    if (y_ > 0 && y_ + line > Height()) NewPage();
+    EnsurePage();
+    if (!text.isEmpty()) DrawText(x_, y_, text);
+    x_ = 0;
+    y_ += line;
+}
+
+void Printer::PrintOnLine(const QString& text) {
+    if (text.isEmpty()) return;
+    EnsurePage();
+    DrawText(x_, y_, text);
+    x_ += TextWidth(text);
+}
+
+double Printer::TextWidth(const QString& text) const {
+    const QPaintDevice& device = MeasuringDevice();
+    const QFontMetricsF metrics(QtFont(font_), &device);
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest * DeviceTwips(device);
+}
+
+double Printer::TextHeight(const QString& text) const {
+    const QPaintDevice& device = MeasuringDevice();
+    const QFontMetricsF metrics(QtFont(font_), &device);
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    return lines * metrics.lineSpacing() * kTwipsPerInch / double(device.logicalDpiY());
+}
+
+void Printer::Line(double x1, double y1, double x2, double y2, const QColor& color) {
+    EnsurePage();
+    DrawLine(x1, y1, x2, y2, color);
+    x_ = x2;
+    y_ = y2;
+}
+
+void Printer::PaintPicture(const QImage& picture, double x, double y, double width, double height) {
+    if (picture.isNull()) Refuse(QStringLiteral("PaintPicture: no picture"));
+    if (width <= 0) width = picture.width() * 15.0;
+    if (height <= 0) height = picture.height() * 15.0;
+    EnsurePage();
+    DrawPicture(picture, x, y, width, height);
+}
+
+void Printer::SetColorMode(int mode) {
+    if (mode != vbPRCMMonochrome && mode != vbPRCMColor) Refuse(QStringLiteral("ColorMode %1").arg(mode));
+    colorMode_ = mode;
+}
+
+void Printer::SetPaperSize(int code) {
+    if (code == vbPRPSUser) {
+        if (userPaper_.isEmpty()) Refuse(QStringLiteral("PaperSize %1").arg(code));
+    } else if (!PageSizeId(code) || !HasPaper(code)) {
+        Refuse(QStringLiteral("PaperSize %1").arg(code));
+    }
+    paperSize_ = code;
+}
+
+void Printer::SetOrientation(int orientation) {
+    if (orientation != vbPRORPortrait && orientation != vbPRORLandscape)
+        Refuse(QStringLiteral("Orientation %1").arg(orientation));
+    orientation_ = orientation;
+}
+
+QSizeF Printer::PageSizeTwips() const {
+    const QSizeF portrait = paperSize_ == vbPRPSUser ? userPaper_ : PaperSizeTwips(paperSize_);
+    return orientation_ == vbPRORLandscape ? portrait.transposed() : portrait;
+}
+
+double Printer::Width() const { return PageSizeTwips().width(); }
+double Printer::Height() const { return PageSizeTwips().height(); }
+
+void Printer::SetWidth(double twips) {
+    if (!(twips >= kTwipsPerInch && twips <= 32767)) Refuse(QStringLiteral("Width %1").arg(twips));
+    QSizeF oriented = PageSizeTwips();
+    oriented.setWidth(twips);
+    userPaper_ = orientation_ == vbPRORLandscape ? oriented.transposed() : oriented;
+    paperSize_ = vbPRPSUser;
+}
+
+void Printer::SetHeight(double twips) {
+    if (!(twips >= kTwipsPerInch && twips <= 32767)) Refuse(QStringLiteral("Height %1").arg(twips));
+    QSizeF oriented = PageSizeTwips();
+    oriented.setHeight(twips);
+    userPaper_ = orientation_ == vbPRORLandscape ? oriented.transposed() : oriented;
+    paperSize_ = vbPRPSUser;
+}
+
+void Printer::NewPage() {
+    EnsurePage();
+    ++page_;
+    BeginPage();
+    x_ = 0;
+    y_ = 0;
+}
+
+void Printer::EndDoc() {
+    if (page_ == 0) return;
+    page_ = 0;
+    x_ = 0;
+    y_ = 0;
+    FinishJob();
+}
+
+void Printer::KillDoc() {
+    if (page_ == 0) return;
+    page_ = 0;
+    x_ = 0;
+    y_ = 0;
+    AbortJob();
+}
+
+// ---------------------------------------------------------------- PaperPrinter
+
+struct PaperPrinter::Impl {
+    QPrinter printer{QPrinter::HighResolution};
+    QPainter painter;
+    bool pdf = false;
+    QPageLayout layout;
+
+    double Px(double twips) const { return twips * printer.resolution() / double(kTwipsPerInch); }
+};
+
+PaperPrinter::PaperPrinter(std::unique_ptr<Impl> impl) : d_(std::move(impl)) { d_->printer.setFullPage(true); }
+
+PaperPrinter::~PaperPrinter() {
+    if (d_->painter.isActive()) {
+        d_->printer.abort();
+        d_->painter.end();
+    }
+}
+
+std::unique_ptr<PaperPrinter> PaperPrinter::ToPrinter(const QString& printerName) {
+    auto impl = std::make_unique<Impl>();
+    const QPrinterInfo info =
+        printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
+    if (!info.isNull()) impl->printer.setPrinterName(info.printerName());
+    impl->printer.setOutputFormat(QPrinter::NativeFormat);
+    return std::unique_ptr<PaperPrinter>(new PaperPrinter(std::move(impl)));
+}
+
+std::unique_ptr<PaperPrinter> PaperPrinter::ToPdf(const QString& path) {
+    auto impl = std::make_unique<Impl>();
+    impl->printer.setOutputFormat(QPrinter::PdfFormat);
+    impl->printer.setOutputFileName(path);
+    impl->pdf = true;
+    return std::unique_ptr<PaperPrinter>(new PaperPrinter(std::move(impl)));
+}
+
+QString PaperPrinter::DeviceName() const { return d_->pdf ? QStringLiteral("PDF") : d_->printer.printerName(); }
+
+namespace {
+
+QPageLayout LayoutOf(int paper, const QSizeF& portraitTwips, int orientation) {
+    const auto id = PageSizeId(paper);
+    const QPageSize size =
+        id ? QPageSize(*id)
+           : QPageSize(portraitTwips / kTwipsPerInch, QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    return QPageLayout(size, orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+}  // namespace
+
+void PaperPrinter::BeginJob() {
+    const QSizeF oriented = PageSizeTwips();
+    const QSizeF portrait = Orientation() == vbPRORLandscape ? oriented.transposed() : oriented;
+    d_->layout = LayoutOf(PaperSize(), portrait, Orientation());
+    d_->printer.setPageLayout(d_->layout);
+    d_->printer.setColorMode(ColorMode() == vbPRCMColor ? QPrinter::Color : QPrinter::GrayScale);
+    if (!d_->pdf && d_->printer.printerName().isEmpty())
+        throw db::Error(kErrPrinter, QStringLiteral("No printer is installed"));
+    if (!d_->painter.begin(&d_->printer))
+        throw db::Error(kErrPrinter, QStringLiteral("The print job could not be started on %1").arg(DeviceName()));
+}
+
+void PaperPrinter::BeginPage() {
+    const QSizeF oriented = PageSizeTwips();
+    const QSizeF portrait = Orientation() == vbPRORLandscape ? oriented.transposed() : oriented;
+    const QPageLayout layout = LayoutOf(PaperSize(), portrait, Orientation());
+    if (!layout.isEquivalentTo(d_->layout)) {
+        d_->printer.setPageLayout(layout);
+        d_->layout = layout;
+    }
+    if (!d_->printer.newPage()) throw db::Error(kErrPrinter, QStringLiteral("The printer refused a new page"));
+}
+
+void PaperPrinter::DrawText(double x, double y, const QString& text) {
+    const QFont font = QtFont(Font());
+    d_->painter.setFont(font);
+    d_->painter.setPen(QPen(TextColor()));
+    const QFontMetricsF metrics(font, &d_->printer);
+    d_->painter.drawText(QPointF(d_->Px(x), d_->Px(y) + metrics.ascent()), text);
+}
+
+void PaperPrinter::DrawLine(double x1, double y1, double x2, double y2, const QColor& color) {
+    QPen pen(color);
+    pen.setWidth(0);
+    d_->painter.setPen(pen);
+    d_->painter.drawLine(QPointF(d_->Px(x1), d_->Px(y1)), QPointF(d_->Px(x2), d_->Px(y2)));
+}
+
+void PaperPrinter::DrawPicture(const QImage& picture, double x, double y, double width, double height) {
+    d_->painter.drawImage(QRectF(d_->Px(x), d_->Px(y), d_->Px(width), d_->Px(height)), picture);
+}
+
+void PaperPrinter::FinishJob() {
+    d_->painter.end();
+    switch (d_->printer.printerState()) {
+        case QPrinter::Error:
+            throw db::Error(kErrPrinter, QStringLiteral("Printing failed on %1").arg(DeviceName()));
+        case QPrinter::Aborted:
+            throw db::Error(kErrPrintCancelled, QStringLiteral("Printing was cancelled"));
+        default:
+            break;
+    }
+}
+
+void PaperPrinter::AbortJob() {
+    d_->printer.abort();
+    d_->painter.end();
+}
+
+bool PaperPrinter::HasPaper(int code) const {
+    if (d_->pdf) return true;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(d_->printer.printerName());
+    const QList<QPageSize> sizes = info.isNull() ? QList<QPageSize>() : info.supportedPageSizes();
+    if (sizes.isEmpty()) return true;  // a printer that tells nothing takes what it is given
+    const QPageSize wanted(*PageSizeId(code));
+    const QSizeF points = wanted.size(QPageSize::Point);
+    for (const QPageSize& size : sizes) {
+        if (size.id() == wanted.id()) return true;
+        const QSizeF s = size.size(QPageSize::Point);
+        if (std::abs(s.width() - points.width()) < 2 && std::abs(s.height() - points.height()) < 2) return true;
+    }
+    return false;
+}
+
+const QPaintDevice& PaperPrinter::MeasuringDevice() const { return d_->printer; }
+
+// ---------------------------------------------------------------- RecordingPrinter
+
+RecordingPrinter::RecordingPrinter() = default;
+
+RecordingPrinter::~RecordingPrinter() = default;
+
+std::vector<RecordingPrinter::PrintedText> RecordingPrinter::TextsOnPage(int document, int page) const {
+    std::vector<PrintedText> result;
+    for (const PrintedText& t : texts)
+        if (t.document == document && t.page == page) result.push_back(t);
+    return result;
+}
+
+void RecordingPrinter::Clear() {
+    texts.clear();
+    lines.clear();
+    pictures.clear();
+    pages.clear();
+    documentsEnded = 0;
+    documentsKilled = 0;
+}
+
+void RecordingPrinter::BeginJob() {
+    ++document_;
+    pages.push_back({document_, 1, PaperSize(), Orientation(), ColorMode(), PageSizeTwips()});
+}
+
+void RecordingPrinter::BeginPage() {
+    pages.push_back({document_, Page(), PaperSize(), Orientation(), ColorMode(), PageSizeTwips()});
+}
+
+void RecordingPrinter::DrawText(double x, double y, const QString& text) {
+    texts.push_back({document_, Page(), x, y, text, Font(), TextColor(), TextWidth(text), TextHeight(text)});
+}
+
+void RecordingPrinter::DrawLine(double x1, double y1, double x2, double y2, const QColor& color) {
+    lines.push_back({document_, Page(), x1, y1, x2, y2, color});
+}
+
+void RecordingPrinter::DrawPicture(const QImage& picture, double x, double y, double width, double height) {
+    pictures.push_back({document_, Page(), x, y, width, height, picture.size()});
+}
+
+void RecordingPrinter::FinishJob() {
+    if (failEndDocWith != 0) {
+        const int number = failEndDocWith;
+        failEndDocWith = 0;
+        throw db::Error(number, QStringLiteral("Printing failed"));
+    }
+    ++documentsEnded;
+}
+
+void RecordingPrinter::AbortJob() { ++documentsKilled; }
+
+bool RecordingPrinter::HasPaper(int code) const { return !refusedPapers.count(code); }
+
+const QPaintDevice& RecordingPrinter::MeasuringDevice() const { return TwipsDevice(); }
+
+// ---------------------------------------------------------------- the program's printer
+
+namespace {
+
+struct Current {
+    std::unique_ptr<Printer> surface;
+    bool chosen = false;  // set by SetPrinter: kept whatever the printer setting says
+    QString systemName;   // the printer setting a system surface was made for
+};
+
+Current& current() {
+    static Current c;
+    return c;
+}
+
+}  // namespace
+
+Printer& printer() {
+    Current& c = current();
+    if (!c.chosen && (!c.surface || (c.systemName != ImpresoraActual() && !c.surface->Printing()))) {
+        c.surface = PaperPrinter::ToPrinter(ImpresoraActual());
+        c.systemName = ImpresoraActual();
+    }
+    return *c.surface;
+}
+
+void SetPrinter(std::unique_ptr<Printer> surface) {
+    Current& c = current();
+    c.chosen = surface != nullptr;
+    c.surface = std::move(surface);
+    c.systemName.clear();
+}
+
+RecordingPrinter& RecordPrinting() {
+    auto recording = std::make_unique<RecordingPrinter>();
+    RecordingPrinter& result = *recording;
+    SetPrinter(std::move(recording));
+    return result;
+}
+
+void PrintToPdf(const QString& path) { SetPrinter(PaperPrinter::ToPdf(path)); }
+
+}  // namespace vb

@@ -1,0 +1,343 @@
+#include <QFontInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "BasesDePrueba.h"
+#include "platform/Printer.h"
+
+namespace {
+
+vb::PrinterFont Fuente(const QString& name, double size, bool bold = false) {
+    vb::PrinterFont f;
+    f.Name = name;
+    f.Size = size;
+    f.Bold = bold;
+    return f;
+}
+
+// One page of texts in four faces, a line and a second landscape page,
+// printed the same way on every surface that is compared.
+void ImprimirPrueba(vb::Printer& p) {
+    p.SetPaperSize(vb::vbPRPSA4);
+    p.SetFont(Fuente("Courier New", 10));
+    p.SetCurrentX(1440);
+    p.SetCurrentY(1440);
+    p.PrintOnLine("MONOSPACED");
+    p.SetFont(Fuente("Times New Roman", 14));
+    p.PrintOnLine(" Serif");
+    p.SetFont(Fuente("MS Sans Serif", 8));
+    p.SetCurrentX(2880);
+    p.SetCurrentY(4320);
+    p.Print("Sansline");
+    p.Print("Nextline");
+    p.SetFont(Fuente("Impact", 20));
+    p.SetTextColor(QColor(200, 0, 0));
+    p.SetCurrentX(720);
+    p.SetCurrentY(7200);
+    p.PrintOnLine("HEAVY");
+    p.Line(720, 8000, 5000, 8000);
+    p.SetOrientation(vb::vbPRORLandscape);
+    p.NewPage();
+    p.SetFont(Fuente("Courier New", 12));
+    p.SetCurrentX(10000);
+    p.SetCurrentY(2000);
+    p.PrintOnLine("WIDE");
+    p.EndDoc();
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct Palabra {
+    int page = 0;
+    double xMin = 0, yMin = 0;
+};
+
+// Words of a PDF with their boxes in points, through pdftotext -bbox.
+QMap<QString, Palabra> PalabrasPdf(const QString& pdf) {
+    QMap<QString, Palabra> words;
+    const QString html = Run("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpression page("<page ");
+    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    int pageNo = 0;
+    for (const QString& line : html.split('\n')) {
+        if (line.contains(page)) ++pageNo;
+        const auto m = word.match(line);
+        if (m.hasMatch()) words[m.captured(3)] = {pageNo, m.captured(1).toDouble(), m.captured(2).toDouble()};
+    }
+    return words;
+}
+
+}  // namespace
+
+class TestPrinter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { vb::SetPrinter(nullptr); }
+
+    void fontsMapToInstalledFaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans" << false;
+        QTest::newRow("letter case does not matter") << "Courier new"
+                                                     << "Liberation Mono" << false;
+        QTest::newRow("Courier New") << "Courier New"
+                                     << "Liberation Mono" << false;
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif" << false;
+        QTest::newRow("Impact is a bold condensed sans") << "Impact"
+                                                         << "DejaVu Sans" << true;
+        QTest::newRow("an empty name prints in the sans face") << ""
+                                                               << "Liberation Sans" << false;
+    }
+
+    void fontsMapToInstalledFaces() {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        const QFont font = vb::QtFont(Fuente(name, 12));
+        const QFontInfo info(font);
+        QVERIFY2(info.family().startsWith(family), qPrintable(info.family()));
+        QCOMPARE(info.bold(), bold);
+        QCOMPARE(font.pointSizeF(), 12.0);
+    }
+
+    void printOnLineAndPrintMoveThePosition() {
+        vb::RecordingPrinter p;
+        p.SetFont(Fuente("Courier New", 10));
+        p.SetCurrentX(500);
+        p.SetCurrentY(700);
+        const double w = p.TextWidth("ABC");
+        const double h = p.TextHeight();
+        // A monospaced face of 10 points: 6 points (120 twips) a letter, a line a little over 10 points.
+        QVERIFY(std::abs(w - 360) < 2);
+        QVERIFY(h > 200 && h < 260);
+
+        p.PrintOnLine("ABC");
+        QCOMPARE(p.CurrentX(), 500 + w);
+        QCOMPARE(p.CurrentY(), 700.0);
+        p.PrintOnLine("");
+        QCOMPARE(p.CurrentX(), 500 + w);
+        QCOMPARE(int(p.texts.size()), 1);
+
+        p.Print("DE");
+        QCOMPARE(p.CurrentX(), 0.0);
+        QCOMPARE(p.CurrentY(), 700 + h);
+        p.Print();
+        QCOMPARE(p.CurrentY(), 700 + 2 * h);
+        QCOMPARE(p.TextHeight("one\ntwo"), 2 * h);
+
+        QCOMPARE(int(p.texts.size()), 2);
+        QCOMPARE(p.texts[0].x, 500.0);
+        QCOMPARE(p.texts[0].y, 700.0);
+        QCOMPARE(p.texts[1].x, 500 + w);
+        QCOMPARE(p.texts[1].text, QString("DE"));
+        QCOMPARE(p.texts[1].font.Name, QString("Courier New"));
+    }
+
+    void textsKeepTheirFontAndColourLinesTheirs() {
+        vb::RecordingPrinter p;
+        p.SetFontName("Times New Roman");
+        p.SetFontSize(9.75);
+        p.SetFontBold(true);
+        p.SetFontItalic(true);
+        p.SetFontUnderline(true);
+        p.SetFontStrikethru(true);
+        const QColor before = p.SetTextColor(QColor(0, 0, 255));
+        QCOMPARE(before, QColor(Qt::black));
+        p.PrintOnLine("x");
+        p.Line(10, 20, 300, 20, QColor(Qt::red));
+        QCOMPARE(p.CurrentX(), 300.0);
+        QCOMPARE(p.CurrentY(), 20.0);
+
+        const auto& t = p.texts.at(0);
+        QCOMPARE(t.font.Size, 9.75);
+        QVERIFY(t.font.Bold && t.font.Italic && t.font.Underline && t.font.Strikethru);
+        QCOMPARE(t.color, QColor(0, 0, 255));
+        const auto& l = p.lines.at(0);
+        QCOMPARE(QRectF(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2)), QRectF(QPointF(10, 20), QPointF(300, 20)));
+        QCOMPARE(l.color, QColor(Qt::red));
+        QCOMPARE(NumeroDeError([&] { p.SetFontSize(0); }), vb::kErrInvalidPropertyValue);
+    }
+
+    void paperSizes_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("A4 portrait") << vb::vbPRPSA4 << vb::vbPRORPortrait << 11905.5 << 16837.8;
+        QTest::newRow("A4 landscape") << vb::vbPRPSA4 << vb::vbPRORLandscape << 16837.8 << 11905.5;
+        QTest::newRow("German fanfold 8.5 x 12 in")
+            << vb::vbPRPSFanfoldStdGerman << vb::vbPRORPortrait << 12240.0 << 17280.0;
+        QTest::newRow("Letter") << vb::vbPRPSLetter << vb::vbPRORPortrait << 12240.0 << 15840.0;
+    }
+
+    void paperSizes() {
+        QFETCH(int, code);
+        QFETCH(int, orientation);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        vb::RecordingPrinter p;
+        p.SetPaperSize(code);
+        p.SetOrientation(orientation);
+        QCOMPARE(p.PaperSize(), code);
+        QVERIFY2(std::abs(p.Width() - width) < 1, qPrintable(QString::number(p.Width())));
+        QVERIFY2(std::abs(p.Height() - height) < 1, qPrintable(QString::number(p.Height())));
+        QCOMPARE(p.ScaleWidth(), p.Width());
+    }
+
+    void refusedSettingsKeepWhatWasThere() {
+        vb::RecordingPrinter p;
+        p.refusedPapers = {vb::vbPRPSFanfoldStdGerman};
+        p.SetPaperSize(vb::vbPRPSLetter);
+        QCOMPARE(NumeroDeError([&] { p.SetPaperSize(vb::vbPRPSFanfoldStdGerman); }), vb::kErrInvalidPropertyValue);
+        QCOMPARE(p.PaperSize(), vb::vbPRPSLetter);
+        QCOMPARE(NumeroDeError([&] { p.SetPaperSize(12345); }), vb::kErrInvalidPropertyValue);
+        QCOMPARE(NumeroDeError([&] { p.SetPaperSize(vb::vbPRPSUser); }), vb::kErrInvalidPropertyValue);
+        QCOMPARE(NumeroDeError([&] { p.SetColorMode(3); }), vb::kErrInvalidPropertyValue);
+        QCOMPARE(NumeroDeError([&] { p.SetOrientation(0); }), vb::kErrInvalidPropertyValue);
+        QCOMPARE(p.ColorMode(), vb::vbPRCMColor);
+        QCOMPARE(p.Orientation(), vb::vbPRORPortrait);
+    }
+
+    void pageOfItsOwnSize() {
+        vb::RecordingPrinter p;
+        p.SetHeight(6840);
+        p.SetWidth(9975);
+        QCOMPARE(p.PaperSize(), vb::vbPRPSUser);
+        QCOMPARE(p.Width(), 9975.0);
+        QCOMPARE(p.Height(), 6840.0);
+        p.PrintOnLine("envelope");
+        p.EndDoc();
+        QCOMPARE(p.pages.at(0).size, QSizeF(9975, 6840));
+        QCOMPARE(NumeroDeError([&] { p.SetWidth(100); }), vb::kErrInvalidPropertyValue);
+    }
+
+    void pagesAndDocuments() {
+        vb::RecordingPrinter p;
+        p.EndDoc();  // nothing printed: no document
+        QCOMPARE(p.documentsEnded, 0);
+        QCOMPARE(p.Page(), 0);
+
+        p.SetColorMode(vb::vbPRCMMonochrome);
+        p.PrintOnLine("one");
+        QCOMPARE(p.Page(), 1);
+        p.SetPaperSize(vb::vbPRPSFanfoldStdGerman);  // applies from the next page
+        p.NewPage();
+        QCOMPARE(p.CurrentX(), 0.0);
+        p.PrintOnLine("two");
+        p.EndDoc();
+        QCOMPARE(p.documentsEnded, 1);
+        QCOMPARE(p.Page(), 0);
+        QCOMPARE(int(p.pages.size()), 2);
+        QCOMPARE(p.pages[0].paperSize, vb::vbPRPSA4);
+        QCOMPARE(p.pages[0].colorMode, vb::vbPRCMMonochrome);
+        QCOMPARE(p.pages[1].paperSize, vb::vbPRPSFanfoldStdGerman);
+        QCOMPARE(p.texts[1].page, 2);
+
+        p.PrintOnLine("thrown away");
+        p.KillDoc();
+        QCOMPARE(p.documentsKilled, 1);
+        QCOMPARE(p.documentsEnded, 1);
+        QCOMPARE(p.texts.back().document, 2);
+
+        p.PrintOnLine("fails");
+        p.failEndDocWith = vb::kErrPrinter;
+        QCOMPARE(NumeroDeError([&] { p.EndDoc(); }), vb::kErrPrinter);
+        QVERIFY(!p.Printing());  // the failed job is closed, the next one starts anew
+        p.PrintOnLine("again");
+        QCOMPARE(p.texts.back().document, 4);
+        QCOMPARE(p.texts.back().page, 1);
+    }
+
+    void aLinePastTheFootGoesToTheNextPage() {
+        vb::RecordingPrinter p;
+        p.SetFont(Fuente("Courier New", 10));
+        const double h = p.TextHeight();
+        p.SetCurrentY(p.Height() - h / 2);
+        p.Print("last");
+        QCOMPARE(p.texts.back().page, 2);
+        QCOMPARE(p.texts.back().y, 0.0);
+    }
+
+    void pictures() {
+        vb::RecordingPrinter p;
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        p.PaintPicture(picture, 0, 400);
+        p.PaintPicture(picture, 100, 200, 3000, 1500);
+        QCOMPARE(p.pictures.at(0).width, 600.0);
+        QCOMPARE(p.pictures.at(0).height, 300.0);
+        QCOMPARE(p.pictures.at(0).y, 400.0);
+        QCOMPARE(p.pictures.at(1).width, 3000.0);
+        QCOMPARE(p.pictures.at(0).pixels, QSize(40, 20));
+        QCOMPARE(NumeroDeError([&] { p.PaintPicture(QImage(), 0, 0); }), vb::kErrInvalidPropertyValue);
+    }
+
+    void theProgramsPrinterCanBePointedElsewhere() {
+        vb::RecordingPrinter& recording = vb::RecordPrinting();
+        QCOMPARE(&vb::printer(), static_cast<vb::Printer*>(&recording));
+        vb::printer().PrintOnLine("through the program's printer");
+        QCOMPARE(recording.texts.size(), size_t(1));
+        vb::SetPrinter(nullptr);
+        QVERIFY(&vb::printer() != static_cast<vb::Printer*>(&recording));
+    }
+
+    void pdfHoldsTheTextsInTheirFontsWhereTheRecordingPutsThem() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils is not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("prueba.pdf");
+        vb::PrintToPdf(pdf);
+        QCOMPARE(vb::printer().DeviceName(), QString("PDF"));
+        ImprimirPrueba(vb::printer());
+        vb::RecordingPrinter recording;
+        ImprimirPrueba(recording);
+
+        const QString fonts = Run("pdffonts", {pdf});
+        for (const char* face : {"LiberationMono", "LiberationSerif", "LiberationSans", "DejaVuSansCondensed-Bold"})
+            QVERIFY2(fonts.contains(face), qPrintable(fonts));
+
+        const QString info = Run("pdfinfo", {"-f", "1", "-l", "2", pdf});
+        QVERIFY2(info.contains(QRegularExpression(R"(Page\s+1 size:\s+595(\.\d+)? x 84[12])")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(R"(Page\s+2 size:\s+84[12](\.\d+)? x 595)")), qPrintable(info));
+
+        const auto words = PalabrasPdf(pdf);
+        QCOMPARE(int(recording.texts.size()), 6);
+        for (const auto& t : recording.texts) {
+            const QString first = t.text.trimmed();
+            QVERIFY2(words.contains(first), qPrintable(first));
+            const Palabra& w = words[first];
+            QCOMPARE(w.page, t.page);
+            // The left edge: the PDF counts points, the recording twips; a leading blank shifts the word.
+            vb::RecordingPrinter measure;
+            measure.SetFont(t.font);
+            const double x = t.x + (t.text.startsWith(' ') ? measure.TextWidth(" ") : 0);
+            QVERIFY2(std::abs(w.xMin * 20 - x) < 30,
+                     qPrintable(QString("%1: %2 against %3").arg(first).arg(w.xMin * 20).arg(x)));
+            // The top: the text's top edge stands at the position, the word's box starts a little below it.
+            QVERIFY2(w.yMin * 20 >= t.y - 40 && w.yMin * 20 < t.y + t.height / 2,
+                     qPrintable(QString("%1: %2 against %3").arg(first).arg(w.yMin * 20).arg(t.y)));
+        }
+        vb::SetPrinter(nullptr);
+    }
+
+    void aJobThatCannotStartIsAPrinterError() {
+        QTemporaryDir dir;
+        vb::PrintToPdf(dir.filePath("no/such/folder/x.pdf"));
+        QCOMPARE(NumeroDeError([] { vb::printer().PrintOnLine("lost"); }), vb::kErrPrinter);
+        QVERIFY(!vb::printer().Printing());
+        vb::SetPrinter(nullptr);
+    }
+};
+
+QTEST_MAIN(TestPrinter)
+#include "tst_printer.moc"
