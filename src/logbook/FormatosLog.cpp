@@ -20,7 +20,7 @@ bool EsFechaVacia(const QVariant& valor) {
 
 }  // namespace
 
-QString FrecuenciaATexto(double mhz) {
+QString TextoFrecuenciaGuardada(double mhz) {
     QString texto = QString::number(mhz, 'f', QLocale::FloatingPointShortest);
     if (texto.startsWith(QLatin1String("0.")))
         texto.remove(0, 1);

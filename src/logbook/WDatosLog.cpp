@@ -360,7 +360,7 @@ bool WDatosLog::CargarRegistro() {
         const double valor = vb::NzNumber(rs.field(columna));
         {
             const QSignalBlocker sinFiltro(caja);
-            caja->setText(vacioSiCero && valor == 0 ? QString() : FrecuenciaATexto(valor));
+            caja->setText(vacioSiCero && valor == 0 ? QString() : TextoFrecuenciaGuardada(valor));
         }
         RecordarTextoNumerico(caja);
     }

@@ -111,7 +111,7 @@ const ModeloLog::Pagina& ModeloLog::LeerPagina(int pagina) const {
             if (col == kColFechaHora || col == kColHoraFin)
                 c.texto[col] = FechaDeTexto(st.raw(col).toString());
             else if (col == 3 || col == 4)
-                c.texto[col] = st.isNull(col) ? QString() : FrecuenciaATexto(st.raw(col).toDouble());
+                c.texto[col] = st.isNull(col) ? QString() : TextoFrecuenciaGuardada(st.raw(col).toDouble());
             else if (col == kColRandom)
                 c.random = st.raw(col).toLongLong() != 0;
             else if (col == kColSWL)

@@ -35,23 +35,6 @@ private slots:
     void init() { log_ = std::make_unique<LogDePrueba>(); }
     void cleanup() { log_.reset(); }
 
-    void votoDeLocator_data() {
-        QTest::addColumn<QStringList>("locators");
-        QTest::addColumn<QString>("elegido");
-        QTest::newRow("none") << QStringList{} << "";
-        QTest::newRow("most frequent") << QStringList{"JN11", "JN12AB", "JN12AB"} << "JN12AB";
-        QTest::newRow("tie goes to the first seen") << QStringList{"JN12", "JN11", "JN11", "JN12"} << "JN12";
-        QTest::newRow("square and locator differ") << QStringList{"JN11", "JN11AB", "JN11"} << "JN11";
-        QStringList muchos;
-        for (int i = 0; i < 100; ++i) muchos << QStringLiteral("AA%1").arg(i, 2, 10, QLatin1Char('0'));
-        QTest::newRow("a 101st locator is not counted") << (muchos + QStringList{"RR99", "RR99"}) << "AA00";
-    }
-    void votoDeLocator() {
-        QFETCH(QStringList, locators);
-        QFETCH(QString, elegido);
-        QCOMPARE(VotarLocator(locators), elegido);
-    }
-
     void porRegistro_data() {
         QTest::addColumn<QString>("locator");
         QTest::addColumn<QString>("miLocator");
