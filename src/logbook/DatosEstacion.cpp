@@ -11,11 +11,9 @@
 
 namespace {
 
-
 QString Marcado(const QString& valor, const QString& marca) { return valor + QLatin1Char(' ') + marca; }
 
 }  // namespace
-
 
 QSOsEstacion BuscarQSOsEstacion(const QString& indicativo, const QString& soloIndicativo) {
     QSOsEstacion r;
@@ -94,6 +92,8 @@ DistanciaEstacion CalcularDistanciaEstacion(const QString& indicativo, const QSt
         return r;
     else
         propio = LeerLocatorHabitual();
+    // An own usual locator that is not set, or no square, gives no distance.
+    if (!EsCuadriculaValida(propio)) return r;
 
     QString marca;
     if (estimado)
