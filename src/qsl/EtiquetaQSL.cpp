@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Utilidades.h"
+#include "platform/Twips.h"
 #include "platform/VB.h"
 
 namespace qsl {
@@ -43,6 +44,18 @@ Grupo GrupoDe(Elemento e) {
         default:
             return GAdicionales;
     }
+}
+
+EstilosGrupos EstilosDe(const ConfigQSL& config) {
+    EstilosGrupos estilos;
+    for (int g = 0; g < kGrupos; ++g) {
+        const FuenteGrupo& f = config.Fuentes[g];
+        estilos[g].fuente = {f.FontName,      f.FontSize > 0 ? double(f.FontSize) : 8.0,
+                             f.FontBold,      f.FontItalic,
+                             f.FontUnderline, f.FontStrikethru};
+        estilos[g].color = vb::PackedColor(quint32(f.FontColor));
+    }
+    return estilos;
 }
 
 void ElementoEtiqueta::SetTexto(const QString& t) {
@@ -378,31 +391,32 @@ QString ObtenerMiLocator(const QString& locator, const QString& locatorHabitual)
 
 QString ObtenerTextoPropagacion(const QString& codigo) { return QStringLiteral("QSO via: ") + codigo; }
 
-bool ReglaLocatorPropio(const AjustesEtiqueta& a, const DatosCola& d, const QString& locatorHabitual) {
+bool ReglaLocatorPropio(const ConfigQSL& a, const DatosCola& d, const QString& locatorHabitual) {
     const bool vhf = d.Frecuencia > 30;
-    return a.locPropio == 1 || (a.locPropio == 2 && vhf) || (a.locPropio == 3 && vhf && d.MiLocator != locatorHabitual);
+    return a.ImprLocPropio == 1 || (a.ImprLocPropio == 2 && vhf) ||
+           (a.ImprLocPropio == 3 && vhf && d.MiLocator != locatorHabitual);
 }
 
-bool ReglaLocatorCorr(const AjustesEtiqueta& a, const DatosCola& d) {
-    return a.locCorr == 1 || (a.locCorr == 2 && d.Frecuencia > 30);
+bool ReglaLocatorCorr(const ConfigQSL& a, const DatosCola& d) {
+    return a.ImprLocCorr == 1 || (a.ImprLocCorr == 2 && d.Frecuencia > 30);
 }
 
-bool ReglaPropagacion(const AjustesEtiqueta& a, const DatosCola& d) {
-    return a.propa == 1 || (a.propa == 2 && d.Frecuencia > 30);
+bool ReglaPropagacion(const ConfigQSL& a, const DatosCola& d) {
+    return a.ImprPropa == 1 || (a.ImprPropa == 2 && d.Frecuencia > 30);
 }
 
 namespace {
 
-void CargarDatosQSOMuestra(MarcoEtiqueta& f, const DatosCola& d, const AjustesEtiqueta& a, bool enBlanco) {
+void CargarDatosQSOMuestra(MarcoEtiqueta& f, const DatosCola& d, const ConfigQSL& a, bool enBlanco) {
     auto& e = f.e;
     e[LComentario].SetTexto(d.Observaciones);
-    e[LTextoUsuario].SetTexto(a.textoUsuario);
+    e[LTextoUsuario].SetTexto(a.TextoUsuario);
     if (enBlanco) {
         e[LFecha].SetTexto(QString());
         e[Lindicativo].SetTexto(QString());
         e[LHora].SetTexto(QString());
     } else {
-        e[LFecha].SetTexto(FormatearFechaEtiqueta(d.FechaHora, a.ingles));
+        e[LFecha].SetTexto(FormatearFechaEtiqueta(d.FechaHora, a.Ingles));
         e[Lindicativo].SetTexto(d.Indicativo);
         e[LHora].SetTexto(d.FechaHora.toString(QStringLiteral("HH:mm")));
     }
@@ -421,13 +435,13 @@ void CargarDatosQSOMuestra(MarcoEtiqueta& f, const DatosCola& d, const AjustesEt
 
 }  // namespace
 
-void CargarMuestraCola(MuestraQSL& m, const DatosCola& d, const AjustesEtiqueta& a, const QString& textoEnBlanco,
+void CargarMuestraCola(MuestraQSL& m, const DatosCola& d, const ConfigQSL& a, const QString& textoEnBlanco,
                        const QString& locatorHabitual, double ancho, double alto) {
-    const int formato = a.formato != 0 ? 1 : 0;
+    const int formato = a.FmtoEtiq != 0 ? 1 : 0;
     m.marco[1].visible = formato == 1;
     m.marco[0].visible = formato == 0;
     Tamanyo(m, ancho, alto);
-    AplicarEstilos(m, a.estilos);
+    AplicarEstilos(m, EstilosDe(a));
     const bool enBlanco = d.Indicativo == textoEnBlanco;
     const bool propio = ReglaLocatorPropio(a, d, locatorHabitual);
     const bool corr = ReglaLocatorCorr(a, d);
@@ -435,21 +449,21 @@ void CargarMuestraCola(MuestraQSL& m, const DatosCola& d, const AjustesEtiqueta&
     for (MarcoEtiqueta& f : m.marco) {
         auto& e = f.e;
         e[LControl2].visible = true;
-        if (a.adicionales) {
+        if (a.AdicionalesYdImpr) {
             e[LMiLocator].visible = propio;
             e[LMiLocator].SetTexto(propio ? ObtenerMiLocator(d.MiLocator, locatorHabitual) : QString());
             e[LSuLocator].visible = !d.SuLocator.isEmpty() && corr;
             e[LInfo].visible = propa;
             e[LInfo].SetTexto(propa ? ObtenerTextoPropagacion(d.Propa) : QString());
-            e[LComentario].visible = a.comentario;
+            e[LComentario].visible = a.ComentarioYdImpr;
         } else {
             for (Elemento x : {LMiLocator, LSuLocator, LInfo, LComentario}) e[x].visible = false;
         }
-        e[LTextoUsuario].visible = a.textoUsuarioYd;
-        e[LSuLocator].SetTexto((a.ingles ? QStringLiteral("(In ") : QStringLiteral("(En ")) + d.SuLocator +
+        e[LTextoUsuario].visible = a.TextoUsuarioYdImpr;
+        e[LSuLocator].SetTexto((a.Ingles ? QStringLiteral("(In ") : QStringLiteral("(En ")) + d.SuLocator +
                                QLatin1Char(')'));
     }
-    PalabrasEtiqueta(m, a.ingles);
+    PalabrasEtiqueta(m, a.Ingles);
     for (MarcoEtiqueta& f : m.marco) CargarDatosQSOMuestra(f, d, a, enBlanco);
     for (MarcoEtiqueta& f : m.marco) {
         auto& e = f.e;
@@ -457,17 +471,17 @@ void CargarMuestraCola(MuestraQSL& m, const DatosCola& d, const AjustesEtiqueta&
             e[LFrecuencia].SetTexto(QString());
             e[LFrecuencia2].SetTexto(QString());
         } else {
-            e[LFrecuencia].SetTexto(TextoFrecuencia(d.Frecuencia, a.soloMHz));
+            e[LFrecuencia].SetTexto(TextoFrecuencia(d.Frecuencia, a.SoloMHz));
             e[LFrecuencia2].visible = d.FrecDown != 0;
-            e[LFrecuencia2].SetTexto(d.FrecDown != 0 ? TextoFrecuencia(d.FrecDown, a.soloMHz) : QString());
+            e[LFrecuencia2].SetTexto(d.FrecDown != 0 ? TextoFrecuencia(d.FrecDown, a.SoloMHz) : QString());
         }
     }
     if (formato == 0) {
-        FilasFormato1(m.marco[0], a.adicionales);
-        ColumnasColaFormato1(m.marco[0], a.posiciones);
+        FilasFormato1(m.marco[0], a.AdicionalesYdImpr);
+        ColumnasColaFormato1(m.marco[0], a.PosLinea);
     } else {
-        FilasFormato2(m.marco[1], corr, a.adicionales, a.adicionales && a.comentario);
-        ColumnasColaFormato2(m.marco[1], propio, a.posiciones);
+        FilasFormato2(m.marco[1], corr, a.AdicionalesYdImpr, a.AdicionalesYdImpr && a.ComentarioYdImpr);
+        ColumnasColaFormato2(m.marco[1], propio, a.PosLinea);
     }
 }
 
@@ -477,14 +491,14 @@ CondicionesImpresion CondicionesMuestra(const OpcionesMuestra& o) {
     return {o.info && o.locatorCorr, o.info, o.locatorPropio, o.propagacion, o.comentario, o.usuario};
 }
 
-CondicionesImpresion CondicionesCola(const AjustesEtiqueta& a, const DatosCola& d, const QString& locatorHabitual) {
+CondicionesImpresion CondicionesCola(const ConfigQSL& a, const DatosCola& d, const QString& locatorHabitual) {
     CondicionesImpresion c;
-    c.suLocator = a.adicionales && !d.SuLocator.isEmpty() && ReglaLocatorCorr(a, d);
-    c.adicionales = a.adicionales;
+    c.suLocator = a.AdicionalesYdImpr && !d.SuLocator.isEmpty() && ReglaLocatorCorr(a, d);
+    c.adicionales = a.AdicionalesYdImpr;
     c.miLocator = ReglaLocatorPropio(a, d, locatorHabitual);
     c.propagacion = ReglaPropagacion(a, d);
-    c.comentario = a.comentario;
-    c.usuario = a.textoUsuarioYd;
+    c.comentario = a.ComentarioYdImpr;
+    c.usuario = a.TextoUsuarioYdImpr;
     return c;
 }
 

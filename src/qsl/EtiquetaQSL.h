@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/Printer.h"
+#include "qsl/ConfigQSL.h"
 
 // The QSL label: its twenty text elements and its lines in the two formats,
 // the layout that places them, the texts a queued contact gives them, and
@@ -54,6 +55,9 @@ struct EstiloGrupo {
     QColor color = Qt::black;
 };
 using EstilosGrupos = std::array<EstiloGrupo, kGrupos>;
+
+// The styles of the five stored font groups.
+EstilosGrupos EstilosDe(const ConfigQSL& config);
 
 // One text element, sized to its text in its font.
 struct ElementoEtiqueta {
@@ -145,22 +149,6 @@ struct DatosCola {
     QString Observaciones;
 };
 
-// The label settings the queue's labels follow.
-struct AjustesEtiqueta {
-    int formato = 0;  // CIEQFmtoEtiq: 0 format 1, anything else format 2
-    EstilosGrupos estilos;
-    bool adicionales = false;
-    int locPropio = 4;  // 1 always, 2 above 30 MHz, 3 above 30 MHz when not the usual one, else never
-    int locCorr = 3;    // 1 always, 2 above 30 MHz, else never
-    int propa = 3;      // 1 always, 2 above 30 MHz, else never
-    bool comentario = false;
-    bool textoUsuarioYd = false;
-    QString textoUsuario;
-    bool ingles = true;
-    bool soloMHz = false;
-    Posiciones posiciones{};
-};
-
 // The label's texts.
 QString FormatearFechaEtiqueta(const QDateTime& fecha, bool ingles);
 QString ObtenerReporte(const QString& rst);
@@ -170,14 +158,14 @@ QString ObtenerMiLocator(const QString& locator, const QString& locatorHabitual)
 QString ObtenerTextoPropagacion(const QString& codigo);
 
 // The three rules of the optional lines for one contact.
-bool ReglaLocatorPropio(const AjustesEtiqueta& a, const DatosCola& d, const QString& locatorHabitual);
-bool ReglaLocatorCorr(const AjustesEtiqueta& a, const DatosCola& d);
-bool ReglaPropagacion(const AjustesEtiqueta& a, const DatosCola& d);
+bool ReglaLocatorPropio(const ConfigQSL& a, const DatosCola& d, const QString& locatorHabitual);
+bool ReglaLocatorCorr(const ConfigQSL& a, const DatosCola& d);
+bool ReglaPropagacion(const ConfigQSL& a, const DatosCola& d);
 
 // Fills the sample from a queued contact and lays out the frame of the
 // settings' format with the stored column measures. A row whose call sign is
 // textoEnBlanco is a blank label.
-void CargarMuestraCola(MuestraQSL& m, const DatosCola& d, const AjustesEtiqueta& a, const QString& textoEnBlanco,
+void CargarMuestraCola(MuestraQSL& m, const DatosCola& d, const ConfigQSL& a, const QString& textoEnBlanco,
                        const QString& locatorHabitual, double ancho, double alto);
 
 // ---------------------------------------------------------------- printing one label
@@ -193,7 +181,7 @@ struct CondicionesImpresion {
 };
 
 CondicionesImpresion CondicionesMuestra(const OpcionesMuestra& o);
-CondicionesImpresion CondicionesCola(const AjustesEtiqueta& a, const DatosCola& d, const QString& locatorHabitual);
+CondicionesImpresion CondicionesCola(const ConfigQSL& a, const DatosCola& d, const QString& locatorHabitual);
 
 // How the two windows differ on paper.
 struct VarianteImpresion {

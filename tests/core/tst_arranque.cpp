@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -193,14 +195,15 @@ private slots:
         }());
         primero.start(carpeta->installExecutable(), {});
         QVERIFY(primero.waitForStarted());
-        // ...and holds config.mdb once its load event has run.
+        // ...and holds its databases once its load event has run. The files
+        // it holds open are watched from outside, which takes no lock: vhf.mdb
+        // is the last it opens, long after config.mdb is held exclusively.
+        const QString vhf = QFileInfo(carpeta->file("vhf.mdb")).canonicalFilePath();
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
-                try {
-                    db::Database::open(carpeta->file("config.mdb"), db::OpenMode::Shared);
-                } catch (const db::Error& e) {
-                    return e.number() == db::ErrDatabaseInUse;
-                }
+                const QDir fds(QStringLiteral("/proc/%1/fd").arg(primero.processId()));
+                for (const QString& fd : fds.entryList(QDir::Files | QDir::System))
+                    if (QFileInfo(fds.filePath(fd)).symLinkTarget() == vhf) return true;
                 return false;
             }(),
             10000);
@@ -257,6 +260,8 @@ private slots:
 
     void mainWindowSwitchesLanguage() {
         SecuenciaCargaArranque([](const QString&) {});
+        // With a main call sign stored the station-data dialog stays closed.
+        BDConfig.execute("UPDATE Configuracion SET IndicativoPrincipal = 'EA3QQQ', Locator = 'JN11CK'");
         SecuenciaFinalArranque();
         WPrincipal& principal = vb::Instance<WPrincipal>();
         principal.Show();
@@ -269,7 +274,7 @@ private slots:
         principal.OpcIdioma->trigger();
         QCOMPARE(Idioma, 3);
         QCOMPARE(principal.Archivo->title(), QString("&Fitxer"));
-        QCOMPARE(principal.Caption(), ObtenerTexto("WPrincipal") + " ");
+        QCOMPARE(principal.Caption(), ObtenerTexto("WPrincipal") + " EA3QQQ");
         QCOMPARE(TextoTodas, QString("Totes"));
         QVERIFY(FicheroAyuda.endsWith("Marel.hlp"));
     }

@@ -68,8 +68,7 @@ void TstConfigQSL::filaDeUnaBaseNueva() {
     QCOMPARE(c->TextoUsuario, QString());
     // The grid's seven vertical lines as the sample composes them with the
     // shipped fonts and the English sample texts.
-    const std::array<double, 7> posiciones{0,          2291.640625, 3321.09375, 3865.390625,
-                                           4247.96875, 5115.703125, 5579.140625};
+    const std::array<double, 7> posiciones{0, 2292.1875, 3356.1875, 3916.1875, 4308.1875, 5204.1875, 5680.1875};
     QCOMPARE(c->PosLinea, posiciones);
 }
 

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "BasesDePrueba.h"
+#include "ProgramFolder.h"
 #include "platform/Printer.h"
 #include "qsl/EtiquetaQSL.h"
 
@@ -44,16 +46,16 @@ DatosCola Contacto() {
     return d;
 }
 
-AjustesEtiqueta Ajustes() {
-    AjustesEtiqueta a;
-    a.adicionales = true;
-    a.locPropio = 1;
-    a.locCorr = 1;
-    a.propa = 1;
-    a.comentario = true;
-    a.textoUsuarioYd = true;
-    a.textoUsuario = QStringLiteral("73 de EA3AAA");
-    a.posiciones = {0, 1875, 3225, 3870, 4290, 5220, 5850};
+ConfigQSL Ajustes() {
+    ConfigQSL a;
+    a.AdicionalesYdImpr = true;
+    a.ImprLocPropio = 1;
+    a.ImprLocCorr = 1;
+    a.ImprPropa = 1;
+    a.ComentarioYdImpr = true;
+    a.TextoUsuarioYdImpr = true;
+    a.TextoUsuario = QStringLiteral("73 de EA3AAA");
+    a.PosLinea = {0, 1875, 3225, 3870, 4290, 5220, 5850};
     return a;
 }
 
@@ -168,10 +170,10 @@ private slots:
         d.RST = "O";
         d.FechaHoraFin.reset();
         d.FrecDown = 432.1;
-        AjustesEtiqueta a = Ajustes();
-        a.ingles = false;
-        a.soloMHz = true;
-        a.formato = 1;
+        ConfigQSL a = Ajustes();
+        a.Ingles = false;
+        a.SoloMHz = true;
+        a.FmtoEtiq = 1;
         CargarMuestraCola(m, d, a, "ETIQUETA EN BLANCO", "JN01AA", 5783.4, 1360.8);
         const auto& e2 = m.marco[1].e;
         QVERIFY(m.marco[1].visible && !m.marco[0].visible);
@@ -210,9 +212,9 @@ private slots:
         QFETCH(QString, miLocator);
         QFETCH(bool, propio);
         QFETCH(bool, corr);
-        AjustesEtiqueta a = Ajustes();
-        a.locPropio = codigo;
-        a.locCorr = codigo;
+        ConfigQSL a = Ajustes();
+        a.ImprLocPropio = codigo;
+        a.ImprLocCorr = codigo;
         DatosCola d = Contacto();
         d.Frecuencia = mhz;
         d.MiLocator = miLocator;
@@ -285,16 +287,32 @@ private slots:
         DatosCola d;
         d.Indicativo = "ETIQUETA EN BLANCO";
         d.FechaHora = QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
-        AjustesEtiqueta a = Ajustes();
-        a.adicionales = false;
-        a.textoUsuarioYd = false;
+        ConfigQSL a = Ajustes();
+        a.AdicionalesYdImpr = false;
+        a.TextoUsuarioYdImpr = false;
         CargarMuestraCola(m, d, a, "ETIQUETA EN BLANCO", "JN01AA", 5783.4, 1360.8);
         vb::RecordingPrinter p;
-        ImprimirFormato1(p, m.marco[0], 0, 0, a.posiciones, CondicionesCola(a, d, "JN01AA"), {true, true});
+        ImprimirFormato1(p, m.marco[0], 0, 0, a.PosLinea, CondicionesCola(a, d, "JN01AA"), {true, true});
         QStringList printed;
         for (const auto& t : p.texts) printed << t.text;
         QCOMPARE(printed, QStringList({"TO RADIO", "DATE", "UTC", "RST", "MHz", "2Way"}));
         QCOMPARE(p.lines.size(), size_t(10));
+    }
+
+    // The shipped settings row holds the columns its own fonts compose, so
+    // that labels printed before the dialog is ever saved fit their grid.
+    void shippedColumnsAreWhatTheSampleComposes() {
+        ProgramFolder carpeta;
+        AbrirBasesDePrueba(carpeta);
+        const ConfigQSL c = *LeerConfigQSL();
+        CerrarBasesDePrueba();
+        MuestraQSL m;
+        OpcionesMuestra o;
+        o.formato = c.FmtoEtiq;
+        o.ingles = c.Ingles;
+        o.soloMHz = c.SoloMHz;
+        ComponerMuestraQSL(m, o, EstilosDe(c), 5783.4, 1360.8);
+        for (int k = 0; k < 7; ++k) QCOMPARE(c.PosLinea[k], m.posiciones[k]);
     }
 
     void composedColumnsFollowTheSampleTexts() {
