@@ -15,6 +15,7 @@
 #include "core/Textos.h"
 #include "core/Utilidades.h"
 #include "db/Statement.h"
+#include "maps/AbrirMapa.h"
 #include "platform/Beep.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -253,7 +254,7 @@ void WResumenes::Form_Load() {
     CargandoOpciones = true;
     HabilitarCBanda();
     CargandoOpciones = false;
-    if (!ProcedimientoDe(Resumen).mapa || !TieneMapa()) {
+    if (!ProcedimientoDe(Resumen).mapa) {
         BMapaEuropa->setVisible(false);
         BMapaMundo->setVisible(false);
     }
@@ -711,11 +712,7 @@ void WResumenes::Mapa(bool mundo) {
     if (mundo) {
         e.TipoDeMapa = QStringLiteral("Mundo");
     } else {
-        const QString locator = LeerLocatorHabitual();
-        e.TipoDeMapa = EstaEnMapaUSA(locator)         ? QStringLiteral("USA")
-                       : EstaEnMapaAsia(locator)      ? QStringLiteral("Asia")
-                       : EstaEnMapaAustralia(locator) ? QStringLiteral("Australia")
-                                                      : QStringLiteral("Europa");
+        e.TipoDeMapa = TipoDeMapaRegional(LeerLocatorHabitual());
     }
     PrepararTituloMapa(Opciones(), e);
     e.Cuadriculas = cuadriculas_.Lista();
