@@ -18,7 +18,7 @@ void AbrirPaginaWeb(const QString& direccion) {
 
 QString LeerValorRegistro(const QString&, const QString&) { return QString(); }
 
-QString ElegirFicheroImagen(vb::Form& ventana, const QString& tipo) {
+QString ElegirFicheroImagen(vb::Form& ventana, const QString& tipo, const QStringList& otrosTipos) {
     db::Recordset rs = BDConfig.openRecordset(QStringLiteral("SELECT DirImagenes FROM Configuracion"));
     QString inicio = rs.eof() || rs.field(0).isNull() || rs.field(0).toString().isEmpty() ? CarpetaPrograma()
                                                                                           : rs.field(0).toString();
@@ -34,6 +34,8 @@ QString ElegirFicheroImagen(vb::Form& ventana, const QString& tipo) {
         dialogo.FileName = QDir(inicio).filePath(QStringLiteral("*.") + extension);
         dialogo.Filter = QStringLiteral("Imagenes (*.%1)|*.%1").arg(extension);
     }
+    for (const QString& otro : otrosTipos)
+        dialogo.Filter += QStringLiteral("|%1 (*.%2)|*.%2").arg(otro, otro.toLower());
     dialogo.InitDir = inicio;
     dialogo.OverwritePrompt = true;
     const QString fichero = dialogo.ShowSave(&ventana);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vb {
 class Form;
@@ -16,4 +17,5 @@ QString LeerValorRegistro(const QString& clave, const QString& nombreValor);
 
 // Asks for the name of a picture file to write ("BMP" or "WMF"), starting in
 // the folder used last time; remembers the folder chosen. Empty on cancel.
-QString ElegirFicheroImagen(vb::Form& ventana, const QString& tipo);
+// Further kinds ("PNG") are offered after the first.
+QString ElegirFicheroImagen(vb::Form& ventana, const QString& tipo, const QStringList& otrosTipos = {});

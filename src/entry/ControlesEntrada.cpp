@@ -52,6 +52,14 @@ void Mayusculas(QLineEdit* caja) {
 
 void CrearControlesEntrada(vb::Form& ventana, QWidget* contenedor) {
     QWidget* destino = contenedor ? contenedor : &ventana;
+    auto* pestanyas = Crear<vb::SSTab>(destino, QStringLiteral("SSTab1"));
+    pestanyas->SetTabs(2);
+    CrearControlesEntrada(ventana, destino, pestanyas->Page(0), pestanyas->Page(1));
+    ColocarControlesEntrada(ventana);
+}
+
+void CrearControlesEntrada(vb::Form& ventana, QWidget* contenedor, QWidget* paginaDXCC, QWidget* paginaDiplomas) {
+    QWidget* destino = contenedor;
 
     Crear<vb::MaskedBox>(destino, QStringLiteral("MEFecha"))->SetMask(QStringLiteral("99/99/9999"));
     Crear<vb::MaskedBox>(destino, QStringLiteral("MEHora"))->SetMask(QStringLiteral("99:99"));
@@ -72,21 +80,17 @@ void CrearControlesEntrada(vb::Form& ventana, QWidget* contenedor) {
         vb::OnChange(caja, [caja] { FiltrarCajaNumerica(caja, 5, 3); });
     }
 
-    auto* pestanyas = Crear<vb::SSTab>(destino, QStringLiteral("SSTab1"));
-    pestanyas->SetTabs(2);
-    QWidget* paginaDXCC = pestanyas->Page(0);
-    QWidget* paginaDiplomas = pestanyas->Page(1);
     for (int k = 0; k < kDiplomas; ++k) {
         Crear<QLabel>(paginaDiplomas, vb::ElementName(QStringLiteral("LP"), kPrimerRotuloDiploma + k));
-        Crear<QLineEdit>(paginaDiplomas, vb::ElementName(QStringLiteral("TB"), k))->setMaxLength(10);
+        auto* caja = Crear<QLineEdit>(paginaDiplomas, vb::ElementName(QStringLiteral("TB"), k));
+        caja->setMaxLength(10);
+        Mayusculas(caja);
     }
     for (int i = 0; i < 4; ++i) {
         auto* combo = Crear<vb::ComboBox>(paginaDXCC, vb::ElementName(QStringLiteral("CBDXCC"), i));
         combo->SetStyle(i < 2 ? vb::ComboBox::DropdownList : vb::ComboBox::DropdownCombo);
         combo->SetSorted(i == 0);
     }
-
-    ColocarControlesEntrada(ventana);
 }
 
 void ColocarControlesEntrada(vb::Form& ventana) {

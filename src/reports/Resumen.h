@@ -1,0 +1,314 @@
+#pragma once
+
+// The machinery every summary of the summary window is built on. A summary
+// supplies only its own query columns, per-row rules and lines; everything
+// else comes from here:
+//
+//   bool ResumenX(const OpcionesResumen& o, const QString& destino, QStringList& cuadriculas) {
+//       CierreEstado cierre;
+//       EstadoMostrar("ResumenEnCurso");
+//       Condicion donde = CondicionFechas(FechaDesde(o), FechaHasta(o));
+//       donde += CondicionModo(o);
+//       donde += CondicionBanda(o.Banda);
+//       ...
+//       ConsultaResumen q("FechaHora, Estacion, ...", donde, "FechaHora");
+//       if (q.Filas() == 0) return AvisarSinRegistros();
+//       AvanceResumen avance(q.Filas());
+//       SalidaResumen salida(o, destino);
+//       int pagina = 1;
+//       int lineas = salida.CabeceraPagina(pagina);
+//       while (q.Siguiente()) {
+//           if (lineas == 61) { salida.NuevaPagina(); lineas = salida.CabeceraPagina(pagina); }
+//           salida.EscribirLinea(...); ++lineas;
+//           avance.Avanzar();
+//       }
+//       salida.CerrarSalida();
+//       return true;
+//   }
+//
+// Selection: the options of the window (OpcionesResumen) become pieces of a
+// WHERE text (Condicion), each starting with "AND " and ending with a blank,
+// joined in the order a summary needs. Every value a piece tests is bound,
+// never written into the SQL: dates as the stored ISO text, band edges as
+// numbers, the own locator as a literal beginning (its pattern characters
+// match themselves). A column that holds Null reads as the empty text.
+//
+// Output: SalidaResumen writes fixed-width lines to one destination: the
+// screen copy kDestinoPantalla (a file in the program folder, shown in the
+// desktop's text editor afterwards), a chosen file, the printer, or the map
+// (no text: the summary fills the list of squares). Files are written in
+// Windows-1252, each line ended by CR LF, a page break as a line holding only
+// a form feed. The printer prints "Courier New" 10 on A4 (Liberation Mono),
+// the page header in bold, six blanks before each line when MargenPapel is
+// set, and gets its settings back at the end. A file or printer failure
+// throws vb::Error, also for a line the printer lost; the window reports it
+// and the summary counts as not produced.
+//
+// Keys: Claves is the key set of the summaries that count per key (a prefix,
+// a reference, a square): index 1 to n in the order the keys came, found by
+// hash.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace db {
+class Statement;
+}
+namespace vb {
+class Printer;
+}
+
+// The destinations of a summary.
+inline const QString kDestinoPantalla = QStringLiteral("MarelWK.txt");
+inline const QString kDestinoImpresora = QStringLiteral("Impresora");
+inline const QString kDestinoMapa = QStringLiteral("Mapa");
+
+// The options of the summary window as they stand when an output command
+// runs (the window's controls, its kind and its private texts).
+struct OpcionesResumen {
+    QString Resumen;    // the kind ("QSOs", "DXCC", "Diploma03", ...)
+    int Diploma = 0;    // 0 summary mode, -1 award-status mode
+    QString Desde;      // "DD/MM/YYYY"
+    QString Hasta;      // "DD/MM/YYYY"
+    QString Distancia;  // the minimum distance box, digits
+    QString Locator;    // own locator filter, trimmed; empty for all
+    QString Modo;
+    QString Banda;
+    QString Propa;
+    QChar Trabajadas = QLatin1Char('T');   // 'T' worked, 'C' confirmed, 'P' pending confirmation
+    QChar MarcarQSL = QLatin1Char('N');    // 'B', 'D', 'N'
+    QChar ImprimirQSL = QLatin1Char('T');  // 'N' not sent, 'P' pending an answer, 'T' all
+    bool Avisar = false;
+    QString Anyo;
+    bool Rango1000 = true;  // most-wanted squares: 1000 km, else 2200 km
+
+    QString TextoFonia, TextoMixto, TextoTodoModo, TextoTerrestre, TextoTerrestreEME;
+
+    int NroDiplomaResumen = 0;  // award slot of the kinds "Diploma01" to "Diploma10"
+    QString DescCortaResumen;   // its short name
+};
+
+// The award kinds: "Prefijos", "DXCC", "ZonasCQ", "Continentes" and every
+// kind that begins with "Diploma".
+bool EsResumenDiploma(const QString& resumen);
+bool EsTipoDiploma(const QString& resumen);
+
+// ---- Selection ----
+
+// A piece of a WHERE text with its bound values, in the order of its "?".
+struct Condicion {
+    QString sql;
+    QVariantList valores;
+
+    Condicion& operator+=(const Condicion& otra);
+    bool vacia() const { return sql.isEmpty(); }
+};
+
+// The first and last second of the date range (the whole of both days).
+QDateTime FechaDesde(const OpcionesResumen& o);
+QDateTime FechaHasta(const OpcionesResumen& o);
+// "FechaHora >= ? AND FechaHora <= ? ": the first piece of every selection.
+Condicion CondicionFechas(const QDateTime& desde, const QDateTime& hasta);
+Condicion CondicionModo(const OpcionesResumen& o);
+// Contacts whose own locator begins with the chosen one, and those without
+// own locator (each summary places those by the usual own locator).
+Condicion CondicionMiLocator(const OpcionesResumen& o);
+// A band name or one of the pseudo-band texts.
+Condicion CondicionBanda(const QString& eleccion);
+Condicion CondicionPropagacion(const OpcionesResumen& o);
+Condicion CondicionConfirmacion(const OpcionesResumen& o);
+Condicion CondicionEtiquetas(const OpcionesResumen& o);
+// With a minimum distance, contacts without the other station's locator
+// cannot pass.
+Condicion CondicionLocator(int distanciaMinima);
+// The minimum distance box as a number, 0 when blank.
+int DistanciaMinima(const OpcionesResumen& o);
+// A contact passes a minimum distance when it lies farther than it; 0 is no
+// limit.
+inline bool PasaDistanciaMinima(float distancia, int minima) { return minima == 0 || distancia > minima; }
+
+// The own locator a summary takes for a contact: its MiLocator, else the
+// usual own locator when the filter is empty or the usual one begins with
+// it; the empty text when the contact belongs to another own locator.
+QString MiLocatorDeContacto(const QString& miLocator, const OpcionesResumen& o);
+
+// The checks run before every output. Returns the key of the message to
+// show and the field at fault, or an empty key when the options are usable.
+struct FalloOpciones {
+    QString clave;  // "FechaNoOK", "FechaFinMal", "Locator4NoOK"
+    enum Campo { Ninguno, Desde, Hasta, Locator } campo = Ninguno;
+};
+FalloOpciones ComprobarOpciones(const OpcionesResumen& o);
+
+// The contacts of a selection: "SELECT <columnas> FROM Log WHERE <donde>
+// ORDER BY <orden>" with the values bound, read row by row.
+class ConsultaResumen {
+public:
+    ConsultaResumen(const QString& columnas, const Condicion& donde, const QString& orden);
+    ~ConsultaResumen();
+    // The number of rows the selection holds.
+    int Filas() const { return filas_; }
+    bool Siguiente();
+    // A column of the current row as text, Null as the empty text.
+    QString Texto(int columna) const;
+    double Numero(int columna) const;
+    bool Verdadero(int columna) const;
+    bool EsNulo(int columna) const;
+    // A stored date-time column as "DD/MM/YYYY" and "HH:MM".
+    QString Fecha(int columna) const;
+    QString Hora(int columna) const;
+
+private:
+    std::unique_ptr<db::Statement> st_;
+    int filas_ = 0;
+};
+
+// The progress bar of a summary: shown with the row count, advanced per row
+// and redrawn once per hundredth of the rows, since a redraw costs more than
+// a row.
+class AvanceResumen {
+public:
+    explicit AvanceResumen(int filas);
+    void Avanzar() {
+        if (++pendientes_ >= paso_) Mostrar();
+    }
+
+private:
+    void Mostrar();
+    int paso_;
+    int pendientes_ = 0;
+};
+
+// Tells the user that the selection is empty; returns false for the
+// summary to return.
+bool AvisarSinRegistros();
+
+// ---- Fixed-width text ----
+
+// Followed by blanks up to n characters (a longer text stays whole).
+QString Rellenar(const QString& texto, int n);
+// Preceded by blanks up to n characters.
+QString AlinearDerecha(const QString& texto, int n);
+// Preceded by half of (w minus its length) blanks, an exact half rounded to
+// the even number.
+QString Centrar(const QString& texto, int w);
+QString Guiones(int n);
+
+// ---- Output ----
+
+// The three title lines of the window's kind, with the page number.
+struct LineasDeTitulo {
+    QString linea1, linea2, linea3;
+};
+LineasDeTitulo LineasTitulo(const OpcionesResumen& o, int pagina);
+
+class SalidaResumen {
+public:
+    // AbrirSalida: prepares the printer or creates (overwrites) the file.
+    SalidaResumen(const OpcionesResumen& o, const QString& destino);
+    // A summary that ends by an error leaves no print job running and no
+    // file open.
+    ~SalidaResumen();
+    SalidaResumen(const SalidaResumen&) = delete;
+    SalidaResumen& operator=(const SalidaResumen&) = delete;
+
+    bool EsMapa() const { return destino_ == kDestinoMapa; }
+    bool EsImpresora() const { return destino_ == kDestinoImpresora; }
+    // The path of the file written; empty for the printer and the map.
+    QString Fichero() const { return fichero_; }
+
+    void EscribirLinea(const QString& linea);
+    void NuevaPagina();
+    // Writes the page header of the kind, advances the page number and
+    // returns the number of lines written (0 for the map).
+    int CabeceraPagina(int& pagina);
+    // Ends the print job and restores the printer, or writes and closes the
+    // file. Throws vb::Error when the output could not be produced.
+    void CerrarSalida();
+
+private:
+    void AbrirSalida();
+    void EscribirPendiente();
+    // The printer destination.
+    void AbrirImpresora();
+    void ImprimirLinea(const QString& linea);
+    void PaginaImpresora();
+    void NegritaImpresora(bool negrita);
+    void CerrarImpresora();
+    void AbortarImpresora();
+    void RestaurarImpresora();
+
+    const OpcionesResumen& o_;
+    QString destino_;
+    QString fichero_;
+    QFile file_;
+    QByteArray pendiente_;
+    bool abierta_ = false;
+    bool fallo_ = false;
+    struct Impresion;
+    std::unique_ptr<Impresion> impresion_;
+};
+
+// The file a destination names: the screen copy lives in the program folder.
+QString FicheroDeDestino(const QString& destino);
+
+// ---- Keys ----
+
+// The keys a summary has collected, 1 to n in the order they came; 0 means
+// absent. Letter case and blanks count.
+class Claves {
+public:
+    void Reiniciar();
+    // The key's index, adding it at the end when it is new.
+    int Anyadir(const QString& clave);
+    int BuscarClave(const QString& clave) const { return indices_.value(clave, 0); }
+    bool ExisteClave(const QString& clave) const { return indices_.contains(clave); }
+    int Cuenta() const { return static_cast<int>(claves_.size()); }
+    // Key i, from 1.
+    const QString& Clave(int i) const { return claves_.at(i - 1); }
+
+private:
+    QStringList claves_;
+    QHash<QString, int> indices_;
+};
+
+// ---- Squares for the map ----
+
+// The distinct squares of a summary in the order they came; the map window
+// receives them.
+class ListaDeCuadriculas {
+public:
+    void Vaciar();
+    void Anyadir(const QString& cuadricula);
+    bool EstaEnListaCuadriculas(const QString& cuadricula) const { return indice_.contains(cuadricula); }
+    const QStringList& Lista() const { return lista_; }
+
+private:
+    QStringList lista_;
+    QHash<QString, int> indice_;
+};
+
+// What the map window is handed: the map ("Europa", "Mundo", "USA", "Asia",
+// "Australia"), its title members Mapa and Estacion, and the squares.
+struct EntregaMapa {
+    QString TipoDeMapa;
+    QString Mapa;
+    QString Estacion;
+    QStringList Cuadriculas;
+};
+// Sets Mapa and Estacion for the kind and the options.
+void PrepararTituloMapa(const OpcionesResumen& o, EntregaMapa& e);
+// The map window installs the function that shows it modally.
+using MostrarMapa = std::function<void(const EntregaMapa&)>;
+void EstablecerMostrarMapa(MostrarMapa mostrar);
+void MostrarMapaResumen(const EntregaMapa& e);
+// Whether a map window has installed itself.
+bool TieneMapa();

@@ -1,0 +1,28 @@
+#include "reports/Resumenes.h"
+
+#include "reports/Resumen.h"
+#include "reports/ResumenQSOs.h"
+
+namespace {
+
+MostrarGrafico& mostrarGrafico() {
+    static MostrarGrafico m;
+    return m;
+}
+
+}  // namespace
+
+ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
+    ProcedimientoResumen p;
+    if (resumen == QLatin1String("QSOs")) {
+        p.conDestino = ResumenQSOs;
+        p.mapa = true;
+    }
+    return p;
+}
+
+void EstablecerMostrarGrafico(MostrarGrafico mostrar) { mostrarGrafico() = std::move(mostrar); }
+
+void MostrarGraficoResumen(const QString& tipoEstadistica) {
+    if (mostrarGrafico()) mostrarGrafico()(tipoEstadistica);
+}

@@ -1,0 +1,210 @@
+#include <QVariant>
+
+#include <algorithm>
+
+#include "core/Estado.h"
+#include "core/Globales.h"
+#include "core/Textos.h"
+#include "core/Utilidades.h"
+#include "db/Database.h"
+#include "db/Statement.h"
+#include "platform/MsgBox.h"
+#include "platform/VB.h"
+#include "radio/Bandas.h"
+#include "radio/Locators.h"
+#include "reports/Resumen.h"
+
+namespace {
+
+// The stored form of the dates the conditions compare with.
+QString FechaSQL(const QDateTime& fecha) { return fecha.toString(QString::fromLatin1(db::kDateFormat)); }
+
+Condicion Trozo(const QString& sql, const QVariantList& valores = {}) { return Condicion{sql, valores}; }
+
+// A literal beginning for LIKE: its own "%", "_" and "\" match themselves.
+QString PrincipioLiteral(const QString& texto) {
+    QString patron = texto;
+    patron.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return patron + QLatin1Char('%');
+}
+
+Condicion EntreFrecuencias(const QString& banda) {
+    return Trozo(QStringLiteral("Frecuencia >= ? AND Frecuencia <= ?"),
+                 {ObtenerQRGInicio(banda), ObtenerQRGFin(banda)});
+}
+
+}  // namespace
+
+bool EsTipoDiploma(const QString& resumen) { return resumen.startsWith(QLatin1String("Diploma")); }
+
+bool EsResumenDiploma(const QString& resumen) {
+    return resumen == QLatin1String("Prefijos") || resumen == QLatin1String("DXCC") ||
+           resumen == QLatin1String("ZonasCQ") || resumen == QLatin1String("Continentes") || EsTipoDiploma(resumen);
+}
+
+Condicion& Condicion::operator+=(const Condicion& otra) {
+    sql += otra.sql;
+    valores += otra.valores;
+    return *this;
+}
+
+QDateTime FechaDesde(const OpcionesResumen& o) { return CDateInt(o.Desde + QStringLiteral(" 00:00:00")); }
+
+QDateTime FechaHasta(const OpcionesResumen& o) { return CDateInt(o.Hasta + QStringLiteral(" 23:59:59")); }
+
+Condicion CondicionFechas(const QDateTime& desde, const QDateTime& hasta) {
+    return Trozo(QStringLiteral("FechaHora >= ? AND FechaHora <= ? "), {FechaSQL(desde), FechaSQL(hasta)});
+}
+
+Condicion CondicionModo(const OpcionesResumen& o) {
+    if (o.Modo == o.TextoFonia) return Trozo(QStringLiteral("AND Modo IN ('SSB', 'FM', 'AM') "));
+    if (o.Modo == o.TextoMixto) return Trozo(QStringLiteral("AND Modo IN ('SSB', 'FM', 'AM', 'CW') "));
+    if (o.Modo == o.TextoTodoModo) return {};
+    return Trozo(QStringLiteral("AND Modo = ? "), {o.Modo});
+}
+
+Condicion CondicionMiLocator(const OpcionesResumen& o) {
+    if (o.Locator.isEmpty()) return {};
+    return Trozo(QStringLiteral("AND (MiLocator LIKE ? ESCAPE '\\' OR TRIM(IFNULL(MiLocator, '')) = '') "),
+                 {PrincipioLiteral(o.Locator)});
+}
+
+Condicion CondicionBanda(const QString& eleccion) {
+    if (eleccion == TextoNoWarc) {
+        Condicion c = Trozo(QStringLiteral("AND ("));
+        bool primera = true;
+        for (const char* banda : {"10 m.", "15 m.", "20 m.", "40 m.", "80 m."}) {
+            if (!primera) c += Trozo(QStringLiteral(" OR "));
+            c += EntreFrecuencias(QLatin1String(banda));
+            primera = false;
+        }
+        c += Trozo(QStringLiteral(") "));
+        return c;
+    }
+    if (eleccion == TextoTodas) return {};
+    if (eleccion == TextoTodasMenos50Mhz) {
+        const QString seis = QStringLiteral("6 m.");
+        return Trozo(QStringLiteral("AND (Frecuencia < ? OR Frecuencia > ?) "),
+                     {ObtenerQRGInicio(seis), ObtenerQRGFin(seis)});
+    }
+    if (eleccion == TextoSatelite) return Trozo(QStringLiteral("AND TipoPropa = 'SAT' "));
+    Condicion c = Trozo(QStringLiteral("AND "));
+    c += EntreFrecuencias(eleccion);
+    c += Trozo(QStringLiteral(" "));
+    return c;
+}
+
+Condicion CondicionPropagacion(const OpcionesResumen& o) {
+    if (o.Propa == o.TextoTerrestre) return Trozo(QStringLiteral("AND IFNULL(TipoPropa, '') NOT IN ('EME', 'SAT') "));
+    if (o.Propa == o.TextoTerrestreEME) return Trozo(QStringLiteral("AND IFNULL(TipoPropa, '') <> 'SAT' "));
+    if (o.Propa == TextoTodas) return {};
+    return Trozo(QStringLiteral("AND TipoPropa = ? "), {o.Propa});
+}
+
+Condicion CondicionConfirmacion(const OpcionesResumen& o) {
+    if (o.Trabajadas == QLatin1Char('C')) return Trozo(QStringLiteral("AND QSLR IN ('B', 'D') "));
+    if (o.Trabajadas == QLatin1Char('P'))
+        return Trozo(QStringLiteral("AND QSLE IN ('B', 'D') AND IFNULL(QSLR, '') IN ('', ' ') "));
+    return {};
+}
+
+Condicion CondicionEtiquetas(const OpcionesResumen& o) {
+    if (o.ImprimirQSL == QLatin1Char('N')) return Trozo(QStringLiteral("AND IFNULL(QSLE, '') IN ('', ' ') "));
+    if (o.ImprimirQSL == QLatin1Char('P'))
+        return Trozo(QStringLiteral("AND QSLR IN ('B', 'D') AND IFNULL(QSLE, '') IN ('', ' ') "));
+    return {};
+}
+
+Condicion CondicionLocator(int distanciaMinima) {
+    if (distanciaMinima <= 0) return {};
+    return Trozo(QStringLiteral("AND Locator <> '' "));
+}
+
+int DistanciaMinima(const OpcionesResumen& o) {
+    // Six digits at most, so it always fits.
+    return static_cast<int>(vb::Val(o.Distancia));
+}
+
+QString MiLocatorDeContacto(const QString& miLocator, const OpcionesResumen& o) {
+    const QString m = vb::Trim(miLocator);
+    if (!m.isEmpty()) return m;
+    if (o.Locator.isEmpty() || LocatorHabitual.startsWith(o.Locator)) return LocatorHabitual;
+    return QString();
+}
+
+FalloOpciones ComprobarOpciones(const OpcionesResumen& o) {
+    if (!FechaValida(o.Desde)) return {QStringLiteral("FechaNoOK"), FalloOpciones::Desde};
+    if (!FechaValida(o.Hasta)) return {QStringLiteral("FechaNoOK"), FalloOpciones::Hasta};
+    if (CDateInt(o.Hasta) < CDateInt(o.Desde)) return {QStringLiteral("FechaFinMal"), FalloOpciones::Hasta};
+    if (!o.Locator.isEmpty() && !EsLocatorValido(o.Locator))
+        return {QStringLiteral("Locator4NoOK"), FalloOpciones::Locator};
+    return {};
+}
+
+ConsultaResumen::ConsultaResumen(const QString& columnas, const Condicion& donde, const QString& orden) {
+    const QString where = donde.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + donde.sql;
+    {
+        db::Statement cuenta(BDLog.connection(), QStringLiteral("SELECT COUNT(*) FROM Log") + where);
+        cuenta.bindAll(donde.valores);
+        if (cuenta.step()) filas_ = cuenta.raw(0).toInt();
+    }
+    st_ = std::make_unique<db::Statement>(BDLog.connection(),
+                                          QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM Log") + where +
+                                              (orden.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + orden));
+    st_->bindAll(donde.valores);
+}
+
+ConsultaResumen::~ConsultaResumen() = default;
+
+bool ConsultaResumen::Siguiente() { return st_->step(); }
+
+QString ConsultaResumen::Texto(int columna) const { return st_->raw(columna).toString(); }
+
+double ConsultaResumen::Numero(int columna) const { return st_->raw(columna).toDouble(); }
+
+bool ConsultaResumen::Verdadero(int columna) const { return st_->raw(columna).toLongLong() != 0; }
+
+bool ConsultaResumen::EsNulo(int columna) const { return st_->isNull(columna); }
+
+QString ConsultaResumen::Fecha(int columna) const {
+    // The stored form is "YYYY-MM-DD HH:MM:SS".
+    const QString t = Texto(columna);
+    if (t.size() < 10) return QString();
+    return t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.left(4);
+}
+
+QString ConsultaResumen::Hora(int columna) const {
+    const QString t = Texto(columna);
+    return t.size() < 16 ? QStringLiteral("00:00") : t.mid(11, 5);
+}
+
+AvanceResumen::AvanceResumen(int filas) : paso_(std::max(1, filas / 100)) { EstadoBarra(filas); }
+
+void AvanceResumen::Mostrar() {
+    EstadoAvanzar(pendientes_);
+    pendientes_ = 0;
+}
+
+bool AvisarSinRegistros() {
+    vb::MsgBox(ObtenerTexto(QStringLiteral("NoRegistros")), vb::vbExclamation,
+               ObtenerTexto(QStringLiteral("Atencion")));
+    return false;
+}
+
+QString Rellenar(const QString& texto, int n) {
+    return texto.size() >= n ? texto : texto + QString(n - texto.size(), QLatin1Char(' '));
+}
+
+QString AlinearDerecha(const QString& texto, int n) {
+    return texto.size() >= n ? texto : QString(n - texto.size(), QLatin1Char(' ')) + texto;
+}
+
+QString Centrar(const QString& texto, int w) {
+    const double mitad = (w - static_cast<double>(texto.size())) / 2.0;
+    const int blancos = vb::CInt(mitad);
+    return blancos > 0 ? QString(blancos, QLatin1Char(' ')) + texto : texto;
+}
+
+QString Guiones(int n) { return QString(n, QLatin1Char('-')); }
