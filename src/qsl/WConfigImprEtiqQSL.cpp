@@ -20,11 +20,7 @@
 #include "platform/VB.h"
 #include "qsl/ImpresionEtiquetas.h"
 #include "qsl/MarcoMuestra.h"
-
-#if __has_include("qsl/WConfigEtiqUsuario.h")
 #include "qsl/WConfigEtiqUsuario.h"
-#define MAREL_HOJA_USUARIO 1
-#endif
 
 using namespace qsl;
 
@@ -38,6 +34,12 @@ void Titulo(QGroupBox* marco, unsigned int color, bool negrita) {
                                         "margin-top: 0.6em; } QGroupBox::title { subcontrol-origin: margin; "
                                         "left: 6px; padding: 0 2px; }")
                              .arg(vb::PackedColor(color).name(), negrita ? "font-weight: bold;" : ""));
+}
+
+void AbrirHojaUsuario() {
+    WConfigEtiqUsuario& hoja = vb::Instance<WConfigEtiqUsuario>();
+    hoja.Tipo = QStringLiteral("QSL");
+    hoja.ShowModal();
 }
 
 quint32 Empaquetar(const QColor& c) { return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16; }
@@ -295,11 +297,7 @@ void WConfigImprEtiqQSL::EstablecerGeometria() {
     }
     if (usuario_.Vacia() && !cargando_ &&
         vb::MsgBox(T("ConfigEtiqUsuario?"), vb::vbYesNo | vb::vbQuestion, T("Atencion")) == vb::vbYes) {
-#ifdef MAREL_HOJA_USUARIO
-        WConfigEtiqUsuario& hoja = vb::Instance<WConfigEtiqUsuario>();
-        hoja.Tipo = QStringLiteral("QSL");
-        hoja.ShowModal();
-#endif
+        AbrirHojaUsuario();
     }
     usuario_ = LeerGeometriaUsuario(FamiliaEtiquetas::QSL);
     if (!usuario_.Vacia() || tipoAnterior_.isEmpty()) {
@@ -402,11 +400,7 @@ void WConfigImprEtiqQSL::Form_QueryUnload(bool& cancel, int) {
 
 void WConfigImprEtiqQSL::BEtiqUsu_Click() {
     vb::Pitido(vb::Boton::Otro);
-#ifdef MAREL_HOJA_USUARIO
-    WConfigEtiqUsuario& hoja = vb::Instance<WConfigEtiqUsuario>();
-    hoja.Tipo = QStringLiteral("QSL");
-    hoja.ShowModal();
-#endif
+    AbrirHojaUsuario();
     usuario_ = LeerGeometriaUsuario(FamiliaEtiquetas::QSL);
     EstablecerGeometria();
     ComponerMuestraQSL();
