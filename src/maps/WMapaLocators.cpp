@@ -38,13 +38,13 @@ QString BandaPorDefecto() { return ObtenerBanda(144.3); }
 }  // namespace
 
 WMapaLocators::WMapaLocators() : vb::Form(QStringLiteral("WMapaLocators")) {
-    SetSize(7320, 4440);
-    Frame1 = Add<QGroupBox>(QStringLiteral("Frame1"), 120, 60, 4800, 1260);
-    RBTrabajadas = Add<QRadioButton>(QStringLiteral("RBTrabajadas"), 180, 240, 4500, 300, Frame1);
-    RBConfirmadas = Add<QRadioButton>(QStringLiteral("RBConfirmadas"), 180, 570, 4500, 300, Frame1);
-    RBPdtesConfirmar = Add<QRadioButton>(QStringLiteral("RBPdtesConfirmar"), 180, 900, 4500, 300, Frame1);
+    SetSize(8400, 4440);
+    Frame1 = Add<QGroupBox>(QStringLiteral("Frame1"), 120, 60, 5880, 1260);
+    RBTrabajadas = Add<QRadioButton>(QStringLiteral("RBTrabajadas"), 180, 240, 5580, 300, Frame1);
+    RBConfirmadas = Add<QRadioButton>(QStringLiteral("RBConfirmadas"), 180, 570, 5580, 300, Frame1);
+    RBPdtesConfirmar = Add<QRadioButton>(QStringLiteral("RBPdtesConfirmar"), 180, 900, 5580, 300, Frame1);
     RBTrabajadas->setChecked(true);
-    FTipoPropa = Add<QGroupBox>(QStringLiteral("FTipoPropa"), 120, 1440, 4800, 1260);
+    FTipoPropa = Add<QGroupBox>(QStringLiteral("FTipoPropa"), 120, 1440, 5880, 1260);
     RBTerrestre = Add<QRadioButton>(QStringLiteral("RBTerrestre"), 180, 300, 2250, 300, FTipoPropa);
     RBEME = Add<QRadioButton>(QStringLiteral("RBEME"), 2460, 300, 2250, 300, FTipoPropa);
     RBTerrEME = Add<QRadioButton>(QStringLiteral("RBTerrEME"), 180, 780, 2250, 300, FTipoPropa);
@@ -54,12 +54,12 @@ WMapaLocators::WMapaLocators() : vb::Form(QStringLiteral("WMapaLocators")) {
     CBanda = Add<vb::ComboBox>(QStringLiteral("CBanda"), 1440, 2880, 2400, 360);
     CBanda->SetStyle(vb::ComboBox::DropdownList);
     LBanda->setBuddy(CBanda);
-    BAPantalla = Add<QPushButton>(QStringLiteral("BAPantalla"), 5160, 120, 1980, 420);
-    BAFichero = Add<QPushButton>(QStringLiteral("BAFichero"), 5160, 600, 1980, 420);
-    BImprimir = Add<QPushButton>(QStringLiteral("BImprimir"), 5160, 1080, 1980, 420);
-    BMapaEuropa = Add<QPushButton>(QStringLiteral("BMapaEuropa"), 5160, 1680, 1980, 420);
-    BMapaMundo = Add<QPushButton>(QStringLiteral("BMapaMundo"), 5160, 2160, 1980, 420);
-    BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), 5160, 3840, 1980, 420);
+    BAPantalla = Add<QPushButton>(QStringLiteral("BAPantalla"), 6180, 120, 1980, 420);
+    BAFichero = Add<QPushButton>(QStringLiteral("BAFichero"), 6180, 600, 1980, 420);
+    BImprimir = Add<QPushButton>(QStringLiteral("BImprimir"), 6180, 1080, 1980, 420);
+    BMapaEuropa = Add<QPushButton>(QStringLiteral("BMapaEuropa"), 6180, 1680, 1980, 420);
+    BMapaMundo = Add<QPushButton>(QStringLiteral("BMapaMundo"), 6180, 2160, 1980, 420);
+    BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), 6180, 3840, 1980, 420);
     BMapaMundo->setIcon(IconoBotonMapa(QStringLiteral("MapaMundo")));
     SetCancelButton(BCancelar);
 
