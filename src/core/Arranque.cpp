@@ -1,6 +1,8 @@
 #include "core/Arranque.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 #include "core/Actualizaciones.h"
 #include "core/Configuracion.h"
@@ -17,39 +19,43 @@
 
 namespace {
 
-// The databases the start-up has opened so far, so that a retry can open
-// them again after the repair.
-struct Abierta {
-    db::Database* bd;
-    const char* fichero;
-};
-
-QList<Abierta>& abiertas() {
-    static QList<Abierta> a;
-    return a;
-}
-
 void Abrir(db::Database& bd, const char* fichero) {
     bd.close();
     bd = db::Database::open(FicheroPrograma(QLatin1String(fichero)), db::OpenMode::Exclusive);
-    for (const Abierta& a : abiertas())
-        if (a.bd == &bd) return;
-    abiertas() << Abierta{&bd, fichero};
 }
 
-// After a failed step: repair what can be repaired, then open again every
-// database that was open, so the step runs again on sound files.
-void RepararYReabrir() {
-    for (const Abierta& a : abiertas()) a.bd->close();
-    RepararFicherosArranque();
-    for (const Abierta& a : abiertas())
-        *a.bd = db::Database::open(FicheroPrograma(QLatin1String(a.fichero)), db::OpenMode::Exclusive);
-    VaciarCacheTextos();
+[[noreturn]] void FinPorEscritura(const QString& texto) {
+    vb::MsgBox(texto, vb::vbCritical, QStringLiteral("Configuration error"));
+    TerminarPrograma();
+}
+
+// The program writes its databases and their journals in its folder. The
+// engine opens a file it cannot write for reading only, without a word, and
+// the first change would fail much later: a folder or file that cannot be
+// written is named now and the program ends before touching anything.
+void ComprobarEscritura() {
+    const QString carpeta = CarpetaPrograma();
+    QFile prueba(QDir(carpeta).filePath(QStringLiteral(".marel-escritura-%1").arg(QCoreApplication::applicationPid())));
+    if (!prueba.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        FinPorEscritura(QStringLiteral("The program folder '%1' cannot be written. Marel keeps its databases there "
+                                       "and cannot run without writing them.")
+                            .arg(QDir::toNativeSeparators(carpeta)));
+    prueba.close();
+    prueba.remove();
+    for (const char* nombre : {"config.mdb", "tablas.mdb", "log.mdb", "direcc.mdb", "vhf.mdb", "work.mdb"}) {
+        QFile fichero(FicheroPrograma(QLatin1String(nombre)));
+        if (!fichero.exists()) continue;  // the step that opens it reports it
+        if (!fichero.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            FinPorEscritura(QStringLiteral("The database file '%1' cannot be written. Marel cannot run without "
+                                           "writing its databases.")
+                                .arg(QDir::toNativeSeparators(fichero.fileName())));
+    }
 }
 
 }  // namespace
 
 void EjecutarPasoArranque(const QString& textoPaso, const std::function<void()>& paso) {
+    bool reparacionSinCambios = false;
     while (true) {
         int numero = 0;
         QString descripcion;
@@ -68,16 +74,19 @@ void EjecutarPasoArranque(const QString& textoPaso, const std::function<void()>&
                        QStringLiteral("Warning !"));
             TerminarPrograma();
         }
-        const QString texto =
-            QStringLiteral("Error %1 %2 %3\r\n Do you want to retry?").arg(numero).arg(textoPaso, descripcion);
-        if (vb::MsgBox(texto, vb::vbYesNo | vb::vbCritical | vb::vbDefaultButton1, QStringLiteral("Warning !")) !=
-            vb::vbYes)
+        const QString error = QStringLiteral("Error %1 %2 %3").arg(numero).arg(textoPaso, descripcion);
+        if (reparacionSinCambios) {
+            // Asking again would only run the same step on the same files.
+            vb::MsgBox(error + QStringLiteral("\r\n The repair could not change anything. Marel ends."), vb::vbCritical,
+                       QStringLiteral("Warning !"));
             TerminarPrograma();
-        try {
-            RepararYReabrir();
-        } catch (const db::Error&) {
-            // The step itself reports what is still wrong.
         }
+        if (vb::MsgBox(error + QStringLiteral("\r\n Do you want to retry?"),
+                       vb::vbYesNo | vb::vbCritical | vb::vbDefaultButton1, QStringLiteral("Warning !")) != vb::vbYes)
+            TerminarPrograma();
+        // The one road of repair: every file present repaired and compacted,
+        // the databases open so far opened again, the counters rebuilt.
+        reparacionSinCambios = !RepararYCompactarTodo();
     }
 }
 
@@ -127,17 +136,19 @@ void CargarTablaDXCC() {
 }
 
 void SecuenciaCargaArranque(const std::function<void(const QString&)>& mostrarTexto) {
-    abiertas().clear();
     VaciarCachePaises();
+    ComprobarEscritura();
     EjecutarPasoArranque(QStringLiteral("Creating Workspace for WRKConfig"), [] {});
     EjecutarPasoArranque(QStringLiteral("Opening CONFIG database"), [] { Abrir(BDConfig, "config.mdb"); });
     EjecutarPasoArranque(QStringLiteral("Creating Workspace for WRKTablas"), [] {});
     EjecutarPasoArranque(QStringLiteral("Opening TABLAS database"), [] { Abrir(BDTablas, "tablas.mdb"); });
     VaciarCacheTextos();
-    Idioma = LeerIdioma();
-    mostrarTexto(ObtenerTexto(QStringLiteral("ArranqueTextoArranque")));
-    CargarTablaBandas();
-    CargarTablaDXCC();
+    EjecutarPasoArranque(QStringLiteral("Reading the language"), [&mostrarTexto] {
+        Idioma = LeerIdioma();
+        mostrarTexto(ObtenerTexto(QStringLiteral("ArranqueTextoArranque")));
+    });
+    EjecutarPasoArranque(QStringLiteral("Loading the band table"), CargarTablaBandas);
+    EjecutarPasoArranque(QStringLiteral("Loading the DXCC table"), CargarTablaDXCC);
     EjecutarPasoArranque(QStringLiteral("In function ActualizarTablaLog"), ActualizarTablaLog);
     EjecutarPasoArranque(QStringLiteral("In function ActualizarTablaColaQSLs"), ActualizarTablaColaQSLs);
     EjecutarPasoArranque(QStringLiteral("In function ActualizarTablaIniciales"), ActualizarTablaIniciales);
@@ -147,25 +158,32 @@ void SecuenciaCargaArranque(const std::function<void(const QString&)>& mostrarTe
     EjecutarPasoArranque(QStringLiteral("In function ActualizarTablaOrdenCampos"), ActualizarTablaOrdenCampos);
     EjecutarPasoArranque(QStringLiteral("In function ActualizarTablaConfiguracion"), ActualizarTablaConfiguracion);
     EjecutarPasoArranque(QStringLiteral("Opening DIRECC database"), [] { Abrir(BDDirecc, "direcc.mdb"); });
-    EjecutarPasoArranque(QStringLiteral("Opening LOG database"), [] { Abrir(BDLog, "log.mdb"); });
+    EjecutarPasoArranque(QStringLiteral("Opening LOG database"), [] {
+        Abrir(BDLog, "log.mdb");
+        RecontarSiPendiente();
+    });
     EjecutarPasoArranque(QStringLiteral("Opening VHF database"), [] { Abrir(BDVhf, "vhf.mdb"); });
 }
 
 void SecuenciaFinalArranque() {
-    CargarConfiguracion();
-    CargarListasTablas();
-    CargarDiplomas();
-    EstablecerFicheroAyuda();
-    TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
-    TextoTodasMenos50Mhz = ObtenerTexto(QStringLiteral("TodasMenos50Mhz"));
-    TextoNoWarc = ObtenerTexto(QStringLiteral("NoWarc"));
-    TextoSatelite = ObtenerTexto(QStringLiteral("Satelite"));
-    LocatorHabitual = LeerLocatorHabitual();
-    Indicativo50 = LeerIndicativo50();
-    IndicativoPrincipal = LeerIndicativoPrincipal();
-    EstablecerImpresora();
-    UltimoNroRegistro = 0;
-    UltimoNroRegistro = ObtenerUltimoRegistro();
+    EjecutarPasoArranque(QStringLiteral("Loading the settings"), [] {
+        CargarConfiguracion();
+        CargarListasTablas();
+        CargarDiplomas();
+        EstablecerFicheroAyuda();
+        TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
+        TextoTodasMenos50Mhz = ObtenerTexto(QStringLiteral("TodasMenos50Mhz"));
+        TextoNoWarc = ObtenerTexto(QStringLiteral("NoWarc"));
+        TextoSatelite = ObtenerTexto(QStringLiteral("Satelite"));
+        LocatorHabitual = LeerLocatorHabitual();
+        Indicativo50 = LeerIndicativo50();
+        IndicativoPrincipal = LeerIndicativoPrincipal();
+        EstablecerImpresora();
+    });
+    EjecutarPasoArranque(QStringLiteral("Reading the highest record number"), [] {
+        UltimoNroRegistro = 0;
+        UltimoNroRegistro = ObtenerUltimoRegistro();
+    });
     CuadriculaSupIzq = {QStringLiteral("HQ71"), QStringLiteral("AR09"), QStringLiteral("CP43"), QStringLiteral("MO89"),
                         QStringLiteral("OI35")};
     CuadriculaInfDer = {QStringLiteral("LL47"), QStringLiteral("RA90"), QStringLiteral("GK19"), QStringLiteral("QK55"),

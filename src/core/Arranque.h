@@ -15,7 +15,9 @@ void CargarTablaDXCC();
 
 // Runs one start-up step under the failure report: a database already held
 // elsewhere ends the program; any other failure asks whether to repair all
-// databases and retry the step, or to end.
+// databases (RepararYCompactarTodo) and retry the step, or to end. When a
+// repair changed nothing and the step fails again, it says so and ends
+// instead of asking again.
 void EjecutarPasoArranque(const QString& textoPaso, const std::function<void()>& paso);
 
 // The load event of the splash window, steps 2 to 22: opens and upgrades the

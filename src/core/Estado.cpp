@@ -23,7 +23,8 @@ void EstadoMostrar(const QString& claveTexto) {
 void EstadoTexto(const QString& claveTexto) {
     claves() << claveTexto;
     WEstado& estado = WEstado::Instancia();
-    estado.SetLabel1(ObtenerTexto(claveTexto));
+    // A repair at start-up may run before any text can be read.
+    estado.SetLabel1(TextoOPorDefecto(claveTexto, QString()));
     estado.Refresh();
 }
 

@@ -30,78 +30,124 @@ const Fichero kWork{"work.mdb", "WWork.mdb", "ReparandoWork", "CompactandoWork"}
 
 // A scratch copy left by an interrupted compaction of an older version
 // holds the only data when the file itself is gone: it becomes the file.
-void RecuperarTemporal(const QString& ruta, const QString& temporal) {
-    if (QFileInfo::exists(ruta) || !QFileInfo::exists(temporal)) return;
+bool RecuperarTemporal(const QString& ruta, const QString& temporal) {
+    if (QFileInfo::exists(ruta) || !QFileInfo::exists(temporal)) return false;
     try {
-        db::Database copia = db::Database::open(temporal, db::OpenMode::Shared);
-        if (!copia.integrityProblems().isEmpty()) return;
+        db::Database copia = db::Database::open(temporal, db::OpenMode::ReadOnly);
+        if (!copia.integrityProblems().isEmpty()) return false;
     } catch (const db::Error&) {
-        return;
+        // An unreadable scratch copy is no better than none; it is removed
+        // before the compaction.
+        return false;
     }
-    QFile::rename(temporal, ruta);
+    return QFile::rename(temporal, ruta);
 }
 
-void RepararYCompactarFichero(const Fichero& f) {
-    const QString ruta = FicheroPrograma(QLatin1String(f.nombre));
-    const QString temporal = FicheroPrograma(QLatin1String(f.temporal));
-    RecuperarTemporal(ruta, temporal);
-    QFile::remove(temporal);
-    db::repairFile(ruta);
-    EstadoTexto(QLatin1String(f.claveCompactando));
-    db::compactFile(ruta, temporal);
+bool& recuentoPendiente() {
+    static bool pendiente = false;
+    return pendiente;
+}
+
+// Tells the user what a repair kept and lost, and where the damaged file is.
+void InformarReparacion(const QString& nombre, const db::RepairReport& informe, const QString& titulo) {
+    QString texto = TextoOPorDefecto(QStringLiteral("InformeReparacion"),
+                                     QStringLiteral("%1 was damaged and has been repaired: %2 rows recovered, %3 could "
+                                                    "not be read.\nThe damaged file is kept as %4."));
+    texto = texto.arg(nombre).arg(informe.rowsRecovered).arg(informe.rowsLost).arg(informe.keptAs);
+    vb::MsgBox(texto, vb::vbExclamation | vb::vbOKOnly, titulo);
 }
 
 // The common road of the five procedures; `bd` is null for work.mdb, which
 // is not held open.
-void RepararYCompactar(const Fichero& f, db::Database* bd) {
+bool RepararYCompactar(const Fichero& f, db::Database* bd) {
     EstadoMostrar(QLatin1String(f.claveReparando));
     // Texts come from tablas.mdb, which may be the file being closed.
-    const QString titulo = ObtenerTexto(QStringLiteral("Atencion"));
-    ObtenerTexto(QLatin1String(f.claveCompactando));
+    const QString titulo = TextoOPorDefecto(QStringLiteral("Atencion"), QStringLiteral("Attention"));
+    TextoOPorDefecto(QLatin1String(f.claveCompactando), QString());
+    const bool abierta = bd && bd->isOpen();
     if (bd) bd->close();
+    const QString ruta = FicheroPrograma(QLatin1String(f.nombre));
+    const QString temporal = FicheroPrograma(QLatin1String(f.temporal));
+    bool cambiado = false;
+    db::RepairReport informe;
     try {
-        RepararYCompactarFichero(f);
+        cambiado = RecuperarTemporal(ruta, temporal);
+        QFile::remove(temporal);
+        if (QFileInfo::exists(ruta)) {
+            informe = db::repairFile(ruta);
+            EstadoTexto(QLatin1String(f.claveCompactando));
+            db::compactFile(ruta, temporal);
+        }
     } catch (const db::Error& e) {
         vb::MsgBox(e.description(), vb::vbCritical | vb::vbOKOnly, titulo);
         TerminarPrograma();
     }
-    if (bd) *bd = db::Database::open(FicheroPrograma(QLatin1String(f.nombre)), db::OpenMode::Exclusive);
+    if (abierta) *bd = db::Database::open(ruta, db::OpenMode::Exclusive);
     EstadoCerrar();
+    if (informe.repaired) InformarReparacion(QLatin1String(f.nombre), informe, titulo);
+    return cambiado || informe.repaired;
+}
+
+// Every file present must at least be readable before any is changed.
+void ComprobarLegibles() {
+    for (const Fichero* f : {&kDirecc, &kLog, &kConfig, &kTablas, &kWork}) {
+        const QString ruta = FicheroPrograma(QLatin1String(f->nombre));
+        if (!QFileInfo::exists(ruta)) continue;
+        try {
+            db::Database bd = db::Database::open(ruta, db::OpenMode::ReadOnly);
+            bd.tableNames();
+        } catch (const db::Error& e) {
+            if (e.number() == db::ErrDatabaseInUse) continue;  // one of ours, held open: readable
+            const QString texto =
+                TextoOPorDefecto(QStringLiteral("FicheroIlegible"),
+                                 QStringLiteral("%1 cannot be read at all. It has been left as it is, and no file "
+                                                "has been changed.\n%2"))
+                    .arg(ruta, e.description());
+            vb::MsgBox(texto, vb::vbCritical | vb::vbOKOnly,
+                       TextoOPorDefecto(QStringLiteral("Atencion"), QStringLiteral("Attention")));
+            TerminarPrograma();
+        }
+    }
 }
 
 }  // namespace
 
-void RepararYCompactarLog() { RepararYCompactar(kLog, &BDLog); }
-void RepararYCompactarConfig() { RepararYCompactar(kConfig, &BDConfig); }
-void RepararYCompactarTablas() { RepararYCompactar(kTablas, &BDTablas); }
-void RepararYCompactarDirecc() { RepararYCompactar(kDirecc, &BDDirecc); }
-void RepararYCompactarWork() { RepararYCompactar(kWork, nullptr); }
+bool RepararYCompactarLog() { return RepararYCompactar(kLog, &BDLog); }
+bool RepararYCompactarConfig() { return RepararYCompactar(kConfig, &BDConfig); }
+bool RepararYCompactarTablas() { return RepararYCompactar(kTablas, &BDTablas); }
+bool RepararYCompactarDirecc() { return RepararYCompactar(kDirecc, &BDDirecc); }
+bool RepararYCompactarWork() { return RepararYCompactar(kWork, nullptr); }
 
-void RepararYCompactarTodo() {
-    RepararYCompactarDirecc();
-    RecalcularContadores();
-    RepararYCompactarLog();
-    RepararYCompactarConfig();
-    RepararYCompactarTablas();
-    RepararYCompactarWork();
+bool RepararYCompactarTodo() {
+    ComprobarLegibles();
+    bool cambiado = RepararYCompactarDirecc();
+    bool recontado = false;
+    if (BDLog.isOpen()) {
+        try {
+            RecalcularContadores();
+            recontado = true;
+        } catch (const db::Error&) {
+            // A damaged log is counted once its repair below has run.
+        }
+    }
+    cambiado = RepararYCompactarLog() || cambiado;
+    if (!recontado) {
+        if (BDLog.isOpen())
+            RecalcularContadores();
+        else
+            recuentoPendiente() = true;
+    }
+    cambiado = RepararYCompactarConfig() || cambiado;
+    cambiado = RepararYCompactarTablas() || cambiado;
+    cambiado = RepararYCompactarWork() || cambiado;
+    VaciarCacheTextos();
+    return cambiado;
 }
 
-void RepararFicherosArranque() {
-    for (const Fichero* f : {&kConfig, &kTablas, &kDirecc, &kLog, &kWork}) {
-        try {
-            RepararYCompactarFichero(*f);
-        } catch (const db::Error&) {
-            // A file that cannot be repaired is reported by the step that needs it.
-        }
-    }
-    if (!BDLog.isOpen() && QFileInfo::exists(FicheroPrograma(QLatin1String(kLog.nombre))) && BDTablas.isOpen()) {
-        try {
-            BDLog = db::Database::open(FicheroPrograma(QLatin1String(kLog.nombre)), db::OpenMode::Exclusive);
-            RecalcularContadores();
-        } catch (const db::Error&) {
-        }
-        BDLog.close();
-    }
+void RecontarSiPendiente() {
+    if (!recuentoPendiente()) return;
+    RecalcularContadores();
+    recuentoPendiente() = false;
 }
 
 void RenumerarLog() {

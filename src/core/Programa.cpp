@@ -22,6 +22,8 @@ void TerminarPrograma() {
         try {
             d->close();
         } catch (...) {
+            // The program is ending: a file that will not close is closed by
+            // the system with the process.
         }
     }
     if (fin()) fin()();

@@ -59,6 +59,16 @@ QString ObtenerTexto(const QString& clave) {
     return TextosIdioma(Idioma).value(clave.toLower());
 }
 
+QString TextoOPorDefecto(const QString& clave, const QString& porDefecto) {
+    if (Idioma < 1 || Idioma > 3) return porDefecto;
+    try {
+        const QString texto = ObtenerTexto(clave);
+        return texto.isEmpty() ? porDefecto : texto;
+    } catch (const std::exception&) {
+        return porDefecto;
+    }
+}
+
 int LeerIdioma() {
     db::Statement st(BDConfig.connection(), QStringLiteral("SELECT Idioma FROM Configuracion"));
     if (!st.step()) {

@@ -6,6 +6,11 @@
 // is not there. Ends the program when the language is not 1, 2 or 3.
 QString ObtenerTexto(const QString& clave);
 
+// The text of a key where the texts may be out of reach (no language read
+// yet, tablas.mdb closed or damaged): `porDefecto` then, and never an
+// error or the end of the program.
+QString TextoOPorDefecto(const QString& clave, const QString& porDefecto);
+
 // The language stored in the settings row; ends the program when the row is
 // missing.
 int LeerIdioma();

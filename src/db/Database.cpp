@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <sqlite3.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "db/Connection.h"
 #include "db/Recordset.h"
@@ -84,6 +87,8 @@ QDateTime parseStoredDate(const QString& text) {
     return QDateTime(date, time, Qt::UTC);
 }
 
+QVariant nonNullText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
 QVariant toStored(const QVariant& value) {
     if (value.isNull() || !value.isValid()) return {};
     switch (value.typeId()) {
@@ -151,6 +156,10 @@ Database::Database(std::shared_ptr<detail::Connection> conn) : conn_(std::move(c
 Database Database::open(const QString& path, OpenMode mode) {
     if (mode != OpenMode::Create && !QFileInfo(path).isFile())
         throw Error(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    // The engine would take an empty file for a new database and write one
+    // into it; for the program's files it is damage.
+    if (mode != OpenMode::Create && QFileInfo(path).size() == 0)
+        throw Error(ErrCorrupt, QStringLiteral("The file '%1' is empty: it holds no database.").arg(path));
 
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
@@ -381,6 +390,8 @@ Transaction::~Transaction() {
         try {
             rollback();
         } catch (...) {
+            // A destructor may not throw; a rollback that fails leaves the
+            // transaction to the engine, which drops it with the connection.
         }
     }
 }
@@ -417,11 +428,14 @@ void syncFile(const QString& path) {
 
 }  // namespace
 
-void compactFile(const QString& path, const QString& scratchPath) {
+bool compactFile(const QString& path, const QString& scratchPath) {
     if (!QFileInfo(path).isFile()) throw Error(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
     QFile::remove(scratchPath);
     {
         Database source = Database::open(path, OpenMode::Shared);
+        // A file without free pages has nothing to give back; it is left
+        // byte for byte as it is.
+        if (source.scalar(QStringLiteral("PRAGMA freelist_count")).toLongLong() == 0) return false;
         Statement st(source.connection(), QStringLiteral("VACUUM INTO ?"));
         st.bind(1, scratchPath);
         st.run();
@@ -440,72 +454,285 @@ void compactFile(const QString& path, const QString& scratchPath) {
     if (::rename(QFile::encodeName(scratchPath).constData(), QFile::encodeName(path).constData()) != 0)
         throw Error(ErrGeneric, QStringLiteral("Could not replace '%1' with its compacted copy.").arg(path));
     syncFile(QFileInfo(path).absolutePath());
+    return true;
 }
 
-bool repairFile(const QString& path) {
-    QStringList problems;
-    {
-        Database db = Database::open(path, OpenMode::Shared);
-        problems = db.integrityProblems();
+namespace {
+
+// Copies the rows of one table from a damaged file, past the pages that
+// cannot be read. Rows are read in rowid order; where a read fails, the
+// next readable rowid is found by probing ever further ahead and then
+// halving back, and the rowids skipped are tried one by one, as are the
+// rowids the table's indexes still list (index pages are apart from the
+// table's, so they usually survive the damage).
+class CopiaTabla {
+public:
+    CopiaTabla(Database& source, Database& target, const QString& table, const QStringList& indexes)
+        : source_(source),
+          target_(target),
+          table_(quoteIdentifier(table)),
+          indexes_(indexes),
+          scan_(source.connection(),
+                QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid > ? ORDER BY rowid").arg(table_)),
+          point_(source.connection(), QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid = ?").arg(table_)) {
+        columns_ = scan_.columnCount() - 1;
+        QStringList names{QStringLiteral("rowid")};
+        QStringList marks{QStringLiteral("?")};
+        for (int i = 1; i <= columns_; ++i) {
+            names << quoteIdentifier(scan_.columnName(i));
+            marks << QStringLiteral("?");
+        }
+        write_ =
+            std::make_unique<Statement>(target.connection(), QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
+                                                                 .arg(table_, names.join(u','), marks.join(u',')));
     }
-    if (problems.isEmpty()) return false;
+
+    RepairReport::Table run() {
+        RepairReport::Table result;
+        result.name = table_;
+        scanAll();
+        // The rowids next to each unreadable stretch are tried one by one:
+        // those just before where reading could start again, or just after
+        // the last row read when nothing could be read past it.
+        for (const auto& [desde, hasta] : gaps_) {
+            const bool abierto = hasta == std::numeric_limits<qint64>::max();
+            const qint64 primero = abierto ? desde + 1
+                                   : hasta < std::numeric_limits<qint64>::min() + kPointTries
+                                       ? desde + 1
+                                       : std::max(desde + 1, hasta - kPointTries);
+            const qint64 ultimo =
+                abierto ? (desde > std::numeric_limits<qint64>::max() - kPointTries ? hasta : desde + kPointTries)
+                        : hasta;
+            for (qint64 r = primero; r < ultimo; ++r) tryPoint(r);
+        }
+        const bool indexKnown = tryIndexedRowids();
+        result.recovered = copied_.size();
+        if (indexKnown) {
+            for (qint64 r : indexed_)
+                if (!copied_.contains(r)) ++result.lost;
+        } else if (!copied_.isEmpty()) {
+            // Without an index only the rowids among those read are known
+            // to have held rows.
+            const qint64 menor = *std::min_element(copied_.begin(), copied_.end());
+            const qint64 mayor = *std::max_element(copied_.begin(), copied_.end());
+            for (qint64 r : failed_)
+                if (r > menor && r < mayor) ++result.lost;
+        }
+        return result;
+    }
+
+private:
+    static constexpr qint64 kPointTries = 4096;
+
+    // Reads from rowid `after` on, until the table ends (true) or a read fails.
+    bool scanFrom(qint64& after) {
+        scan_.reset();
+        scan_.bind(1, after);
+        while (true) {
+            try {
+                if (!scan_.step()) return true;
+            } catch (const Error&) {
+                return false;
+            }
+            after = scan_.raw(0).toLongLong();
+            copy(scan_);
+        }
+    }
+
+    bool readableAfter(qint64 after) {
+        scan_.reset();
+        scan_.bind(1, after);
+        try {
+            scan_.step();
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    }
+
+    void scanAll() {
+        qint64 after = std::numeric_limits<qint64>::min();
+        while (!scanFrom(after)) {
+            // A read after `after` fails: find the first start that reads.
+            qint64 bad = after;
+            qint64 good = 0;
+            bool found = false;
+            for (int k = 0; k < 64; ++k) {
+                const qint64 step = qint64(1) << std::min(k, 62);
+                if (bad > std::numeric_limits<qint64>::max() - step) break;
+                const qint64 probe = bad + step;
+                if (readableAfter(probe)) {
+                    good = probe;
+                    found = true;
+                    break;
+                }
+                bad = probe;
+            }
+            if (!found) {
+                gaps_.append({after, std::numeric_limits<qint64>::max()});
+                return;
+            }
+            while (good - bad > 1) {
+                const qint64 mid = bad + (good - bad) / 2;
+                if (readableAfter(mid))
+                    good = mid;
+                else
+                    bad = mid;
+            }
+            gaps_.append({after, good + 1});
+            after = good;
+        }
+    }
+
+    void tryPoint(qint64 rowid) {
+        if (copied_.contains(rowid)) return;
+        point_.reset();
+        point_.bind(1, rowid);
+        try {
+            if (point_.step()) copy(point_);
+        } catch (const Error&) {
+            failed_.insert(rowid);
+        }
+    }
+
+    // The rowids every readable index lists; true when one index could be
+    // read whole, so that the rows lost can be counted exactly.
+    bool tryIndexedRowids() {
+        bool whole = false;
+        for (const QString& index : indexes_) {
+            QList<qint64> rowids;
+            try {
+                Statement st(source_.connection(),
+                             QStringLiteral("SELECT rowid FROM %1 INDEXED BY %2").arg(table_, quoteIdentifier(index)));
+                while (st.step()) rowids << st.raw(0).toLongLong();
+                whole = true;
+            } catch (const Error&) {
+                // A damaged index still lends the rowids read before the damage.
+            }
+            for (qint64 r : rowids) {
+                indexed_.insert(r);
+                tryPoint(r);
+            }
+        }
+        return whole;
+    }
+
+    void copy(Statement& from) {
+        const qint64 rowid = from.raw(0).toLongLong();
+        if (copied_.contains(rowid)) return;
+        write_->reset();
+        for (int i = 0; i <= columns_; ++i) write_->bind(i + 1, from.raw(i));
+        write_->run();
+        copied_.insert(rowid);
+    }
+
+    Database& source_;
+    Database& target_;
+    QString table_;
+    QStringList indexes_;
+    Statement scan_;
+    Statement point_;
+    std::unique_ptr<Statement> write_;
+    int columns_ = 0;
+    QSet<qint64> copied_;
+    QSet<qint64> failed_;
+    QSet<qint64> indexed_;
+    QList<std::pair<qint64, qint64>> gaps_;
+};
+
+// The name the damaged original keeps beside the repaired file:
+// "log.mdb" becomes "log-damaged-20261215-083000.mdb".
+QString NombreDanyado(const QString& path) {
+    const QFileInfo info(path);
+    const QString sello = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString nombre =
+        info.dir().filePath(QStringLiteral("%1-damaged-%2.%3").arg(info.completeBaseName(), sello, info.suffix()));
+    for (int n = 2; QFileInfo::exists(nombre); ++n)
+        nombre = info.dir().filePath(
+            QStringLiteral("%1-damaged-%2-%3.%4").arg(info.completeBaseName(), sello).arg(n).arg(info.suffix()));
+    return nombre;
+}
+
+}  // namespace
+
+RepairReport repairFile(const QString& path) {
+    RepairReport report;
+    QStringList problems;
+    try {
+        Database db = Database::open(path, OpenMode::ReadOnly);
+        problems = db.integrityProblems();
+        // A file whose table list cannot be read has nothing to rebuild from.
+        db.tableNames();
+    } catch (const Error& e) {
+        throw Error(
+            ErrCorrupt,
+            QStringLiteral("'%1' cannot be read at all and has been left as it is: %2").arg(path, e.description()));
+    }
+    if (problems.isEmpty()) return report;
 
     // Rebuild the file from what can still be read: each table's layout and
     // every row that reads back.
     const QString rebuilt = path + QStringLiteral(".repair");
     QFile::remove(rebuilt);
-    {
-        Database source = Database::open(path, OpenMode::Shared);
+    try {
+        Database source = Database::open(path, OpenMode::ReadOnly);
         Database target = Database::open(rebuilt, OpenMode::Create);
         Statement schema(source.connection(),
-                         QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
+                         QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
                                         "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type='index'"));
         QStringList tables;
-        QStringList indexes;
+        QHash<QString, QStringList> tableIndexes;
+        QStringList indexSql;
         while (schema.step()) {
             if (schema.value(0).toString() == QLatin1String("table")) {
-                target.executeScript(schema.value(2).toString());
+                target.executeScript(schema.value(3).toString());
                 tables << schema.value(1).toString();
-            } else {
-                indexes << schema.value(2).toString();
+            } else if (schema.value(0).toString() == QLatin1String("index")) {
+                tableIndexes[schema.value(2).toString()] << schema.value(1).toString();
+                indexSql << schema.value(3).toString();
             }
         }
         Transaction tx(target);
         for (const QString& table : tables) {
             try {
-                Statement read(source.connection(), QStringLiteral("SELECT * FROM %1").arg(quoteIdentifier(table)));
-                const int n = read.columnCount();
-                QStringList marks;
-                for (int i = 0; i < n; ++i) marks << QStringLiteral("?");
-                Statement write(target.connection(), QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (%2)")
-                                                         .arg(quoteIdentifier(table), marks.join(',')));
-                while (true) {
-                    bool more = false;
-                    try {
-                        more = read.step();
-                    } catch (const Error&) {
-                        break;  // the rest of this table is unreadable
-                    }
-                    if (!more) break;
-                    write.reset();
-                    for (int i = 0; i < n; ++i) write.bind(i + 1, read.raw(i));
-                    write.run();
-                }
+                CopiaTabla copia(source, target, table, tableIndexes.value(table));
+                const RepairReport::Table t = copia.run();
+                report.rowsRecovered += t.recovered;
+                report.rowsLost += t.lost;
             } catch (const Error&) {
+                // A table whose layout cannot even be read gives no rows.
+                report.unreadableTables << table;
             }
         }
         tx.commit();
-        for (const QString& sql : indexes) {
+        for (const QString& sql : indexSql) {
             try {
                 target.executeScript(sql);
             } catch (const Error&) {
+                // Rows the old index allowed twice stay; the index is made
+                // again by the next layout upgrade or by hand.
             }
         }
+    } catch (...) {
+        QFile::remove(rebuilt);
+        throw;
     }
     syncFile(rebuilt);
-    if (::rename(QFile::encodeName(rebuilt).constData(), QFile::encodeName(path).constData()) != 0)
+    // The damaged original stays beside the repaired file, under a dated
+    // name, until the user removes it.
+    report.keptAs = NombreDanyado(path);
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(report.keptAs).constData()) != 0 &&
+        !QFile::copy(path, report.keptAs)) {
+        QFile::remove(rebuilt);
+        throw Error(ErrGeneric, QStringLiteral("Could not keep a copy of the damaged '%1'.").arg(path));
+    }
+    if (::rename(QFile::encodeName(rebuilt).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(rebuilt);
         throw Error(ErrGeneric, QStringLiteral("Could not replace '%1' with its repaired copy.").arg(path));
-    return true;
+    }
+    syncFile(QFileInfo(path).absolutePath());
+    report.repaired = true;
+    return report;
 }
 
 }  // namespace db

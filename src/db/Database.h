@@ -30,6 +30,9 @@ QVariant toStored(const QVariant& value);
 QVariant fromStored(const QVariant& stored, FieldType type);
 // A stored date text as a date-time in UTC; invalid when it is no date.
 QDateTime parseStoredDate(const QString& text);
+// A text for a column that holds the empty text rather than Null: a null
+// QString would be stored as Null.
+QVariant nonNullText(const QString& text);
 
 enum class OpenMode {
     Exclusive,  // read and write; no other connection may open the file meanwhile
@@ -127,12 +130,36 @@ private:
 // Compaction of a closed database file: the file is copied compactly into
 // the scratch file, the copy is checked, and the copy then replaces the file
 // in one rename. The original is never removed before its copy is whole.
-void compactFile(const QString& path, const QString& scratchPath);
+// A file without free pages is left untouched. True when the file was
+// rewritten.
+bool compactFile(const QString& path, const QString& scratchPath);
+
+// What a repair did to one file.
+struct RepairReport {
+    struct Table {
+        QString name;
+        qint64 recovered = 0;
+        qint64 lost = 0;
+    };
+    // The file failed its integrity check and was rebuilt.
+    bool repaired = false;
+    // Rows copied into the rebuilt file, and rows known to have been there
+    // that could not be read (counted from the tables' indexes where one
+    // survived, else from the row numbers that failed to read).
+    qint64 rowsRecovered = 0;
+    qint64 rowsLost = 0;
+    QStringList unreadableTables;
+    // The damaged original, kept beside the repaired file.
+    QString keptAs;
+};
 
 // Repairs a closed file in place: a file that fails its integrity check is
-// rebuilt from every row that can still be read. Returns true when the file
-// needed repairing.
-bool repairFile(const QString& path);
+// rebuilt from every row that can still be read, row by row past the pages
+// that cannot, and the damaged original is kept beside it under a dated
+// name. A sound file is left untouched. A file that cannot be read at all
+// (no database, its table list unreadable) is left as it is and reported
+// with ErrCorrupt.
+RepairReport repairFile(const QString& path);
 
 // Jet-style pattern match: '*' any run, '?' one character, '#' one digit,
 // '[abc]', '[a-z]', '[!abc]' character sets; letter case is ignored.

@@ -31,9 +31,3 @@ QString VotarLocator(const QStringList& locators) {
     return mejor;
 }
 
-QString FrecuenciaATexto(double frecuencia) {
-    QString texto = QString::number(frecuencia, 'f', 6);
-    while (texto.endsWith(QLatin1Char('0'))) texto.chop(1);
-    if (texto.endsWith(QLatin1Char('.'))) texto.chop(1);
-    return texto == QLatin1String("-0") ? QStringLiteral("0") : texto;
-}

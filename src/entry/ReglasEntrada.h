@@ -17,6 +17,3 @@ QDateTime HoraUTCDeReloj(const QDateTime& lectura, bool horaUTC, int diferenciaU
 // compared exactly; a tie goes to the one that came first. "" when none.
 QString VotarLocator(const QStringList& locators);
 
-// A frequency as the entry boxes show it: "." as decimal point, no
-// blanks, no exponent ("14.2", "0", "0.137").
-QString FrecuenciaATexto(double frecuencia);

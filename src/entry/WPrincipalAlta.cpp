@@ -10,6 +10,7 @@
 #include "db/Recordset.h"
 #include "db/Statement.h"
 #include "entry/ReglasEntrada.h"
+#include "logbook/FormatosLog.h"
 #include "entry/WPrincipal.h"
 #include "platform/Beep.h"
 #include "platform/Controls.h"

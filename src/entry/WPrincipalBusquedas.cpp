@@ -144,6 +144,12 @@ void WPrincipal::ListarQSOsAnteriores(const QString& indicativo) {
         if (!st.value(10).toString().isEmpty()) poblacion = st.value(10).toString();
     }
     st.reset();
+    // The designed widths are a minimum: a wider font still shows each cell whole.
+    for (int c = 0; c < rejilla->Cols(); ++c) {
+        const int disenyada = rejilla->columnWidth(c);
+        rejilla->resizeColumnToContents(c);
+        rejilla->setColumnWidth(c, qMax(disenyada, rejilla->columnWidth(c)));
+    }
     nroRegistroFila_.append({0, 0});
     PonerTexto("LPVNombre", nombre);
     PonerTexto("LPVLinea1", poblacion);

@@ -217,7 +217,7 @@ void WPrincipal::CrearPanel() {
     Valor(p0, QStringLiteral("LLocDest"), izquierdaBandas + anchoBandas - 1590, 525, 1500)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Each block: its heading, then its values, one pair a line or two.
-    constexpr double kColumnas[4] = {150, 1110, 2520, 3300};
+    constexpr double kColumnas[4] = {150, 1110, 2520, 3390};
     struct Bloque {
         int cabecera;
         double arriba;

@@ -3,6 +3,7 @@
 // and the UTC clock.
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "core/Globales.h"
@@ -25,9 +26,28 @@ void AlCambiarMayusculas(QLineEdit* caja, const std::function<void()>& manejador
     });
 }
 
+// Ctrl+X and Ctrl+Z are the window's commands (clear the form, undo the
+// changes), as operators of the program expect, even where a text box
+// would take them for cut and undo.
+class AtajosDeVentana : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        const bool ctrl = (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+        // Left ignored, the key goes on to the window's shortcuts.
+        return ctrl && (tecla->key() == Qt::Key_X || tecla->key() == Qt::Key_Z);
+    }
+};
+
 }  // namespace
 
 void WPrincipal::ConectarEntrada() {
+    auto* atajos = new AtajosDeVentana(this);
+    for (QLineEdit* caja : findChildren<QLineEdit*>()) caja->installEventFilter(atajos);
     auto caja = [this](const char* nombre) { return Control<QLineEdit>(QString::fromLatin1(nombre)); };
     auto recordar = [this](QWidget* control, bool seleccionar) {
         vb::OnGotFocus(control, [this, control, seleccionar] {

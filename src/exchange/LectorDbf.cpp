@@ -1,6 +1,7 @@
 #include "exchange/LectorDbf.h"
 
 #include "core/Texto8Bits.h"
+#include "core/Textos.h"
 
 #include <QDate>
 #include <QDir>
@@ -9,6 +10,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "db/Error.h"
 
@@ -90,10 +92,20 @@ QVariant LeerLogico(const char* p, int n) {
 // flag and Visual FoxPro.
 bool VersionConocida(unsigned char v) { return (v & 0x07) == 0x03 || v == 0x30 || v == 0x31 || v == 0x32 || v == 0xF5; }
 
-[[noreturn]] void Corrupto(const QString& path, const QString& motivo) {
-    throw db::Error(
-        db::ErrCorrupt,
-        QStringLiteral("'%1' is not a readable dBase table: %2.").arg(QDir::toNativeSeparators(path), motivo));
+QString Nativo(const QString& path) { return QDir::toNativeSeparators(path); }
+
+[[noreturn]] void NoEsTabla(const QString& path, const QString& motivo) {
+    throw ErrorDbf(QStringLiteral("DbfNoEsTabla"), {Nativo(path)},
+                   QStringLiteral("'%1' is not a readable dBase table: %2.").arg(Nativo(path), motivo));
+}
+
+[[noreturn]] void Cortado(const QString& path, qint64 anunciados, qint64 presentes) {
+    throw ErrorDbf(QStringLiteral("DbfCortado"),
+                   {Nativo(path), QString::number(anunciados), QString::number(presentes)},
+                   QStringLiteral("'%1' is cut short: its header announces %2 records, but it holds %3.")
+                       .arg(Nativo(path))
+                       .arg(anunciados)
+                       .arg(presentes));
 }
 
 constexpr int kCabecera = 32;
@@ -101,8 +113,20 @@ constexpr int kDescriptor = 32;
 constexpr char kFinDescriptores = 0x0D;
 constexpr char kFinDatos = 0x1A;
 constexpr char kBorrado = '*';
+constexpr char kVivo = ' ';
+// The records are read in blocks of about this size.
+constexpr qint64 kBloque = 256 * 1024;
 
 }  // namespace
+
+ErrorDbf::ErrorDbf(const QString& clave, const QStringList& argumentos, const QString& descripcion)
+    : db::Error(db::ErrCorrupt, descripcion), clave_(clave), argumentos_(argumentos) {}
+
+QString ErrorDbf::textoTraducido() const {
+    QString texto = ObtenerTexto(clave_);
+    for (const QString& a : argumentos_) texto = texto.arg(a);
+    return texto;
+}
 
 std::optional<QString> BuscarFichero(const QString& ruta) {
     const QFileInfo info(ruta);
@@ -119,37 +143,36 @@ std::optional<QString> BuscarFichero(const QString& ruta) {
 LectorDbf::LectorDbf(const QString& path) {
     const std::optional<QString> encontrado = BuscarFichero(path);
     if (!encontrado)
-        throw db::Error(db::ErrFileNotFound,
-                        QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(path)));
+        throw db::Error(db::ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(Nativo(path)));
     path_ = *encontrado;
 
-    QFile fichero(path_);
-    if (!fichero.open(QIODevice::ReadOnly))
-        throw db::Error(
-            db::ErrFileNotFound,
-            QStringLiteral("Cannot open file '%1': %2.").arg(QDir::toNativeSeparators(path_), fichero.errorString()));
-    // The whole file is read at once: one system call, and a file that
-    // another program cuts meanwhile cannot fault the reader as a mapping could.
-    datos_ = fichero.readAll();
-    const qsizetype tamanyo = datos_.size();
-    const char* d = datos_.constData();
+    fichero_ = std::make_unique<QFile>(path_);
+    if (!fichero_->open(QIODevice::ReadOnly))
+        throw db::Error(db::ErrFileNotFound,
+                        QStringLiteral("Cannot open file '%1': %2.").arg(Nativo(path_), fichero_->errorString()));
+    const qint64 tamanyo = fichero_->size();
 
-    if (tamanyo < kCabecera + 1) Corrupto(path_, QStringLiteral("the file is shorter than a header"));
+    QByteArray cabecera = fichero_->read(kCabecera);
+    if (cabecera.size() < kCabecera) NoEsTabla(path_, QStringLiteral("the file is shorter than a header"));
+    const char* d = cabecera.constData();
     if (!VersionConocida(static_cast<unsigned char>(d[0])))
-        Corrupto(path_,
-                 QStringLiteral("unknown version byte 0x%1").arg(static_cast<unsigned char>(d[0]), 2, 16, QChar('0')));
+        NoEsTabla(path_,
+                  QStringLiteral("unknown version byte 0x%1").arg(static_cast<unsigned char>(d[0]), 2, 16, QChar('0')));
 
-    const quint32 registrosCabecera = Leer32(d + 4);
-    const int largoCabecera = Leer16(d + 8);
-    const int largoRegistro = Leer16(d + 10);
-    if (largoCabecera < kCabecera + kDescriptor + 1)
-        Corrupto(path_, QStringLiteral("header length %1 leaves no room for a field").arg(largoCabecera));
-    if (largoCabecera > tamanyo)
-        Corrupto(path_, QStringLiteral("the header is cut short (%1 of %2 bytes)").arg(tamanyo).arg(largoCabecera));
-    if (largoRegistro < 2) Corrupto(path_, QStringLiteral("record length %1").arg(largoRegistro));
+    total_ = Leer32(d + 4);
+    largoCabecera_ = Leer16(d + 8);
+    largoRegistro_ = Leer16(d + 10);
+    if (largoCabecera_ < kCabecera + kDescriptor + 1)
+        NoEsTabla(path_, QStringLiteral("header length %1 leaves no room for a field").arg(largoCabecera_));
+    if (largoCabecera_ > tamanyo) Cortado(path_, total_, 0);
+    if (largoRegistro_ < 2) NoEsTabla(path_, QStringLiteral("record length %1").arg(largoRegistro_));
 
+    cabecera += fichero_->read(largoCabecera_ - kCabecera);
+    if (cabecera.size() < largoCabecera_) Cortado(path_, total_, 0);
+    d = cabecera.constData();
     int desplazamiento = 1;  // the deletion flag comes first
-    for (int pos = kCabecera; pos + kDescriptor <= largoCabecera && d[pos] != kFinDescriptores; pos += kDescriptor) {
+    int pos = kCabecera;
+    for (; pos + kDescriptor <= largoCabecera_ && d[pos] != kFinDescriptores; pos += kDescriptor) {
         const char* descriptor = d + pos;
         int largoNombre = 0;
         while (largoNombre < 11 && descriptor[largoNombre] != '\0') ++largoNombre;
@@ -158,29 +181,110 @@ LectorDbf::LectorDbf(const QString& path) {
         campo.tipo = descriptor[11];
         campo.longitud = static_cast<unsigned char>(descriptor[16]);
         campo.decimales = static_cast<unsigned char>(descriptor[17]);
-        if (campo.nombre.isEmpty()) Corrupto(path_, QStringLiteral("field %1 has no name").arg(campos_.size() + 1));
-        if (campo.longitud == 0) Corrupto(path_, QStringLiteral("field '%1' has no length").arg(campo.nombre));
+        if (campo.nombre.isEmpty()) NoEsTabla(path_, QStringLiteral("field %1 has no name").arg(campos_.size() + 1));
+        if (campo.longitud == 0) NoEsTabla(path_, QStringLiteral("field '%1' has no length").arg(campo.nombre));
         desplazamientos_.push_back(desplazamiento);
         desplazamiento += campo.longitud;
         campos_.append(campo);
     }
-    if (campos_.isEmpty()) Corrupto(path_, QStringLiteral("no field descriptors"));
-    if (desplazamiento > largoRegistro)
-        Corrupto(path_, QStringLiteral("the fields take %1 bytes, more than the record length %2")
-                            .arg(desplazamiento)
-                            .arg(largoRegistro));
+    if (campos_.isEmpty()) NoEsTabla(path_, QStringLiteral("no field descriptors"));
+    // The descriptors end with their mark inside the header; what follows the
+    // mark (Visual FoxPro's back link) is the writer's business.
+    if (pos >= largoCabecera_ || d[pos] != kFinDescriptores)
+        throw ErrorDbf(QStringLiteral("DbfCabecera"), {Nativo(path_), QString::number(largoCabecera_)},
+                       QStringLiteral("The header of '%1' does not add up: its field descriptors do not end within "
+                                      "its length of %2 bytes.")
+                           .arg(Nativo(path_))
+                           .arg(largoCabecera_));
+    if (desplazamiento != largoRegistro_)
+        throw ErrorDbf(QStringLiteral("DbfLargoRegistro"),
+                       {Nativo(path_), QString::number(largoRegistro_), QString::number(desplazamiento)},
+                       QStringLiteral("The records of '%1' are %2 bytes long, but its fields take %3.")
+                           .arg(Nativo(path_))
+                           .arg(largoRegistro_)
+                           .arg(desplazamiento));
 
-    // A header that promises more records than the file holds gives those
-    // that are there, whole.
-    const qint64 caben = (tamanyo - largoCabecera) / largoRegistro;
-    const qint64 total = std::min<qint64>(registrosCabecera, caben);
-    registros_.reserve(static_cast<std::size_t>(total));
-    for (qint64 r = 0; r < total; ++r) {
-        const qsizetype inicio = largoCabecera + r * largoRegistro;
-        const char marca = d[inicio];
-        if (marca == kFinDatos) break;
-        if (marca != kBorrado) registros_.push_back(inicio);
+    // The file holds exactly the records its header counts, and at most an
+    // end mark after them: a cut file or one with more behind its records
+    // is refused rather than read in part.
+    const qint64 datos = tamanyo - largoCabecera_;
+    const qint64 esperados = total_ * largoRegistro_;
+    if (datos < esperados) Cortado(path_, total_, datos / largoRegistro_);
+    bool conMarca = false;
+    if (datos == esperados + 1) {
+        fichero_->seek(tamanyo - 1);
+        conMarca = fichero_->read(1) == QByteArray(1, kFinDatos);
     }
+    if (datos > esperados && !conMarca)
+        throw ErrorDbf(QStringLiteral("DbfAlargado"),
+                       {Nativo(path_), QString::number(total_), QString::number(datos - esperados)},
+                       QStringLiteral("'%1' is longer than its header says: after its %2 records it holds %3 bytes "
+                                      "more.")
+                           .arg(Nativo(path_))
+                           .arg(total_)
+                           .arg(datos - esperados));
+
+    moveFirst();
+}
+
+LectorDbf::~LectorDbf() = default;
+
+void LectorDbf::danyado(qint64 r) const {
+    throw ErrorDbf(QStringLiteral("DbfRegistroDanyado"), {Nativo(path_), QString::number(r + 1)},
+                   QStringLiteral("Record %2 of '%1' is damaged.").arg(Nativo(path_)).arg(r + 1));
+}
+
+const char* LectorDbf::registro(qint64 r) {
+    if (r < primeroEnBuffer_ || r >= primeroEnBuffer_ + enBuffer_) {
+        const qint64 cuantos = std::min(std::max<qint64>(1, kBloque / largoRegistro_), total_ - r);
+        fichero_->seek(largoCabecera_ + r * largoRegistro_);
+        buffer_.resize(cuantos * largoRegistro_);
+        const qint64 leidos = fichero_->read(buffer_.data(), buffer_.size());
+        // Another program may cut the file while it is read.
+        if (leidos != buffer_.size()) Cortado(path_, total_, r + std::max<qint64>(0, leidos) / largoRegistro_);
+        primeroEnBuffer_ = r;
+        enBuffer_ = cuantos;
+    }
+    return buffer_.constData() + (r - primeroEnBuffer_) * largoRegistro_;
+}
+
+void LectorDbf::saltarBorrados() {
+    for (; actual_ < total_; ++actual_) {
+        const char marca = *registro(actual_);
+        if (marca == kVivo) return;
+        if (marca != kBorrado) danyado(actual_);
+    }
+}
+
+void LectorDbf::moveFirst() {
+    actual_ = 0;
+    saltarBorrados();
+}
+
+int LectorDbf::recordCount() const {
+    if (vivos_ >= 0) return vivos_;
+    QFile fichero(path_);
+    if (!fichero.open(QIODevice::ReadOnly))
+        throw db::Error(db::ErrFileNotFound,
+                        QStringLiteral("Cannot open file '%1': %2.").arg(Nativo(path_), fichero.errorString()));
+    const qint64 porBloque = std::max<qint64>(1, kBloque / largoRegistro_);
+    QByteArray bloque;
+    qint64 vivos = 0;
+    for (qint64 r = 0; r < total_; r += porBloque) {
+        const qint64 cuantos = std::min(porBloque, total_ - r);
+        fichero.seek(largoCabecera_ + r * largoRegistro_);
+        bloque.resize(cuantos * largoRegistro_);
+        if (fichero.read(bloque.data(), bloque.size()) != bloque.size()) Cortado(path_, total_, r);
+        for (qint64 k = 0; k < cuantos; ++k) {
+            const char marca = bloque[k * largoRegistro_];
+            if (marca == kVivo)
+                ++vivos;
+            else if (marca != kBorrado)
+                danyado(r + k);
+        }
+    }
+    vivos_ = static_cast<int>(std::min<qint64>(vivos, std::numeric_limits<int>::max()));
+    return vivos_;
 }
 
 QString LectorDbf::fieldName(int i) const {
@@ -202,13 +306,14 @@ int LectorDbf::fieldIndex(const QString& name) const {
 void LectorDbf::moveNext() {
     if (eof()) throw db::Error(db::ErrNoCurrentRecord, QStringLiteral("No current record."));
     ++actual_;
+    saltarBorrados();
 }
 
 const char* LectorDbf::fieldBytes(int i) const {
     if (i < 0 || i >= fieldCount())
         throw db::Error(db::ErrItemNotFound, QStringLiteral("Item not found in this collection: field %1.").arg(i));
     if (eof()) throw db::Error(db::ErrNoCurrentRecord, QStringLiteral("No current record."));
-    return datos_.constData() + registros_[actual_] + desplazamientos_[i];
+    return buffer_.constData() + (actual_ - primeroEnBuffer_) * largoRegistro_ + desplazamientos_[i];
 }
 
 QVariant LectorDbf::field(int i) const {

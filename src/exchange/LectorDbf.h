@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+#include "db/Error.h"
 
 // One field of a dBase table as its header describes it.
 struct CampoDbf {
@@ -22,8 +27,25 @@ struct CampoDbf {
 // The exact name wins over other spellings.
 std::optional<QString> BuscarFichero(const QString& ruta);
 
-// Reads a dBase III table (a .dbf file, or any other extension) whole and
-// walks its records in file order, skipping those marked deleted.
+// A dBase file that the reader refuses: a db::Error of number ErrCorrupt
+// whose reason can also be shown in the user's language.
+class ErrorDbf : public db::Error {
+public:
+    ErrorDbf(const QString& clave, const QStringList& argumentos, const QString& descripcion);
+
+    // The reason as the text of its key in the current language, its
+    // numbered places (%1, %2...) filled in.
+    QString textoTraducido() const;
+    const QString& clave() const { return clave_; }
+
+private:
+    QString clave_;
+    QStringList argumentos_;
+};
+
+// Reads a dBase III table (a .dbf file, or any other extension) record by
+// record in file order, skipping those marked deleted. The file is streamed
+// through a small buffer, so its size costs no memory.
 //
 // Fields are reached by name (without regard to case) or by their place in
 // the file, counting from 0, and read as the table's type says: a character
@@ -34,14 +56,22 @@ std::optional<QString> BuscarFichero(const QString& ruta);
 // than these read as null, since no caller reads their contents.
 // Text is decoded from Windows-1252.
 //
-// Errors are db::Error: ErrFileNotFound for a missing file, ErrCorrupt for a
-// file that is no dBase table or whose header is cut short, ErrItemNotFound
-// for an unknown field, ErrNoCurrentRecord past the last record. A file cut
-// inside its records yields the whole records it holds.
+// A file is read only when it is whole: the header, its field descriptors,
+// the record length and the file's size must agree (the size being the
+// header, the records the header counts and at most an end mark), and every
+// record must carry a valid deletion flag. Otherwise the reader throws
+// ErrorDbf, so that no caller stores the records of a cut or spoilt file.
+// Other errors are db::Error: ErrFileNotFound for a missing file,
+// ErrItemNotFound for an unknown field, ErrNoCurrentRecord past the last
+// record.
 class LectorDbf {
 public:
-    // Opens path, or the file that BuscarFichero finds for it.
+    // Opens path, or the file that BuscarFichero finds for it, checks it and
+    // stands on its first record.
     explicit LectorDbf(const QString& path);
+    ~LectorDbf();
+    LectorDbf(const LectorDbf&) = delete;
+    LectorDbf& operator=(const LectorDbf&) = delete;
 
     QString path() const { return path_; }
 
@@ -50,10 +80,11 @@ public:
     QString fieldName(int i) const;
     int fieldIndex(const QString& name) const;  // -1 when absent
 
-    // Records not marked deleted.
-    int recordCount() const { return static_cast<int>(registros_.size()); }
-    bool eof() const { return actual_ >= registros_.size(); }
-    void moveFirst() { actual_ = 0; }
+    // Records not marked deleted; the first call reads the file's deletion
+    // flags once (and refuses a file with a damaged one).
+    int recordCount() const;
+    bool eof() const { return actual_ >= total_; }
+    void moveFirst();
     void moveNext();
 
     QVariant field(int i) const;
@@ -64,11 +95,22 @@ public:
 
 private:
     const char* fieldBytes(int i) const;
+    // Brings the record r into the buffer (with those after it).
+    const char* registro(qint64 r);
+    // Goes from actual_ to the first record not marked deleted.
+    void saltarBorrados();
+    [[noreturn]] void danyado(qint64 r) const;
 
     QString path_;
-    QByteArray datos_;
+    std::unique_ptr<QFile> fichero_;
     QList<CampoDbf> campos_;
     std::vector<int> desplazamientos_;  // offset of each field within a record
-    std::vector<qsizetype> registros_;  // offset of each live record in datos_
-    std::size_t actual_ = 0;
+    int largoCabecera_ = 0;
+    int largoRegistro_ = 0;
+    qint64 total_ = 0;  // records in the file, deleted ones included
+    qint64 actual_ = 0;
+    QByteArray buffer_;
+    qint64 primeroEnBuffer_ = 0;  // the record at the start of buffer_
+    qint64 enBuffer_ = 0;         // whole records in buffer_
+    mutable int vivos_ = -1;      // records not deleted, once counted
 };

@@ -3,7 +3,6 @@
 #include <new>
 
 #include "core/Estado.h"
-#include "core/Globales.h"
 #include "core/Programa.h"
 #include "core/Textos.h"
 #include "platform/Error.h"
@@ -16,15 +15,7 @@ namespace {
 // The guard's texts in the current language; the English text when the
 // texts themselves cannot be read (tablas.mdb damaged, no language yet).
 QString Texto(const char* clave, const char* ingles) {
-    if (Idioma >= 1 && Idioma <= 3) {
-        try {
-            const QString t = ObtenerTexto(QLatin1String(clave));
-            if (!t.isEmpty()) return t;
-        } catch (...) {
-            // Falls back to the English text below.
-        }
-    }
-    return QLatin1String(ingles);
+    return TextoOPorDefecto(QLatin1String(clave), QLatin1String(ingles));
 }
 
 struct Descrita {

@@ -151,3 +151,13 @@ void SetPicture(QLabel* control, const QPixmap& picture, bool stretch) {
 }
 
 }  // namespace vb
+
+namespace vb {
+
+void SelectAllText(QLineEdit* box) {
+    QTimer::singleShot(0, box, [box] {
+        if (box->hasFocus()) box->selectAll();
+    });
+}
+
+}  // namespace vb

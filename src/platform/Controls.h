@@ -116,6 +116,11 @@ private:
     bool enabled_ = false;
 };
 
+// Selects the box's whole text as a GotFocus handler does (start 0, the
+// text's length), once the focus has settled, so that the mouse click that
+// brought the focus does not undo it and typing replaces the text.
+void SelectAllText(QLineEdit* box);
+
 // A picture on a picture box or image control; a stretched image scales
 // the picture to the control's size.
 void SetPicture(QLabel* control, const QPixmap& picture, bool stretch = false);

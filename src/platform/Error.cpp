@@ -1,6 +1,5 @@
 #include "platform/Error.h"
 
-#include "core/Globales.h"
 #include "core/Textos.h"
 
 namespace vb {
@@ -19,14 +18,8 @@ Error Error::FromText(int number, const QString& textKey, const QStringList& arg
 
 QString Error::description() const {
     if (textKey_.isEmpty()) return description_;
-    QString texto;
     // The texts may be what failed; the key then stands in for its text.
-    if (Idioma >= 1 && Idioma <= 3) {
-        try {
-            texto = ObtenerTexto(textKey_);
-        } catch (const std::exception&) {
-        }
-    }
+    QString texto = TextoOPorDefecto(textKey_, QString());
     if (texto.isEmpty()) return (QStringList{textKey_} + args_).join(u' ');
     for (const QString& a : args_) texto = texto.arg(a);
     return texto;

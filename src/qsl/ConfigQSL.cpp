@@ -68,11 +68,8 @@ private:
     int i_ = 0;
 };
 
-// The empty text rather than Null: the readers expect a value in every column.
-QVariant NoNulo(const QString& texto) { return texto.isNull() ? QStringLiteral("") : texto; }
-
 void AnyadirFuente(QVariantList& v, const FuenteGrupo& f) {
-    v << NoNulo(f.FontName) << f.FontSize << f.FontBold << f.FontItalic << f.FontUnderline << f.FontStrikethru
+    v << db::nonNullText(f.FontName) << f.FontSize << f.FontBold << f.FontItalic << f.FontUnderline << f.FontStrikethru
       << f.FontColor;
 }
 
@@ -152,7 +149,7 @@ void EscribirConfigQSL(const ConfigQSL& c) {
     AnyadirFuente(v, c.Fuente(GrupoFuente::TextoUsuario));
     v << c.AdicionalesYdImpr;
     AnyadirFuente(v, c.Fuente(GrupoFuente::Adicionales));
-    v << c.TipoEtiq << c.UltimaLinea << c.Ingles << c.SoloMHz << NoNulo(c.TextoUsuario) << c.ComentarioYdImpr
+    v << c.TipoEtiq << c.UltimaLinea << c.Ingles << c.SoloMHz << db::nonNullText(c.TextoUsuario) << c.ComentarioYdImpr
       << c.ImprLocPropio << c.ImprLocCorr << c.ImprPropa << c.FmtoEtiq;
     for (double p : c.PosLinea) v << p;
     QStringList asignaciones;

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <cmath>
+
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "db/Statement.h"
@@ -79,7 +81,9 @@ GeometriaUsuario LeerGeometriaUsuario(FamiliaEtiquetas familia) {
 void EscribirGeometriaUsuario(FamiliaEtiquetas familia, const GeometriaUsuario& u) {
     QStringList asignaciones;
     for (const QString& c : ColumnasUsuario(familia)) asignaciones << c + QStringLiteral(" = ?");
-    const auto d = [](float x) { return QVariant(static_cast<double>(x)); };
+    // Lengths are typed with two decimals at most; storing the single-precision
+    // value as it widens (10.1 as 10.100000381...) would leave noise in the row.
+    const auto d = [](float x) { return QVariant(std::round(static_cast<double>(x) * 1e4) / 1e4); };
     BDConfig.execute(QStringLiteral("UPDATE ") + TablaUsuario(familia) + QStringLiteral(" SET ") +
                          asignaciones.join(QStringLiteral(", ")),
                      {d(u.MargenIzq), d(u.MargenSup), static_cast<double>(u.NroEtiqH), static_cast<double>(u.NroEtiqV),

@@ -12,9 +12,10 @@ enum class ResultadoActualizacionVHF {
 };
 
 // Replaces the list in BDVhf with the rows of the dBase file at ruta, in the
-// file's order, in one transaction. The whole file is read and its fields
-// checked before anything is changed, so a refused, unreadable or cut file
-// leaves the old list whole (db::Error reaches the caller). progreso, when
+// file's order, in one transaction. The file's size, header, fields and
+// record flags are checked before anything is changed, so a refused,
+// unreadable, cut or lengthened file leaves the old list whole (db::Error,
+// or ErrorDbf for a spoilt file, reaches the caller). progreso, when
 // given, is shown once the file has passed its checks and counts the rows;
 // the caller unloads it.
 class WEstado;

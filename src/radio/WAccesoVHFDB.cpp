@@ -10,6 +10,7 @@
 #include "core/Textos.h"
 #include "db/Database.h"
 #include "db/Statement.h"
+#include "logbook/WDatosDisp.h"
 #include "platform/Beep.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBox.h"
@@ -18,14 +19,6 @@
 #include "radio/WActBd.h"
 #include "radio/WDatosVHFDB.h"
 #include "radio/WHojearVHFDB.h"
-
-namespace {
-
-AbrirDatosDisp abrirDatosDisp = nullptr;
-
-}  // namespace
-
-void EstablecerAbrirDatosDisp(AbrirDatosDisp abrir) { abrirDatosDisp = abrir; }
 
 WAccesoVHFDB::WAccesoVHFDB() : vb::Form(QStringLiteral("WAccesoVHFDB")) {
     SetSize(8160, 6330);
@@ -122,7 +115,10 @@ void WAccesoVHFDB::FGQSOs_DblClick() {
 
 void WAccesoVHFDB::BDatosDisp_Click() {
     vb::Pitido(vb::Boton::Otro);
-    if (abrirDatosDisp) abrirDatosDisp(QStringLiteral("Indicativo"), Celda(0));
+    WDatosDisp& w = vb::Instance<WDatosDisp>();
+    w.Indicativo = Celda(0);
+    w.TipoAcceso = QStringLiteral("Indicativo");
+    w.ShowModal();
     EnfocarIndicativo();
 }
 

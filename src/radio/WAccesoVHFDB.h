@@ -55,8 +55,3 @@ private:
     void Consultar();
     QString Celda(int columna) const;
 };
-
-// Opens the station-information window for a call; installed by the window
-// that shows it, so that the look-up does not depend on it.
-using AbrirDatosDisp = void (*)(const QString& tipoAcceso, const QString& indicativo);
-void EstablecerAbrirDatosDisp(AbrirDatosDisp abrir);

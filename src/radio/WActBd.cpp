@@ -10,6 +10,7 @@
 #include "core/Textos.h"
 #include "core/WEstado.h"
 #include "db/Error.h"
+#include "exchange/LectorDbf.h"
 #include "platform/Beep.h"
 #include "platform/Dialogs.h"
 #include "platform/MsgBox.h"
@@ -77,6 +78,10 @@ void WActBd::BActualizar_Click() {
     try {
         CierreEstado cierre;
         resultado = ActualizarListaVHF(fichero, &WEstado::Instancia());
+    } catch (const ErrorDbf& e) {
+        vb::MsgBox(ObtenerTexto(QStringLiteral("ErrorActualizarVHFDB")) + QStringLiteral("\n") + e.textoTraducido(),
+                   vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
+        return;
     } catch (const db::Error& e) {
         vb::MsgBox(ObtenerTexto(QStringLiteral("ErrorActualizarVHFDB")) + QStringLiteral("\n") + e.description(),
                    vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));

@@ -13,14 +13,14 @@
 //       ...
 //       ConsultaResumen q("FechaHora, Estacion, ...", donde, "FechaHora");
 //       if (q.Filas() == 0) return AvisarSinRegistros();
-//       EstadoBarra(q.Filas());
+//       AvanceResumen avance(q.Filas());
 //       SalidaResumen salida(o, destino);
 //       int pagina = 1;
 //       int lineas = salida.CabeceraPagina(pagina);
 //       while (q.Siguiente()) {
 //           if (lineas == 61) { salida.NuevaPagina(); lineas = salida.CabeceraPagina(pagina); }
 //           salida.EscribirLinea(...); ++lineas;
-//           EstadoAvanzar();
+//           avance.Avanzar();
 //       }
 //       salida.CerrarSalida();
 //       return true;
@@ -41,8 +41,8 @@
 // a form feed. The printer prints "Courier New" 10 on A4 (Liberation Mono),
 // the page header in bold, six blanks before each line when MargenPapel is
 // set, and gets its settings back at the end. A file or printer failure
-// throws db::Error; the window reports it and the summary counts as not
-// produced.
+// throws vb::Error, also for a line the printer lost; the window reports it
+// and the summary counts as not produced.
 //
 // Keys: Claves is the key set of the summaries that count per key (a prefix,
 // a reference, a square): index 1 to n in the order the keys came, found by
@@ -171,6 +171,22 @@ private:
     int filas_ = 0;
 };
 
+// The progress bar of a summary: shown with the row count, advanced per row
+// and redrawn once per hundredth of the rows, since a redraw costs more than
+// a row.
+class AvanceResumen {
+public:
+    explicit AvanceResumen(int filas);
+    void Avanzar() {
+        if (++pendientes_ >= paso_) Mostrar();
+    }
+
+private:
+    void Mostrar();
+    int paso_;
+    int pendientes_ = 0;
+};
+
 // Tells the user that the selection is empty; returns false for the
 // summary to return.
 bool AvisarSinRegistros();
@@ -215,13 +231,12 @@ public:
     // returns the number of lines written (0 for the map).
     int CabeceraPagina(int& pagina);
     // Ends the print job and restores the printer, or writes and closes the
-    // file. Throws db::Error when the output could not be produced.
+    // file. Throws vb::Error when the output could not be produced.
     void CerrarSalida();
 
 private:
     void AbrirSalida();
     void EscribirPendiente();
-    void Terminar();
     // The printer destination.
     void AbrirImpresora();
     void ImprimirLinea(const QString& linea);
@@ -229,6 +244,7 @@ private:
     void NegritaImpresora(bool negrita);
     void CerrarImpresora();
     void AbortarImpresora();
+    void RestaurarImpresora();
 
     const OpcionesResumen& o_;
     QString destino_;

@@ -35,20 +35,14 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
                                      "Observacio"),
                       donde, QStringLiteral("FechaHora, rowid"));
     if (q.Filas() == 0) return AvisarSinRegistros();
-    EstadoBarra(q.Filas());
+    AvanceResumen avance(q.Filas());
 
     SalidaResumen salida(o, destino);
     int pagina = 1;
     int lineas = salida.CabeceraPagina(pagina);
     qint32 listados = 0;
-    int avance = 0;
     while (q.Siguiente()) {
-        // The bar is redrawn every few hundred rows: a redraw per row would
-        // cost more than the row.
-        if (++avance == 256) {
-            EstadoAvanzar(avance);
-            avance = 0;
-        }
+        avance.Avanzar();
         if (!EsQSOCompleto(q.Texto(cCompletado)) || q.Verdadero(cSWL)) continue;
         const QString miLocator = MiLocatorDeContacto(q.Texto(cMiLocator), o);
         if (miLocator.isEmpty()) continue;

@@ -1,12 +1,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 #include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Texto8Bits.h"
 #include "core/Textos.h"
 #include "core/Utilidades.h"
 #include "db/Error.h"
+#include "platform/Printer.h"
 #include "platform/VB.h"
 #include "reports/Resumen.h"
 
@@ -78,14 +81,92 @@ QStringList CabeceraColumnas(const QString& resumen) {
 
 }  // namespace
 
-struct SalidaResumen::Impresion {};
+// The printer's settings while a summary prints, and those it gets back.
+struct SalidaResumen::Impresion {
+    vb::Printer& impresora;
+    QString fuente;
+    bool negrita = false;
+    int papel = vb::vbPRPSA4;
+    double tamanyo = 10;
+    int orientacion = vb::vbPRORPortrait;
+    // The first line the printer refused: the output is then incomplete.
+    std::optional<vb::Error> fallo;
+};
 
-void SalidaResumen::AbrirImpresora() { throw db::Error(kErrorSalida, QStringLiteral("no printer")); }
-void SalidaResumen::ImprimirLinea(const QString&) {}
-void SalidaResumen::PaginaImpresora() {}
-void SalidaResumen::NegritaImpresora(bool) {}
-void SalidaResumen::CerrarImpresora() {}
-void SalidaResumen::AbortarImpresora() {}
+namespace {
+
+// A setting the printer refuses leaves it as it was; the summary prints on.
+template <class F>
+void SinFallo(F&& f) {
+    try {
+        f();
+    } catch (const vb::Error&) {
+    }
+}
+
+}  // namespace
+
+void SalidaResumen::AbrirImpresora() {
+    vb::Printer& p = vb::printer();
+    impresion_.reset(new Impresion{p, p.FontName(), p.FontBold(), p.PaperSize(), p.FontSize(), p.Orientation(), {}});
+    const bool listado = o_.Resumen == QLatin1String("Listado");
+    SinFallo([&] { p.SetOrientation(listado ? vb::vbPRORLandscape : vb::vbPRORPortrait); });
+    SinFallo([&] { p.SetFontName(QStringLiteral("Courier new")); });
+    SinFallo([&] { p.SetFontSize(10); });
+    SinFallo([&] { p.SetPaperSize(vb::vbPRPSA4); });
+}
+
+void SalidaResumen::ImprimirLinea(const QString& linea) {
+    if (impresion_->fallo) return;
+    try {
+        impresion_->impresora.Print(MargenPapel && !linea.isEmpty() ? QStringLiteral("      ") + linea : linea);
+    } catch (const vb::Error& e) {
+        impresion_->fallo = e;
+    }
+}
+
+void SalidaResumen::PaginaImpresora() {
+    if (impresion_->fallo) return;
+    try {
+        impresion_->impresora.NewPage();
+    } catch (const vb::Error& e) {
+        impresion_->fallo = e;
+    }
+}
+
+void SalidaResumen::NegritaImpresora(bool negrita) { impresion_->impresora.SetFontBold(negrita); }
+
+void SalidaResumen::CerrarImpresora() {
+    Impresion& i = *impresion_;
+    std::optional<vb::Error> fallo = i.fallo;
+    if (fallo) {
+        SinFallo([&] { i.impresora.KillDoc(); });
+    } else {
+        try {
+            i.impresora.EndDoc();
+        } catch (const vb::Error& e) {
+            fallo = e;
+        }
+    }
+    RestaurarImpresora();
+    if (fallo) throw *fallo;
+}
+
+void SalidaResumen::AbortarImpresora() {
+    if (!impresion_) return;
+    SinFallo([&] { impresion_->impresora.KillDoc(); });
+    RestaurarImpresora();
+}
+
+void SalidaResumen::RestaurarImpresora() {
+    Impresion& i = *impresion_;
+    SinFallo([&] { i.impresora.SetOrientation(i.orientacion); });
+    SinFallo([&] { i.impresora.SetFontName(i.fuente); });
+    SinFallo([&] { i.impresora.SetFontBold(i.negrita); });
+    SinFallo([&] { i.impresora.SetFontSize(i.tamanyo); });
+    SinFallo([&] { i.impresora.SetPaperSize(i.papel); });
+    impresion_.reset();
+}
 
 QString FicheroDeDestino(const QString& destino) {
     if (destino == kDestinoPantalla) return QDir(CarpetaPrograma()).filePath(kDestinoPantalla);
@@ -140,8 +221,12 @@ SalidaResumen::SalidaResumen(const OpcionesResumen& o, const QString& destino) :
 SalidaResumen::~SalidaResumen() {
     if (!abierta_) return;
     // Left by an error: the partial output is dropped.
-    Terminar();
-    if (!fichero_.isEmpty()) file_.close();
+    if (EsImpresora()) {
+        AbortarImpresora();
+    } else {
+        file_.close();
+        file_.remove();
+    }
 }
 
 void SalidaResumen::AbrirSalida() {
@@ -154,7 +239,7 @@ void SalidaResumen::AbrirSalida() {
     fichero_ = FicheroDeDestino(destino_);
     file_.setFileName(fichero_);
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw db::Error(kErrorSalida, fichero_ + QStringLiteral(": ") + file_.errorString());
+        throw vb::Error(kErrorSalida, fichero_ + QStringLiteral(": ") + file_.errorString());
     abierta_ = true;
 }
 
@@ -226,11 +311,7 @@ void SalidaResumen::CerrarSalida() {
     const bool bien = !fallo_ && file_.flush();
     const QString error = file_.errorString();
     file_.close();
-    if (!bien) throw db::Error(kErrorSalida, fichero_ + QStringLiteral(": ") + error);
-}
-
-void SalidaResumen::Terminar() {
-    if (EsImpresora()) AbortarImpresora();
+    if (!bien) throw vb::Error(kErrorSalida, fichero_ + QStringLiteral(": ") + error);
 }
 
 void Claves::Reiniciar() {

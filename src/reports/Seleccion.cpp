@@ -1,5 +1,8 @@
 #include <QVariant>
 
+#include <algorithm>
+
+#include "core/Estado.h"
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "core/Utilidades.h"
@@ -175,6 +178,13 @@ QString ConsultaResumen::Fecha(int columna) const {
 QString ConsultaResumen::Hora(int columna) const {
     const QString t = Texto(columna);
     return t.size() < 16 ? QStringLiteral("00:00") : t.mid(11, 5);
+}
+
+AvanceResumen::AvanceResumen(int filas) : paso_(std::max(1, filas / 100)) { EstadoBarra(filas); }
+
+void AvanceResumen::Mostrar() {
+    EstadoAvanzar(pendientes_);
+    pendientes_ = 0;
 }
 
 bool AvisarSinRegistros() {

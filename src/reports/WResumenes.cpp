@@ -62,18 +62,15 @@ const Tipo* BuscarTipo(const QString& resumen) {
 
 void Mensaje(const QString& clave) { vb::MsgBox(T(clave), vb::vbExclamation, T(QStringLiteral("Atencion"))); }
 
-// Every command of the window reports its failure and leaves the window as
-// it was.
+// An output command that fails says that the summary was not made, and why;
+// the window stays open as it was.
 template <class F>
 void Protegido(F&& f) {
     try {
         f();
-    } catch (const db::Error& e) {
+    } catch (const vb::Error& e) {
         vb::MsgBox(T(QStringLiteral("ErrorResumen")) + QStringLiteral("\n\n") + e.description(), vb::vbExclamation,
                    T(QStringLiteral("Atencion")));
-    } catch (const std::exception& e) {
-        vb::MsgBox(T(QStringLiteral("ErrorResumen")) + QStringLiteral("\n\n") + QString::fromLocal8Bit(e.what()),
-                   vb::vbExclamation, T(QStringLiteral("Atencion")));
     }
 }
 
@@ -142,16 +139,16 @@ WResumenes::WResumenes() : vb::Form(QStringLiteral("WResumenes")) {
     vb::OnChange(TBAnyo, [this] { TBAnyo_Change(); });
     vb::OnLostFocus(TBAnyo, [this] { TBAnyo_LostFocus(); });
     vb::OnChange(TBDistancia, [this] { TBDistancia_Change(); });
-    vb::OnLostFocus(TBDistancia, [this] { Protegido([this] { GuardarOpciones(); }); });
+    vb::OnLostFocus(TBDistancia, [this] { GuardarOpciones(); });
     vb::OnChange(CLocator, [this] { CLocator_Change(); });
-    vb::OnClick(CLocator, [this] { Protegido([this] { GuardarOpciones(); }); });
-    vb::OnLostFocus(CLocator->lineEdit(), [this] { Protegido([this] { GuardarOpciones(); }); });
-    for (vb::ComboBox* c : {CModo, CBanda}) vb::OnClick(c, [this] { Protegido([this] { GuardarOpciones(); }); });
-    vb::OnClick(CBAvisar, [this] { Protegido([this] { GuardarOpciones(); }); });
+    vb::OnClick(CLocator, [this] { GuardarOpciones(); });
+    vb::OnLostFocus(CLocator->lineEdit(), [this] { GuardarOpciones(); });
+    for (vb::ComboBox* c : {CModo, CBanda}) vb::OnClick(c, [this] { GuardarOpciones(); });
+    vb::OnClick(CBAvisar, [this] { GuardarOpciones(); });
     vb::OnClick(CPropa, [this] { CPropa_Click(); });
     for (QRadioButton* b : {RBTrabajadas, RBConfirmadas, RBPdtesConfirmar, RBBuro, RBDirecta, RBNoMarcar, RBNoEnviadas,
                             RBPendientes, RBTodas})
-        vb::OnClick(b, [this] { Protegido([this] { GuardarOpciones(); }); });
+        vb::OnClick(b, [this] { GuardarOpciones(); });
     vb::OnClick(BAPantalla, [this] { BAPantalla_Click(); });
     vb::OnClick(BAFichero, [this] { BAFichero_Click(); });
     vb::OnClick(BImprimir, [this] { BImprimir_Click(); });
@@ -236,7 +233,7 @@ void WResumenes::Form_Load() {
             const QString habitual = vb::UCase(LeerLocatorHabitual());
             const QSignalBlocker bloqueo(CLocator);
             CLocator->setEditText(habitual);
-        } catch (const db::Error&) {
+        } catch (const vb::Error&) {
         }
     } else if (Resumen == QLatin1String("Iniciales")) {
         RBTrabajadas->setChecked(true);
@@ -341,7 +338,7 @@ void WResumenes::PonerTextos() {
     LBanda->setText(T(QStringLiteral("LBanda")));
     CModo->setToolTip(T(QStringLiteral("TTTCModo")));
     CBanda->setToolTip(T(QStringLiteral("TTTCBanda")));
-    BImprimir->setToolTip(T(QStringLiteral("TTTBImprimir")));
+    BImprimir->setToolTip(T(QStringLiteral("TTTBImprimirResumen")));
     BAFichero->setToolTip(T(QStringLiteral("TTTBAFichero")));
     BAPantalla->setToolTip(T(QStringLiteral("TTTBAPantalla")));
     BCancelar->setToolTip(T(QStringLiteral("TTTBCancelarSolo")));
@@ -535,19 +532,19 @@ void WResumenes::GuardarOpciones() {
 
 void WResumenes::MEDesde_LostFocus() {
     MEDesde->SetText(CompletarFecha(MEDesde->Text()));
-    Protegido([this] { GuardarOpciones(); });
+    GuardarOpciones();
 }
 
 void WResumenes::MEHasta_LostFocus() {
     MEHasta->SetText(CompletarFecha(MEHasta->Text()));
-    Protegido([this] { GuardarOpciones(); });
+    GuardarOpciones();
 }
 
 void WResumenes::TBAnyo_Change() { FiltrarCajaNumerica(TBAnyo, 4, 0); }
 
 void WResumenes::TBAnyo_LostFocus() {
     TBAnyo->setText(CompletarAnyo(TBAnyo->text()));
-    Protegido([this] { GuardarOpciones(); });
+    GuardarOpciones();
 }
 
 void WResumenes::TBDistancia_Change() { FiltrarCajaNumerica(TBDistancia, 6, 0); }
@@ -563,7 +560,7 @@ void WResumenes::CLocator_Change() {
 }
 
 void WResumenes::CPropa_Click() {
-    Protegido([this] { GuardarOpciones(); });
+    GuardarOpciones();
     HabilitarCBanda();
 }
 
@@ -577,7 +574,7 @@ void WResumenes::BotonMapa() {
     QString locator;
     try {
         locator = LeerLocatorHabitual();
-    } catch (const db::Error&) {
+    } catch (const vb::Error&) {
     }
     if (EstaEnMapaUSA(locator)) {
         BMapaEuropa->setText(T(QStringLiteral("BMapaUSA")));

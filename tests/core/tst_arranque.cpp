@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -8,8 +10,14 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "BasesDePrueba.h"
+#include "LogGenerado.h"
 #include "ProgramFolder.h"
 #include "core/Arranque.h"
+#include "core/Estado.h"
 #include "core/Globales.h"
 #include "core/Programa.h"
 #include "core/Textos.h"
@@ -157,18 +165,117 @@ private slots:
         QVERIFY(!BDConfig.isOpen());
     }
 
+    // Deliberate mend: the retry rebuilds the counters through the one
+    // repair road, with the progress window, and stops asking once a
+    // repair has nothing left to change.
     void failedStepAsksToRetry() {
+        {
+            db::Database log = db::Database::open(carpeta->file("log.mdb"), db::OpenMode::Shared);
+            GenerarLog(log, 300);
+            log.execute("DELETE FROM locators");
+            log.execute("DELETE FROM EntidadesDXCC");
+        }
         QFile::rename(carpeta->file("vhf.mdb"), carpeta->file("vhf.aparte"));
-        respuestas = {vb::vbYes, vb::vbNo};
+        EstadoClavesMostradas();
+        respuestas = {vb::vbYes};
         QVERIFY(termina([] { SecuenciaCargaArranque([](const QString&) {}); }));
         QCOMPARE(mensajes.size(), 2);
         QVERIFY(mensajes[0].text.startsWith("Error 3024 Opening VHF database "));
         QVERIFY(mensajes[0].text.endsWith("\r\n Do you want to retry?"));
         QCOMPARE(mensajes[0].title, QString("Warning !"));
         QCOMPARE(mensajes[0].style, int(vb::vbYesNo | vb::vbCritical));
-        // The repair kept everything that was there.
+        QVERIFY(mensajes[1].text.startsWith("Error 3024 Opening VHF database "));
+        QVERIFY(mensajes[1].text.endsWith("The repair could not change anything. Marel ends."));
+        const QStringList claves = EstadoClavesMostradas();
+        QVERIFY(claves.contains("ReparandoLog"));
+        QVERIFY(claves.contains("ActualizLocators"));
+        CerrarTodo();
         db::Database log = db::Database::open(carpeta->file("log.mdb"), db::OpenMode::Shared);
-        QVERIFY(log.hasTable("Log"));
+        QCOMPARE(log.scalar("SELECT count(*) FROM Log").toInt(), 300);
+        QVERIFY(log.scalar("SELECT count(*) FROM locators").toInt() > 0);
+        QVERIFY(log.scalar("SELECT count(*) FROM EntidadesDXCC").toInt() > 0);
+    }
+
+    // Deliberate mend: damage a user really meets gives a clear message and
+    // no crash, and leaves the files it does not repair byte for byte.
+    void damagedFilesAtStart_data() {
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<int>("dano");  // 0 empty, 1 random bytes, 2 spoiled newest page
+        QTest::addColumn<QString>("texto");
+        // tablas.mdb is not open yet: the message is the English one.
+        QTest::newRow("empty config.mdb") << "config.mdb" << 0 << "%1 cannot be read at all";
+        QTest::newRow("random-bytes log") << "log.mdb" << 1 << "No se puede leer nada de %1";
+        QTest::newRow("spoiled newest page") << "log.mdb" << 2 << "log.mdb estaba dañado y se ha reparado";
+    }
+    void damagedFilesAtStart() {
+        QFETCH(QString, fichero);
+        QFETCH(int, dano);
+        QFETCH(QString, texto);
+        const QString ruta = carpeta->file(fichero);
+        if (texto.contains("%1")) texto = texto.arg(ruta);
+        if (dano == 2) {
+            db::Database log = db::Database::open(ruta, db::OpenMode::Shared);
+            GenerarLog(log, 3000);
+        }
+        QFile f(ruta);
+        if (dano == 2) {
+            QVERIFY(EstropearPagina(ruta, "Log", 1.0) > 0);
+        } else {
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (dano == 1)
+                for (int i = 0; i < 8192; ++i) f.write(QByteArray(1, char((i * 7919 + 13) % 251)));
+            f.close();
+        }
+        const QHash<QString, QByteArray> antes = ContenidoCarpeta(carpeta->path());
+        respuestas = {vb::vbYes, vb::vbOK, vb::vbOK};
+        const bool terminado = termina([] {
+            SecuenciaCargaArranque([](const QString&) {});
+            SecuenciaFinalArranque();
+        });
+        QStringList textos;
+        for (const vb::MessageRecord& m : mensajes) textos << m.text;
+        QVERIFY2(textos.join('\n').contains(texto), qPrintable(textos.join('\n')));
+        CerrarTodo();
+        const QHash<QString, QByteArray> despues = ContenidoCarpeta(carpeta->path());
+        for (auto it = antes.begin(); it != antes.end(); ++it)
+            if (it.key() != fichero || dano != 2) QVERIFY2(despues.value(it.key()) == it.value(), qPrintable(it.key()));
+        if (dano == 2) {
+            // The start-up went on with every readable contact and the
+            // damaged file kept beside the log.
+            QVERIFY(!terminado);
+            QVERIFY(UltimoNroRegistro > 2900);
+            QCOMPARE(QDir(carpeta->path()).entryList({"log-damaged-*.mdb"}).size(), 1);
+        } else {
+            QVERIFY(terminado);
+        }
+    }
+
+    // Deliberate mend: a folder or file the program cannot write is named
+    // at start, before any file is touched.
+    void unwritableFolderOrFile_data() {
+        QTest::addColumn<QString>("fichero");
+        QTest::newRow("folder") << QString();
+        QTest::newRow("config.mdb") << "config.mdb";
+    }
+    void unwritableFolderOrFile() {
+        QFETCH(QString, fichero);
+        const QString objetivo = fichero.isEmpty() ? carpeta->path() : carpeta->file(fichero);
+        const QHash<QString, QByteArray> antes = ContenidoCarpeta(carpeta->path());
+        // The test may run as root, who writes anywhere: it drops to an
+        // ordinary user for the start.
+        ::chmod(QFile::encodeName(carpeta->path()).constData(), fichero.isEmpty() ? 0555 : 0777);
+        for (const QString& n : antes.keys())
+            ::chmod(QFile::encodeName(carpeta->file(n)).constData(), n == fichero ? 0444 : 0666);
+        const bool root = ::geteuid() == 0;
+        if (root) QVERIFY(::seteuid(65534) == 0);
+        const bool terminado = termina([] { SecuenciaCargaArranque([](const QString&) {}); });
+        if (root) QVERIFY(::seteuid(0) == 0);
+        ::chmod(QFile::encodeName(carpeta->path()).constData(), 0700);
+        QVERIFY(terminado);
+        QCOMPARE(mensajes.size(), 1);
+        QVERIFY2(mensajes[0].text.contains(QDir::toNativeSeparators(objetivo)), qPrintable(mensajes[0].text));
+        QVERIFY(mensajes[0].text.contains("cannot be written"));
+        QCOMPARE(ContenidoCarpeta(carpeta->path()), antes);
     }
 
     void retryAfterMendingGoesOn() {
@@ -193,14 +300,15 @@ private slots:
         }());
         primero.start(carpeta->installExecutable(), {});
         QVERIFY(primero.waitForStarted());
-        // ...and holds config.mdb once its load event has run.
+        // ...and holds its databases once its load event has run. The files
+        // it holds open are watched from outside, which takes no lock: vhf.mdb
+        // is the last it opens, long after config.mdb is held exclusively.
+        const QString vhf = QFileInfo(carpeta->file("vhf.mdb")).canonicalFilePath();
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
-                try {
-                    db::Database::open(carpeta->file("config.mdb"), db::OpenMode::Shared);
-                } catch (const db::Error& e) {
-                    return e.number() == db::ErrDatabaseInUse;
-                }
+                const QDir fds(QStringLiteral("/proc/%1/fd").arg(primero.processId()));
+                for (const QString& fd : fds.entryList(QDir::Files | QDir::System))
+                    if (QFileInfo(fds.filePath(fd)).symLinkTarget() == vhf) return true;
                 return false;
             }(),
             10000);

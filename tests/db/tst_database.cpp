@@ -351,7 +351,7 @@ void TestDatabase::repairRebuildsDamagedFile() {
         tx.commit();
         d.executeScript("CREATE INDEX Ultimo ON Contactos (Frecuencia)");
     }
-    QVERIFY(!db::repairFile(path));  // sound: nothing to do
+    QVERIFY(!db::repairFile(path).repaired);  // sound: nothing to do
 
     // Damage the last page, which belongs to the index made last.
     QFile f(path);
@@ -364,7 +364,7 @@ void TestDatabase::repairRebuildsDamagedFile() {
         Database damaged = Database::open(path, OpenMode::Shared);
         QVERIFY(!damaged.integrityProblems().isEmpty());
     }
-    QVERIFY(db::repairFile(path));
+    QVERIFY(db::repairFile(path).repaired);
     Database d = Database::open(path, OpenMode::Exclusive);
     QVERIFY(d.integrityProblems().isEmpty());
     QCOMPARE(d.scalar("SELECT count(*) FROM Contactos").toInt(), 2000);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 
+#include "PruebaPrincipal.h"
 #include "VentanaPrincipalDePrueba.h"
 #include "core/Textos.h"
 #include "entry/ReglasEntrada.h"
@@ -416,5 +417,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestBusquedas)
+MAREL_TEST_MAIN(TestBusquedas)
 #include "tst_busquedas.moc"

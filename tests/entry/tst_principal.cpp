@@ -11,6 +11,7 @@
 #include "core/Textos.h"
 #include "db/Recordset.h"
 #include "entry/WDatosEstacion.h"
+#include "platform/Application.h"
 #include "platform/SSTab.h"
 
 namespace {
@@ -354,6 +355,22 @@ private slots:
         BorrarDatosYComprobar(w);
     }
 
+    void atajosDeEdicion() {
+        e_.Abrir();
+        WPrincipal& w = e_.Mostrar();
+        Rellenar(w);
+        w.BAceptar_Click();
+        Poner(w, "TBIndicativo", "F6XXX");
+        // In a text box Ctrl+Z is the window's undo, not the box's.
+        Campo(w, "TBIndicativo")->setFocus();
+        QTest::keyClick(Campo(w, "TBIndicativo"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Leer(w, "TBIndicativo"), QStringLiteral("EA3XYZ"));
+        Campo(w, "TBNombre")->setFocus();
+        QTest::keyClick(Campo(w, "TBNombre"), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(Leer(w, "TBIndicativo"), QString());
+        QCOMPARE(Leer(w, "MEFecha"), QStringLiteral("__/__/____"));
+    }
+
     void deshacerYCargarUltimo() {
         e_.Abrir();
         WPrincipal& w = e_.Mostrar();
@@ -498,8 +515,21 @@ private slots:
         Idioma = idioma;
         VaciarCacheTextos();
         SecuenciaFinalArranque();
+        for (const char* fecha : {"2021-03-14 09:12:00", "2023-07-02 18:40:00"})
+            BDLog.execute(
+                "INSERT INTO Log (FechaHora, Estacion, SoloIndicativo, Frecuencia, Modo, Locator, TipoPropa, "
+                "QSLE, QSLR, Completado) VALUES (?, 'DL1ABC', 'DL1ABC', 144.3, 'SSB', 'JO62KK', 'TR', 'B', "
+                "'B', 'SI')",
+                {QString::fromLatin1(fecha)});
+        BDDirecc.execute(
+            "INSERT INTO Direcc (Indicativo, Nombre, Linea1, Linea2, Pais, Telefono, CorreoE) VALUES "
+            "('DL1ABC', 'Hans Müller', 'Hauptstraße 12', '10115 Berlin', 'Deutschland', '+49 30 1234', "
+            "'dl1abc@example.org')");
         WPrincipal& w = e_.Mostrar();
         Rellenar(w, "DL1ABC");
+        Poner(w, "TBLocator", "");
+        Poner(w, "TBNombre", "");
+        Poner(w, "TBPoblacion", "");
         Campo(w, "TBIndicativo")->setFocus();
         Campo(w, "TBControlEnv")->setFocus();
         const QString carpeta = qEnvironmentVariable("MAREL_CAPTURAS");
@@ -529,7 +559,8 @@ private:
 };
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    vb::Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
     if (argc == 3 && QByteArray(argv[1]) == "--guardar-y-esperar")
         return GuardarYEsperar(QString::fromLocal8Bit(argv[2]));
     TestPrincipal t;

@@ -1,9 +1,16 @@
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <cstdio>
 #include <functional>
+#include <new>
 
 #include "BasesDePrueba.h"
 #include "EscritorDbf.h"
@@ -237,41 +244,83 @@ private slots:
         QCOMPARE(NumeroDeError([&] { LectorDbf lector(dir_.filePath("CARPETA.DBF")); }), int(db::ErrFileNotFound));
     }
 
-    void registrosQueFaltan_data() {
+    // Deliberate mend: a file whose size, header and records do not agree is
+    // refused whole, never read in part, so that no caller stores the
+    // records of a cut or spoilt file in place of good data.
+    void ficheroQueNoCuadra_data() {
         QTest::addColumn<Alteracion>("alteracion");
-        QTest::addColumn<QStringList>("esperados");
+        QTest::addColumn<QString>("clave");
 
         // Header 32 + 5 * 32 + 1 = 193 bytes, records of 1 + 12 + 8 + 4 + 10 + 1 = 36 bytes.
         const int cabecera = 193;
         const int registro = 36;
-        QTest::newRow("count larger than the file") << Alteracion([](QByteArray& b) { Poner32(b, 4, 1000); })
-                                                    << QStringList{"EA3AAA", "EA3BBB", "EA3CCC", "EA3DDD"};
+        QTest::newRow("whole, with its end mark") << Alteracion([](QByteArray&) {}) << QString();
+        QTest::newRow("whole, without an end mark") << Alteracion([](QByteArray& b) { b.chop(1); }) << QString();
+        QTest::newRow("count larger than the file")
+            << Alteracion([](QByteArray& b) { Poner32(b, 4, 1000); }) << QStringLiteral("DbfCortado");
         QTest::newRow("count near 2^32") << Alteracion([](QByteArray& b) { Poner32(b, 4, 0xFFFFFFFF); })
-                                         << QStringList{"EA3AAA", "EA3BBB", "EA3CCC", "EA3DDD"};
+                                         << QStringLiteral("DbfCortado");
         QTest::newRow("cut inside the fourth record")
             << Alteracion([=](QByteArray& b) { b.truncate(cabecera + 3 * registro + 20); })
-            << QStringList{"EA3AAA", "EA3BBB"};
+            << QStringLiteral("DbfCortado");
+        QTest::newRow("cut inside the last record")
+            << Alteracion([](QByteArray& b) { b.chop(2); }) << QStringLiteral("DbfCortado");
         QTest::newRow("cut after the header")
-            << Alteracion([=](QByteArray& b) { b.truncate(cabecera); }) << QStringList{};
+            << Alteracion([=](QByteArray& b) { b.truncate(cabecera); }) << QStringLiteral("DbfCortado");
+        QTest::newRow("count smaller than the file")
+            << Alteracion([](QByteArray& b) { Poner32(b, 4, 2); }) << QStringLiteral("DbfAlargado");
+        QTest::newRow("more after the end mark")
+            << Alteracion([](QByteArray& b) { b += "junk"; }) << QStringLiteral("DbfAlargado");
+        QTest::newRow("a record more than counted") << Alteracion([=](QByteArray& b) {
+            b.chop(1);
+            b += b.mid(cabecera, registro);
+        }) << QStringLiteral("DbfAlargado");
+        QTest::newRow("record length beyond its fields")
+            << Alteracion([](QByteArray& b) { Poner16(b, 10, 37); }) << QStringLiteral("DbfLargoRegistro");
+        QTest::newRow("descriptors without their end mark")
+            << Alteracion([=](QByteArray& b) { b[cabecera - 1] = 'X'; }) << QStringLiteral("DbfCabecera");
         QTest::newRow("end mark before the header's count")
             << Alteracion([=](QByteArray& b) { b[cabecera + 2 * registro] = '\x1A'; })
-            << QStringList{"EA3AAA", "EA3BBB"};
-        QTest::newRow("count smaller than the file")
-            << Alteracion([](QByteArray& b) { Poner32(b, 4, 2); }) << QStringList{"EA3AAA", "EA3BBB"};
+            << QStringLiteral("DbfRegistroDanyado");
+        QTest::newRow("damaged flag of the last record")
+            << Alteracion([=](QByteArray& b) { b[cabecera + 4 * registro] = 'X'; })
+            << QStringLiteral("DbfRegistroDanyado");
     }
 
-    void registrosQueFaltan() {
+    void ficheroQueNoCuadra() {
         QFETCH(Alteracion, alteracion);
-        QFETCH(QStringList, esperados);
+        QFETCH(QString, clave);
 
         QByteArray b = TablaCinco().bytes();
         alteracion(b);
         const QString path = dir_.filePath("cortado.dbf");
         EscritorDbf::guardar(path, b);
 
-        LectorDbf lector(path);
-        QCOMPARE(lector.recordCount(), esperados.size());
-        QCOMPARE(Indicativos(lector), esperados);
+        QString rechazo;
+        try {
+            LectorDbf lector(path);
+            const QStringList calls = Indicativos(lector);
+            QCOMPARE(lector.recordCount(), 4);
+            QCOMPARE(calls, QStringList({"EA3AAA", "EA3BBB", "EA3CCC", "EA3DDD"}));
+        } catch (const ErrorDbf& e) {
+            QCOMPARE(e.number(), int(db::ErrCorrupt));
+            QVERIFY(e.description().contains(QDir::toNativeSeparators(path)));
+            rechazo = e.clave();
+        }
+        QCOMPARE(rechazo, clave);
+    }
+
+    // The file is read through a small buffer: a file far larger than the
+    // memory the reader may use is refused by its size, and a long one is
+    // read whole.
+    void ficheroEnorme() {
+        QProcess hijo;
+        hijo.start(QCoreApplication::applicationFilePath(), {"--leer-con-poca-memoria", dir_.path()});
+        QVERIFY(hijo.waitForFinished(120000));
+        const QByteArray salida = hijo.readAllStandardOutput();
+        QVERIFY2(hijo.exitStatus() == QProcess::NormalExit && hijo.exitCode() == 0,
+                 (salida + hijo.readAllStandardError()).constData());
+        QCOMPARE(salida, QByteArray("DbfAlargado 200000\n"));
     }
 
     void ficheroMalFormado_data() {
@@ -315,6 +364,8 @@ private slots:
                 QVERIFY(lector.recordCount() <= 4);
                 for (; !lector.eof(); lector.moveNext())
                     for (int i = 0; i < lector.fieldCount(); ++i) lector.field(i);
+                // Only the end mark may be missing from a file that is read.
+                QVERIFY(largo >= entero.size() - 1);
             } catch (const db::Error& e) {
                 QCOMPARE(e.number(), int(db::ErrCorrupt));
                 QVERIFY(!e.description().isEmpty());
@@ -347,5 +398,52 @@ private:
     QTemporaryDir dir_;
 };
 
-QTEST_GUILESS_MAIN(TstLectorDbf)
+// The child of the memory test: under a limit of address space far below the
+// file sizes, reads a long file whole and opens one followed by gigabytes of
+// junk; it writes how many records the first held and why the second was
+// refused.
+int LeerConPocaMemoria(const QString& carpeta) {
+    EscritorDbf t;
+    t.campo("CALL", 'C', 12).campo("NOTA", 'C', 200);
+    for (int r = 0; r < 200000; ++r) t.registro({QStringLiteral("DL%1").arg(r), QStringLiteral("x")});
+    const QString largo = carpeta + "/largo.dbf";
+    t.guardar(largo);
+    const QString enorme = carpeta + "/enorme.dbf";
+    QFile::copy(largo, enorme);
+    // A sparse tail: gigabytes of zeros that take no room on the disk.
+    if (!QFile(enorme).resize(QFileInfo(largo).size() + (qint64(6) << 30))) return 3;
+
+    // The limit is set after the table was written: the process keeps
+    // what it uses now and may take 256 MiB more.
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    qint64 kib = 0;
+    for (const QByteArray& linea : status.readAll().split('\n'))
+        if (linea.startsWith("VmSize:")) kib = linea.mid(7).trimmed().split(' ').first().toLongLong();
+    const rlimit limite{rlim_t(kib + 256 * 1024) * 1024, rlim_t(kib + 256 * 1024) * 1024};
+    if (kib == 0 || setrlimit(RLIMIT_AS, &limite) != 0) return 4;
+
+    try {
+        int n = 0;
+        for (LectorDbf lector(largo); !lector.eof(); lector.moveNext()) n += lector.field(1).isNull() ? 0 : 1;
+        try {
+            LectorDbf otro(enorme);
+            std::printf("read %d, and the junk-followed file\n", n);
+        } catch (const ErrorDbf& e) {
+            std::printf("%s %d\n", qPrintable(e.clave()), n);
+        }
+    } catch (const std::bad_alloc&) {
+        std::printf("bad_alloc\n");
+        return 2;
+    }
+    return 0;
+}
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--leer-con-poca-memoria")
+        return LeerConPocaMemoria(QString::fromLocal8Bit(argv[2]));
+    TstLectorDbf t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_lectordbf.moc"

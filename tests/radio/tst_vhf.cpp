@@ -274,6 +274,23 @@ void TestVhf::actualizarRechaza_data() {
 
     EscritorDbf vacia = ListaDbf();
     QTest::newRow("no rows") << vacia.bytes() << "";
+
+    // Deliberate mend: a file whose size or header does not add up is
+    // refused before the list is touched, with the reason.
+    EscritorDbf cien = ListaDbf();
+    for (int r = 0; r < 100; ++r) cien.registro(Fila(QStringLiteral("DL%1AA").arg(r), "JO31AA"));
+    const QByteArray entero = cien.bytes();
+    const auto leer16 = [&](int pos) { return quint8(entero[pos]) | quint8(entero[pos + 1]) << 8; };
+    const int cabecera = leer16(8);
+    const int registro = leer16(10);
+    QTest::newRow("cut: 49 of the 100 records") << entero.left(cabecera + 49 * registro) << "DbfCortado";
+    QTest::newRow("lengthened") << entero + entero.mid(cabecera, registro) << "DbfAlargado";
+    QByteArray largoMal = entero;
+    largoMal[10] = char(registro + 1);
+    QTest::newRow("record length against its fields") << largoMal << "DbfLargoRegistro";
+    QByteArray danyado = entero;
+    danyado[cabecera + 60 * registro] = 'X';
+    QTest::newRow("a damaged record") << danyado << "DbfRegistroDanyado";
 }
 
 void TestVhf::actualizarRechaza() {
@@ -294,7 +311,16 @@ void TestVhf::actualizarRechaza() {
         QVERIFY(mensajes_.isEmpty());
     } else {
         QCOMPARE(mensajes_.size(), 1);
-        QVERIFY2(mensajes_[0].text.startsWith(ObtenerTexto(mensaje)), qPrintable(mensajes_[0].text));
+        if (mensaje.startsWith("Dbf")) {
+            // The reader's reason, in the user's language, follows the update's own text.
+            QVERIFY2(mensajes_[0].text.startsWith(ObtenerTexto("ErrorActualizarVHFDB")), qPrintable(mensajes_[0].text));
+            const QString motivo = ObtenerTexto(mensaje);
+            QVERIFY(!motivo.isEmpty());
+            QVERIFY2(mensajes_[0].text.contains(motivo.left(motivo.indexOf('%'))), qPrintable(mensajes_[0].text));
+            QVERIFY(mensajes_[0].text.contains("mala.dbf"));
+        } else {
+            QVERIFY2(mensajes_[0].text.startsWith(ObtenerTexto(mensaje)), qPrintable(mensajes_[0].text));
+        }
         QCOMPARE(mensajes_[0].style, int(vb::vbExclamation));
         QCOMPARE(mensajes_[0].title, ObtenerTexto("Atencion"));
     }

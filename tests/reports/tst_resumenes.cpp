@@ -11,6 +11,7 @@
 
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
+#include "PruebaPrincipal.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Texto8Bits.h"
@@ -20,6 +21,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
+#include "platform/Printer.h"
 #include "platform/Process.h"
 #include "reports/Resumen.h"
 #include "reports/ResumenQSOs.h"
@@ -100,6 +102,9 @@ private slots:
     void listadoSaltoDePagina();
     void listadoFicheroWindows1252();
     void listadoMapa();
+    void listadoImpresora_data();
+    void listadoImpresora();
+    void listadoImpresoraFalla();
 
     void ventanaCompletaFechas_data();
     void ventanaCompletaFechas();
@@ -462,6 +467,75 @@ void TestResumenes::listadoMapa() {
     QVERIFY(!QFile::exists(FicheroDeDestino(kDestinoPantalla)));
 }
 
+void TestResumenes::listadoImpresora_data() {
+    QTest::addColumn<bool>("margen");
+    QTest::newRow("sin margen") << false;
+    QTest::newRow("margen del papel") << true;
+}
+
+void TestResumenes::listadoImpresora() {
+    QFETCH(bool, margen);
+    MargenPapel = margen;
+    Contacto c;
+    for (int i = 1; i <= 56; ++i) {
+        c.fechaHora = QStringLiteral("2003-05-10 12:%1:00").arg(i, 2, 10, QLatin1Char('0'));
+        c.estacion = QStringLiteral("EA%1").arg(i);
+        Anyadir(c);
+    }
+    vb::RecordingPrinter& p = vb::RecordPrinting();
+    vb::PrinterFont antes;
+    antes.Name = QStringLiteral("Times New Roman");
+    antes.Size = 14;
+    antes.Bold = true;
+    p.SetFont(antes);
+    p.SetOrientation(vb::vbPRORLandscape);
+    p.SetPaperSize(vb::vbPRPSLetter);
+
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenQSOs(OpcionesBase(), kDestinoImpresora, l));
+    QCOMPARE(p.documentsEnded, 1);
+    QCOMPARE(int(p.pages.size()), 2);
+    QCOMPARE(p.pages.at(0).paperSize, vb::vbPRPSA4);
+    QCOMPARE(p.pages.at(0).orientation, vb::vbPRORPortrait);
+    const auto pagina1 = p.TextsOnPage(1, 1);
+    const auto pagina2 = p.TextsOnPage(1, 2);
+    QCOMPARE(int(pagina1.size()), 61);
+    QCOMPARE(int(pagina2.size()), 6 + 1 + 2);
+    const QString blancos = margen ? QStringLiteral("      ") : QString();
+    for (const auto& t : pagina1) {
+        QCOMPARE(t.font.Name, QStringLiteral("Courier new"));
+        QCOMPARE(t.font.Size, 10.0);
+        QVERIFY(t.text.startsWith(blancos));
+    }
+    QVERIFY(pagina1.at(0).font.Bold);
+    QVERIFY(pagina1.at(5).font.Bold);
+    QVERIFY(!pagina1.at(6).font.Bold);
+    QVERIFY(pagina2.at(6).text.mid(blancos.size() + 17).startsWith(QStringLiteral("EA56 ")));
+    QVERIFY(pagina2.at(2).text.endsWith(QStringLiteral(" 2")));
+    // The printer gets its settings back.
+    QCOMPARE(p.Font(), antes);
+    QCOMPARE(p.Orientation(), vb::vbPRORLandscape);
+    QCOMPARE(p.PaperSize(), vb::vbPRPSLetter);
+    vb::SetPrinter(nullptr);
+}
+
+void TestResumenes::listadoImpresoraFalla() {
+    // Deliberate: a print job that fails is reported, and the window stays
+    // open as after any output that was not produced.
+    Anyadir(Contacto());
+    vb::RecordingPrinter& p = vb::RecordPrinting();
+    p.failEndDocWith = vb::kErrPrinter;
+    WResumenes& w = AbrirVentana(QStringLiteral("QSOs"));
+    w.MEDesde->SetText(QStringLiteral("01/01/2003"));
+    w.MEHasta->SetText(QStringLiteral("31/12/2003"));
+    QTest::mouseClick(w.BImprimir, Qt::LeftButton);
+    QCOMPARE(mensajes_.size(), 1);
+    QVERIFY(mensajes_.at(0).text.startsWith(ObtenerTexto(QStringLiteral("ErrorResumen"))));
+    QVERIFY(w.isVisible());
+    QCOMPARE(p.FontName(), vb::PrinterFont().Name);
+    vb::SetPrinter(nullptr);
+}
+
 void TestResumenes::ventanaCompletaFechas_data() {
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QString>("resultado");
@@ -673,5 +747,5 @@ void TestResumenes::ventanaListas() {
     QCOMPARE(vb::Left(w.BImprimir), vb::Left(w.BMapaMundo));
 }
 
-QTEST_MAIN(TestResumenes)
+MAREL_TEST_MAIN(TestResumenes)
 #include "tst_resumenes.moc"

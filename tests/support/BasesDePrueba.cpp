@@ -5,6 +5,11 @@
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "db/Database.h"
+#include "db/Statement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 void AbrirBasesDePrueba(const ProgramFolder& carpeta) {
     EstablecerCarpetaPrograma(carpeta.path());
@@ -29,4 +34,35 @@ int NumeroDeError(const std::function<void()>& f) {
         return e.number();
     }
     return 0;
+}
+
+int EstropearPagina(const QString& fichero, const QString& tabla, double donde) {
+    QList<int> hojas;
+    int tamanyo = 0;
+    {
+        db::Database d = db::Database::open(fichero, db::OpenMode::ReadOnly);
+        tamanyo = d.scalar("PRAGMA page_size").toInt();
+        db::Statement st(d.connection(),
+                         "SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY path");
+        st.bind(1, tabla);
+        while (st.step()) hojas << st.value(0).toInt();
+    }
+    if (hojas.isEmpty()) return 0;
+    const int pagina = hojas[qRound(donde * (hojas.size() - 1))];
+    QFile f(fichero);
+    if (!f.open(QIODevice::ReadWrite)) return 0;
+    f.seek(qint64(pagina - 1) * tamanyo);
+    QByteArray basura(tamanyo, '\x7f');
+    for (int i = 0; i < tamanyo; i += 7) basura[i] = char(i * 31);
+    f.write(basura);
+    return pagina;
+}
+
+QHash<QString, QByteArray> ContenidoCarpeta(const QString& carpeta) {
+    QHash<QString, QByteArray> contenido;
+    for (const QFileInfo& info : QDir(carpeta).entryInfoList(QDir::Files)) {
+        QFile f(info.filePath());
+        if (f.open(QIODevice::ReadOnly)) contenido.insert(info.fileName(), f.readAll());
+    }
+    return contenido;
 }

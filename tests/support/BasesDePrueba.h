@@ -11,3 +11,15 @@ void CerrarBasesDePrueba();
 
 // The error number a call fails with, 0 when it does not fail.
 int NumeroDeError(const std::function<void()>& f);
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+// Spoils one leaf page of a table in a closed database file, as a failing
+// disk does: the page at `donde` (0 the first in row order, 1 the last) is
+// overwritten with junk. Returns the page number.
+int EstropearPagina(const QString& fichero, const QString& tabla, double donde);
+
+// The bytes of every file of a folder, by name, to show what a run changed.
+QHash<QString, QByteArray> ContenidoCarpeta(const QString& carpeta);

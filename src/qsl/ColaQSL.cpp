@@ -1,0 +1,97 @@
+#include "qsl/ColaQSL.h"
+
+#include "core/Globales.h"
+#include "core/Programa.h"
+#include "core/Textos.h"
+#include "core/Utilidades.h"
+#include "db/Database.h"
+#include "db/Statement.h"
+#include "platform/Form.h"
+#include "platform/MsgBox.h"
+#include "platform/VB.h"
+#include "qsl/WAvisoCola.h"
+
+namespace {
+
+// An end time is given when its text holds a digit: the empty text, an
+// empty masked box ("__:__") and what a masked box reads through text()
+// (":") all mean no end time, never 00:00.
+bool HayHora(const QString& hora) {
+    for (const QChar c : hora)
+        if (c.isDigit()) return true;
+    return false;
+}
+
+double Numero(const QString& texto) { return vb::Val(ComaAPunto(texto)); }
+
+QDateTime FechaYHora(const QString& fecha, const QString& hora) {
+    return CDateInt(fecha + QLatin1Char(' ') + hora + QStringLiteral(":00"));
+}
+
+void Anyadir(db::Statement& insertar, const ContactoCola& c) {
+    insertar.reset();
+    insertar.bind(1, db::nonNullText(c.Indicativo));
+    insertar.bind(2, FechaYHora(c.Fecha, c.Hora));
+    insertar.bind(3, HayHora(c.HoraFin) ? QVariant(FechaYHora(c.Fecha, c.HoraFin)) : QVariant());
+    insertar.bind(4, db::nonNullText(c.RST));
+    insertar.bind(5, Numero(c.Frecuencia));
+    insertar.bind(6, Numero(c.FrecDown));
+    insertar.bind(7, db::nonNullText(c.Modo));
+    insertar.bind(8, db::nonNullText(c.SuLocator));
+    insertar.bind(9, db::nonNullText(c.MiLocator));
+    insertar.bind(10, db::nonNullText(c.Propa));
+    insertar.bind(11, db::nonNullText(c.Observaciones));
+    insertar.run();
+}
+
+}  // namespace
+
+void AnyadirAColaQSLs(const ContactoCola& contacto) { AnyadirAColaQSLs(std::span<const ContactoCola>(&contacto, 1)); }
+
+void AnyadirAColaQSLs(std::span<const ContactoCola> contactos) {
+    db::Transaction t(BDLog);
+    db::Statement& insertar = BDLog.cached(QStringLiteral(
+        "INSERT INTO ColaQSLs (Indicativo, FechaHora, FechaHoraFin, RST, Frecuencia, FrecDown, Modo, SuLocator, "
+        "MiLocator, Propa, Observaciones) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const ContactoCola& c : contactos) Anyadir(insertar, c);
+    t.commit();
+}
+
+ContactoCola EtiquetaEnBlancoCola() {
+    ContactoCola c;
+    c.Indicativo = ObtenerTexto(QStringLiteral("EtiquetaEnBlanco"));
+    c.Fecha = QStringLiteral("01/01/0001");
+    c.Hora = QStringLiteral("00:00");
+    c.HoraFin = QStringLiteral("00:00");
+    return c;
+}
+
+void MostrarAvisoCola() {
+    bool sacarAviso = false;
+    {
+        db::Statement st(BDConfig.connection(), QStringLiteral("SELECT SacarAvisoCola FROM Configuracion"));
+        if (!st.step()) {
+            vb::MsgBox(QStringLiteral("Configuration record missing"), vb::vbCritical | vb::vbOKOnly,
+                       QStringLiteral("Configuration error"));
+            TerminarPrograma();
+        }
+        sacarAviso = st.value(0).toLongLong() != 0;
+    }
+    if (sacarAviso) vb::Instance<WAvisoCola>().ShowModal();
+}
+
+bool AnyadirAColaQSLsYAvisar(std::span<const ContactoCola> contactos) {
+    try {
+        AnyadirAColaQSLs(contactos);
+    } catch (const db::Error& e) {
+        InformarErrorCola(e);
+        return false;
+    }
+    MostrarAvisoCola();
+    return true;
+}
+
+void InformarErrorCola(const db::Error& error) {
+    vb::MsgBox(ObtenerTexto(QStringLiteral("ErrorColaQSL")) + QLatin1Char('\n') + error.description(),
+               vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+#include "db/Error.h"
+
+// The QSL print queue: table ColaQSLs of log.mdb, one row per label to
+// print. A queued row is a copy of the contact's texts at the moment of
+// queueing; nothing links it back to the log.
+
+// What a caller queues for one label: the texts of its entry controls or of
+// a stored contact, in the forms they are shown.
+struct ContactoCola {
+    QString Indicativo;
+    QString Fecha;    // "DD/MM/YYYY"
+    QString Hora;     // "HH:MM"
+    QString HoraFin;  // "HH:MM"; empty or "__:__" for none
+    QString RST;
+    QString Frecuencia;  // MHz, "." or "," as the decimal mark
+    QString FrecDown;
+    QString Modo;
+    QString SuLocator;
+    QString MiLocator;
+    QString Propa;
+    QString Observaciones;
+};
+
+// Adds one row per contact, all in one transaction: either every contact is
+// queued or, when one fails, none. Texts are stored as they come; the start
+// date with each time gives FechaHora and FechaHoraFin (no day is added when
+// the end is earlier), an end time holding no digit leaves FechaHoraFin Null,
+// and a frequency is the number its text begins with, "," read as ".".
+// Throws the database or conversion error of a contact that cannot be stored.
+void AnyadirAColaQSLs(const ContactoCola& contacto);
+void AnyadirAColaQSLs(std::span<const ContactoCola> contactos);
+
+// A blank label: the text of "EtiquetaEnBlanco" in the current language, the
+// empty date at 00:00 to 00:00, and nothing else.
+ContactoCola EtiquetaEnBlancoCola();
+
+// Tells the operator that the data went into the queue, in the notice
+// WAvisoCola, unless the notice has been switched off (SacarAvisoCola).
+// Callers call it once after each queueing call, however many contacts it
+// queued. A missing settings row is fatal.
+void MostrarAvisoCola();
+
+// What a window does to queue: the contacts in one call, then the notice
+// once. A contact that cannot be stored is reported in a message box and
+// nothing is queued; returns whether the contacts were queued.
+bool AnyadirAColaQSLsYAvisar(std::span<const ContactoCola> contactos);
+// The message of a queueing that failed.
+void InformarErrorCola(const db::Error& error);
