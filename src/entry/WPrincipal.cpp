@@ -75,6 +75,7 @@ WPrincipal::WPrincipal() : vb::Form(QStringLiteral("WPrincipal")) {
     CrearPanel();
     ConectarEntrada();
     ConectarPanel();
+    ConectarVentanas();
     Timer1 = AddTimer(QStringLiteral("Timer1"), 1000, false);
     Timer2 = AddTimer(QStringLiteral("Timer2"), 300, false);
     TimerIconos = AddTimer(QStringLiteral("TimerIconos"), 250, true);

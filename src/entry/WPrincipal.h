@@ -50,6 +50,7 @@ public:
     QAction* MapaQSO;
     QMenu* Direcciones;
     QAction* DirAccQSO;
+    QMenu* TextoResumenes;
     QMenu* Impresiones;
     // MImpresiones(1): the QSL label of the contact on screen.
     QAction* MImpresiones1;
@@ -135,6 +136,9 @@ protected:
 private:
     // Design (WPrincipalDiseno.cpp).
     void CrearMenus();
+    void CrearMenusVentanas();
+    void AplicarTextosVentanas();
+    void ConectarVentanas();
     void CrearMenuBDVHF();
     void CrearEntrada();
     void CrearPanel();

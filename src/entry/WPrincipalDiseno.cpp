@@ -126,6 +126,7 @@ void WPrincipal::CrearMenus() {
     DirAccQSO->setEnabled(false);
 
     CrearMenuBDVHF();
+    CrearMenusVentanas();
 }
 
 void WPrincipal::CrearMenuBDVHF() {

@@ -32,6 +32,7 @@ void WPrincipal::AplicarTextosPrincipal() {
     Edicion->setTitle(T("PrincipalMenuEdicion"));
     BorrarDatos->setText(T("PrincipalMenuEdicionBorrarDatos"));
     DeshacerCambios->setText(T("PrincipalMenuEdicionDeshacerCambios"));
+    AplicarTextosVentanas();
     Configuracion->setTitle(T("PrincipalMenuConfiguracion"));
     DatosEstacion->setText(T("PrincipalMenuConfiguracionDatosEstacion"));
     OpcIdioma->setText(T("PrincipalMenuConfiguracionIdioma"));
