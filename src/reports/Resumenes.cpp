@@ -1,6 +1,7 @@
 #include "reports/Resumenes.h"
 
 #include "reports/Resumen.h"
+#include "reports/ResumenCuadriculas.h"
 #include "reports/ResumenQSOs.h"
 
 namespace {
@@ -16,6 +17,10 @@ ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
     ProcedimientoResumen p;
     if (resumen == QLatin1String("QSOs")) {
         p.conDestino = ResumenQSOs;
+        p.mapa = true;
+    }
+    if (resumen == QLatin1String("Cuadriculas")) {
+        p.conDestino = ResumenCuadriculas;
         p.mapa = true;
     }
     return p;
