@@ -2,6 +2,7 @@
 
 #include "reports/Resumen.h"
 #include "reports/ResumenCuadriculas.h"
+#include "reports/ResumenPrimeros.h"
 #include "reports/ResumenQSOs.h"
 
 namespace {
@@ -19,6 +20,7 @@ ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
         p.conDestino = ResumenQSOs;
         p.mapa = true;
     }
+    if (resumen == QLatin1String("Iniciales")) p.conDestino = ResumenIniciales;
     if (resumen == QLatin1String("Cuadriculas")) {
         p.conDestino = ResumenCuadriculas;
         p.mapa = true;

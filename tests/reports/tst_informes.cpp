@@ -14,6 +14,7 @@
 #include "platform/MsgBox.h"
 #include "reports/Resumen.h"
 #include "reports/ResumenCuadriculas.h"
+#include "reports/ResumenPrimeros.h"
 
 namespace {
 
@@ -80,6 +81,10 @@ private slots:
     void cuadriculasSaltoDePagina();
     void cuadriculasMapa();
     void cuadriculasTablaDeTrabajo();
+
+    void primerosUnaVezPorEstacion();
+    void primerosCampoQSL_data();
+    void primerosCampoQSL();
 
     void sinRegistros_data();
     void sinRegistros();
@@ -266,9 +271,77 @@ void TestInformes::cuadriculasTablaDeTrabajo() {
     QCOMPARE(work.scalar(QStringLiteral("SELECT Nro FROM Iniciales WHERE Loc4 = 'JN12'")).toInt(), 1);
 }
 
+void TestInformes::primerosUnaVezPorEstacion() {
+    Contacto c;
+    c.fechaHora = QStringLiteral("2003-05-10 09:00:00");
+    c.estacion = QStringLiteral("F5ZZZ");
+    c.swl = true;  // makes no first contact
+    Anyadir(c);
+    c.swl = false;
+    for (const char* h : {"10:00", "11:00", "12:00"}) {
+        c.fechaHora = QStringLiteral("2003-05-10 %1:00").arg(QLatin1String(h));
+        c.observacio = QStringLiteral("Hora %1 y algo").arg(QLatin1String(h));
+        Anyadir(c);
+    }
+    c.fechaHora = QStringLiteral("2003-05-10 10:30:00");
+    c.estacion = QStringLiteral("F5ZZZ/P");
+    Anyadir(c);
+    c.fechaHora = QStringLiteral("2003-05-10 10:45:00");
+    c.estacion = QStringLiteral("EA1AAA");
+    c.locator = QStringLiteral("IN80");
+    Anyadir(c);
+    OpcionesResumen o = Opciones(QStringLiteral("Iniciales"));
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenIniciales(o, kDestinoPantalla, l));
+    QStringList lineas = LeerLineas(Pantalla());
+    QCOMPARE(lineas.size(), 6 + 3);
+    QCOMPARE(lineas.at(6),
+             QStringLiteral("   1 10/05/2003 10:00 F5ZZZ           JN11CK 59       57        /  Hora 10   187"));
+    QVERIFY(lineas.at(7).startsWith(QStringLiteral("   2 10/05/2003 10:30 F5ZZZ/P ")));
+    QVERIFY2(lineas.at(8).startsWith(QStringLiteral("   3 10/05/2003 10:45 EA1AAA          IN80   ")) &&
+                 lineas.at(8).endsWith(QStringLiteral("+-")),
+             qPrintable(lineas.at(8)));
+    // Alphabetical: by call, each keeping its number.
+    o.Trabajadas = QLatin1Char('C');
+    QVERIFY(ResumenIniciales(o, kDestinoPantalla, l));
+    lineas = LeerLineas(Pantalla());
+    QVERIFY(lineas.at(6).startsWith(QStringLiteral("   3 ")));
+    QVERIFY(lineas.at(7).startsWith(QStringLiteral("   1 ")));
+    QVERIFY(lineas.at(8).startsWith(QStringLiteral("   2 ")));
+}
+
+void TestInformes::primerosCampoQSL_data() {
+    QTest::addColumn<QString>("qsle");
+    QTest::addColumn<QString>("qslr");
+    QTest::addColumn<QString>("campo");
+    QTest::newRow("enviada por buro") << "B"
+                                      << ""
+                                      << "B/ ";
+    QTest::newRow("recibida directa") << ""
+                                      << "D"
+                                      << " /D";
+    QTest::newRow("ninguna") << ""
+                             << ""
+                             << " / ";
+}
+
+void TestInformes::primerosCampoQSL() {
+    QFETCH(QString, qsle);
+    QFETCH(QString, qslr);
+    QFETCH(QString, campo);
+    Contacto c;
+    c.qsle = qsle;
+    c.qslr = qslr;
+    Anyadir(c);
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenIniciales(Opciones(QStringLiteral("Iniciales")), kDestinoPantalla, l));
+    QCOMPARE(LeerLineas(Pantalla()).at(6).mid(4 + 1 + 10 + 1 + 5 + 1 + 16 + 7 + 9 + 9, 3), campo);
+}
+
 void TestInformes::sinRegistros_data() {
     QTest::addColumn<QString>("resumen");
     QTest::newRow("cuadriculas") << "Cuadriculas";
+    QTest::newRow("primeros") << "Iniciales";
 }
 
 void TestInformes::sinRegistros() {
@@ -279,6 +352,7 @@ void TestInformes::sinRegistros() {
     ListaDeCuadriculas l;
     bool hecho = true;
     if (resumen == QLatin1String("Cuadriculas")) hecho = ResumenCuadriculas(Opciones(resumen), kDestinoPantalla, l);
+    if (resumen == QLatin1String("Iniciales")) hecho = ResumenIniciales(Opciones(resumen), kDestinoPantalla, l);
     QVERIFY(!hecho);
     QCOMPARE(mensajes_.size(), 1);
     QCOMPARE(mensajes_.at(0).text, ObtenerTexto(QStringLiteral("NoRegistros")));
