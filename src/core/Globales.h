@@ -46,7 +46,8 @@ extern QString IndicativoPrincipal;
 extern QString Indicativo50;
 extern QString LocatorHabitual;
 
-// Help file of the current language.
+// Help of the current language: the folder of its pages, which the help
+// window reads.
 extern QString FicheroAyuda;
 
 // Bands in ascending order of their lower edge; element n (the count) stays

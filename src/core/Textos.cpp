@@ -5,6 +5,7 @@
 #include "core/Globales.h"
 #include "core/Programa.h"
 #include "db/Statement.h"
+#include "platform/Help.h"
 #include "platform/MsgBox.h"
 
 namespace {
@@ -78,6 +79,4 @@ int LeerIdioma() {
     return static_cast<int>(st.value(0).toLongLong());
 }
 
-void EstablecerFicheroAyuda() {
-    FicheroAyuda = FicheroPrograma(Idioma == 2 ? QStringLiteral("Marel_e.hlp") : QStringLiteral("Marel.hlp"));
-}
+void EstablecerFicheroAyuda() { FicheroAyuda = vb::HelpFolder(CarpetaPrograma(), Idioma); }

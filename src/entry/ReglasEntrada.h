@@ -11,9 +11,3 @@
 // of UTC, and one more hour in summer time. The reading's date and time are
 // taken as they stand, without a time zone.
 QDateTime HoraUTCDeReloj(const QDateTime& lectura, bool horaUTC, int diferenciaUTC, bool horarioVerano);
-
-// The locator most often given among the earlier contacts, in date order
-// (each already a valid locator). Up to 100 different texts are counted,
-// compared exactly; a tie goes to the one that came first. "" when none.
-QString VotarLocator(const QStringList& locators);
-

@@ -181,7 +181,6 @@ void WPrincipal::OpcIdioma_Click() {
     ActualizarTituloPrincipal();
     EstablecerFicheroAyuda();
     CargarListasTablas();
-    LlenarListasEntrada(*this);
     TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
     TextoTodasMenos50Mhz = ObtenerTexto(QStringLiteral("TodasMenos50Mhz"));
     TextoNoWarc = ObtenerTexto(QStringLiteral("NoWarc"));

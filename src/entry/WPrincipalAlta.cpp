@@ -9,9 +9,8 @@
 #include "core/Utilidades.h"
 #include "db/Recordset.h"
 #include "db/Statement.h"
-#include "entry/ReglasEntrada.h"
-#include "logbook/FormatosLog.h"
 #include "entry/WPrincipal.h"
+#include "logbook/FormatosLog.h"
 #include "platform/Beep.h"
 #include "platform/Controls.h"
 #include "platform/MsgBox.h"
@@ -172,8 +171,8 @@ void WPrincipal::CargarUltimoQSO() {
     if (CamposAArrastrar == 0) PonerTexto("TBIndicativo", rs.text(QStringLiteral("Estacion")));
     PonerTexto("TBControlEnv", rs.text(QStringLiteral("SuRST")));
     PonerTexto("TBControlRec", rs.text(QStringLiteral("MiRST")));
-    PonerTexto("TBFrecuencia", FrecuenciaATexto(vb::NzNumber(rs.field(QStringLiteral("Frecuencia")))));
-    PonerTexto("TBFrecDown", FrecuenciaATexto(vb::NzNumber(rs.field(QStringLiteral("FrecDown")))));
+    PonerTexto("TBFrecuencia", TextoFrecuenciaGuardada(vb::NzNumber(rs.field(QStringLiteral("Frecuencia")))));
+    PonerTexto("TBFrecDown", TextoFrecuenciaGuardada(vb::NzNumber(rs.field(QStringLiteral("FrecDown")))));
     PonerTexto("CModo", rs.text(QStringLiteral("Modo")));
     Control<vb::CheckBox>(QStringLiteral("CBSWL"))->SetValue(rs.field(QStringLiteral("SWL")).toBool() ? 1 : 0);
     const char* textos[][2] = {{"CQSLE", "QSLE"},

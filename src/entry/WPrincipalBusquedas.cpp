@@ -11,8 +11,8 @@
 #include "core/Textos.h"
 #include "core/Utilidades.h"
 #include "db/Statement.h"
-#include "entry/ReglasEntrada.h"
 #include "entry/WPrincipal.h"
+#include "logbook/DatosEstacion.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/VB.h"
@@ -76,19 +76,6 @@ void WPrincipal::TBIndicativo_LostFocus() {
     PonerTexto("LPVLinea1", QString());
     ListarQSOsAnteriores(indicativo);
 
-    if (LocatorLog.isEmpty()) {
-        db::Statement& st = BDVhf.cached(QStringLiteral("SELECT Locator FROM vhf WHERE Call = ?"));
-        st.bind(1, indicativo);
-        if (st.step()) LocatorVHF = st.value(0).toString();
-        st.reset();
-    }
-    if (LocatorLog.isEmpty() && LocatorVHF.isEmpty()) {
-        db::Statement& st = BDTablas.cached(QStringLiteral("SELECT Locator FROM CallBook WHERE Indicativo = ?"));
-        st.bind(1, indicativo);
-        if (st.step()) LocatorCallBook = st.value(0).toString();
-        st.reset();
-    }
-
     ActualizandoPanel = true;
     HabilitarMapaQSO();
     MostrarDatosDXCC();
@@ -104,58 +91,16 @@ void WPrincipal::ListarQSOsAnteriores(const QString& indicativo) {
     rejilla->SetRows(0);
     rejilla->SetCols(0);
     nroRegistroFila_.clear();
-    if (indicativo.size() <= 2) return;
+    // A call of one or two characters lists nothing, but the VHF list and
+    // CallBook are still asked for it.
+    const bool listar = indicativo.size() > 2;
+    const QSOsEstacion qsos = BuscarQSOsEstacion(indicativo, listar ? ObtenerSoloIndicativo(indicativo) : QString());
+    LocatorLog = listar ? qsos.LocatorLog : QString();
+    LocatorVHF = qsos.LocatorVHF;
+    LocatorCallBook = qsos.LocatorCallBook;
+    if (!listar) return;
 
-    db::Statement& st = BDLog.cached(QStringLiteral(
-        "SELECT FechaHora, Estacion, Frecuencia, Modo, TipoPropa, Locator, QSLE, QSLR, NroRegistro, Nombre, "
-        "Poblacion FROM Log WHERE SoloIndicativo = ? ORDER BY FechaHora, NroRegistro"));
-    st.bind(1, ObtenerSoloIndicativo(indicativo));
-    QStringList votos;
-    QString nombre, poblacion;
-    nroRegistroFila_ = {0};
-    while (st.step()) {
-        if (rejilla->Rows() == 0) {
-            rejilla->SetCols(9);
-            rejilla->SetRows(1);
-            const char* cabeceras[] = {"Fecha",     "Hora",    "Indicativo", "Frecuencia", "Modo",
-                                       "TipoPropa", "Locator", "QSL En.",    "QSL Re."};
-            const double anchos[] = {1000, 500, 1050, 675, 600, 500, 750, 720, 720};
-            for (int c = 0; c < 9; ++c) {
-                rejilla->SetTextMatrix(0, c, T(cabeceras[c]));
-                rejilla->SetColWidth(c, anchos[c]);
-            }
-        }
-        const QDateTime fechaHora = st.value(0).toDateTime();
-        const QString estacion = st.value(1).toString();
-        const QString locator = st.value(5).toString();
-        const QString hora = vb::Format(fechaHora, QStringLiteral("HH:NN"));
-        rejilla->AddItem(QStringList{FechaATexto(fechaHora, QStringLiteral("DD/MM/YYYY")), hora, estacion,
-                                     vb::Format(vb::NzNumber(st.value(2)), QStringLiteral("####0.0")),
-                                     st.value(3).toString(), st.value(4).toString(), locator, st.value(6).toString(),
-                                     st.value(7).toString()}
-                             .join(QLatin1Char('\t')));
-        nroRegistroFila_.append(static_cast<qint32>(st.value(8).toLongLong()));
-        if (rejilla->Rows() == 2) {
-            rejilla->SetFixedRows(1);
-            for (int c = 0; c < 9; ++c) rejilla->SetCellAlignment(0, c, Qt::AlignCenter);
-        }
-        if (estacion == indicativo && EsLocatorValido(locator)) votos << locator;
-        if (!st.value(9).toString().isEmpty()) nombre = st.value(9).toString();
-        if (!st.value(10).toString().isEmpty()) poblacion = st.value(10).toString();
-    }
-    st.reset();
-    // The designed widths are a minimum: a wider font still shows each cell whole.
-    for (int c = 0; c < rejilla->Cols(); ++c) {
-        const int disenyada = rejilla->columnWidth(c);
-        rejilla->resizeColumnToContents(c);
-        rejilla->setColumnWidth(c, qMax(disenyada, rejilla->columnWidth(c)));
-    }
-    nroRegistroFila_.append({0, 0});
-    PonerTexto("LPVNombre", nombre);
-    PonerTexto("LPVLinea1", poblacion);
-
-    if (rejilla->Rows() == 0) {
-        nroRegistroFila_.clear();
+    if (qsos.Contactos.empty()) {
         rejilla->SetCols(1);
         rejilla->SetRows(1);
         rejilla->SetColWidth(0, vb::Width(rejilla) - 90);
@@ -163,8 +108,39 @@ void WPrincipal::ListarQSOsAnteriores(const QString& indicativo) {
         rejilla->SetCellAlignment(0, 0, Qt::AlignCenter);
         rejilla->SetRow(0);
         rejilla->SetCol(0);
+        return;
     }
-    LocatorLog = VotarLocator(votos);
+    rejilla->SetCols(9);
+    rejilla->SetRows(1);
+    const char* cabeceras[] = {"Fecha",     "Hora",    "Indicativo", "Frecuencia", "Modo",
+                               "TipoPropa", "Locator", "QSL En.",    "QSL Re."};
+    const double anchos[] = {1000, 500, 1050, 675, 600, 500, 750, 720, 720};
+    for (int c = 0; c < 9; ++c) {
+        rejilla->SetTextMatrix(0, c, T(cabeceras[c]));
+        rejilla->SetColWidth(c, anchos[c]);
+    }
+    nroRegistroFila_ = {0};
+    for (const ContactoEstacion& c : qsos.Contactos) {
+        rejilla->AddItem(QStringList{FechaATexto(c.FechaHora, QStringLiteral("DD/MM/YYYY")),
+                                     vb::Format(c.FechaHora, QStringLiteral("HH:NN")), c.Estacion,
+                                     vb::Format(c.Frecuencia, QStringLiteral("####0.0")), c.Modo, c.TipoPropa,
+                                     c.Locator, c.QSLE, c.QSLR}
+                             .join(QLatin1Char('\t')));
+        nroRegistroFila_.append(c.NroRegistro);
+        if (rejilla->Rows() == 2) {
+            rejilla->SetFixedRows(1);
+            for (int col = 0; col < 9; ++col) rejilla->SetCellAlignment(0, col, Qt::AlignCenter);
+        }
+    }
+    nroRegistroFila_.append({0, 0});
+    // The designed widths are a minimum: a wider font still shows each cell whole.
+    for (int c = 0; c < rejilla->Cols(); ++c) {
+        const int disenyada = rejilla->columnWidth(c);
+        rejilla->resizeColumnToContents(c);
+        rejilla->setColumnWidth(c, qMax(disenyada, rejilla->columnWidth(c)));
+    }
+    PonerTexto("LPVNombre", qsos.Nombre);
+    PonerTexto("LPVLinea1", qsos.Poblacion);
 }
 
 void WPrincipal::HabilitarMapaQSO() {
@@ -291,26 +267,11 @@ void WPrincipal::MostrarDistanciaYRumbos() {
 }
 
 void WPrincipal::MostrarDatosDireccion() {
-    const QString base = ObtenerSoloIndicativo(Texto("TBIndicativo"));
-    db::Statement& direcc = BDDirecc.cached(
-        QStringLiteral("SELECT Nombre, QSQ, Linea1, Linea2, Linea3, Pais, Telefono, Fax, CorreoE, URL FROM Direcc "
-                       "WHERE Indicativo = ?"));
-    direcc.bind(1, base);
-    if (direcc.step()) {
-        for (int i = 0; i < 10; ++i) PonerTexto(kDireccion[i], direcc.value(i).toString());
-    } else {
-        for (int i = 0; i < 10; ++i)
-            if (i != 0 && i != 2) PonerTexto(kDireccion[i], QString());
-    }
-    direcc.reset();
-
-    db::Statement& vhf = BDVhf.cached(QStringLiteral("SELECT Vorname, EMail FROM vhf WHERE Call = ?"));
-    vhf.bind(1, base);
-    if (vhf.step()) {
-        if (Texto("LPVNombre").isEmpty()) PonerTexto("LPVNombre", vhf.value(0).toString());
-        if (Texto("LPVEMail").isEmpty()) PonerTexto("LPVEMail", vhf.value(1).toString());
-    }
-    vhf.reset();
+    const DireccionEstacion d =
+        BuscarDireccionEstacion(ObtenerSoloIndicativo(Texto("TBIndicativo")), Texto("LPVNombre"), Texto("LPVLinea1"));
+    const QString valores[] = {d.Nombre, d.QSQ,      d.Linea1, d.Linea2, d.Linea3,
+                               d.Pais,   d.Telefono, d.Fax,    d.EMail,  d.URL};
+    for (int i = 0; i < 10; ++i) PonerTexto(kDireccion[i], valores[i]);
 
     const bool enIndicativo = UltimoCampo && vb::Text(UltimoCampo) == Texto("TBIndicativo");
     if (AsumirNombre && enIndicativo && Texto("TBNombre").isEmpty() && !Texto("LPVNombre").isEmpty()) {

@@ -1,5 +1,7 @@
 #include "logbook/DatosEstacion.h"
 
+#include <array>
+
 #include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Textos.h"
@@ -11,11 +13,30 @@
 
 namespace {
 
-
 QString Marcado(const QString& valor, const QString& marca) { return valor + QLatin1Char(' ') + marca; }
 
 }  // namespace
 
+QString VotarLocator(const QStringList& locators) {
+    constexpr int kCandidatos = 100;
+    std::array<QString, kCandidatos> textos;
+    std::array<int, kCandidatos> cuentas{};
+    int usados = 0;
+    for (const QString& l : locators) {
+        int i = 0;
+        while (i < usados && textos[i] != l) ++i;
+        if (i < usados) {
+            ++cuentas[i];
+        } else if (usados < kCandidatos) {
+            textos[usados] = l;
+            cuentas[usados++] = 1;
+        }
+    }
+    int mejor = -1;
+    for (int i = 0; i < usados; ++i)
+        if (mejor < 0 || cuentas[i] > cuentas[mejor]) mejor = i;
+    return mejor < 0 ? QString() : textos[mejor];
+}
 
 QSOsEstacion BuscarQSOsEstacion(const QString& indicativo, const QString& soloIndicativo) {
     QSOsEstacion r;
@@ -94,6 +115,8 @@ DistanciaEstacion CalcularDistanciaEstacion(const QString& indicativo, const QSt
         return r;
     else
         propio = LeerLocatorHabitual();
+    // An own usual locator that is not set, or no square, gives no distance.
+    if (!EsCuadriculaValida(propio)) return r;
 
     QString marca;
     if (estimado)

@@ -35,6 +35,10 @@ struct QSOsEstacion {
     qint16 ZonaITULog = 0;
 };
 
+// The most frequent locator of the list, the first seen winning a tie;
+// 100 different locators are counted at most, a later new one is ignored.
+QString VotarLocator(const QStringList& locators);
+
 // The contacts of a base call (any portable form) and the locators known
 // for the exact call.
 QSOsEstacion BuscarQSOsEstacion(const QString& indicativo, const QString& soloIndicativo);

@@ -1,7 +1,9 @@
 #include "logbook/FormatosLog.h"
 
 #include <QDateTime>
+#include <QHeaderView>
 #include <QLocale>
+#include <QTableView>
 
 #include "core/Globales.h"
 #include "core/Utilidades.h"
@@ -18,7 +20,7 @@ bool EsFechaVacia(const QVariant& valor) {
 
 }  // namespace
 
-QString FrecuenciaATexto(double mhz) {
+QString TextoFrecuenciaGuardada(double mhz) {
     QString texto = QString::number(mhz, 'f', QLocale::FloatingPointShortest);
     if (texto.startsWith(QLatin1String("0.")))
         texto.remove(0, 1);
@@ -43,4 +45,14 @@ QString TextoEntidad(int codigo) {
     if (codigo < 0 || codigo > kMaxDXCC) return {};
     return (DXCCDeleted[codigo] ? QStringLiteral("[Del.] ") : QString()) + DXCCPrefix[codigo] + QStringLiteral(" (") +
            DXCCEntity[codigo] + QLatin1Char(')');
+}
+
+void EnsancharColumnas(QTableView* rejilla) {
+    const int margen = rejilla->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    for (int c = 0; c < rejilla->model()->columnCount(); ++c) {
+        if (rejilla->isColumnHidden(c)) continue;
+        const int necesario = std::max(static_cast<const QAbstractItemView*>(rejilla)->sizeHintForColumn(c),
+                                       rejilla->horizontalHeader()->sectionSizeHint(c));
+        if (necesario + margen / 2 > rejilla->columnWidth(c)) rejilla->setColumnWidth(c, necesario + margen / 2);
+    }
 }

@@ -8,7 +8,7 @@
 // A frequency in MHz as the shortest decimal text that reads back as the
 // same number: a point as decimal sign, no trailing zeros, no "0" before
 // the point of a value below 1 (0.1357 gives ".1357").
-QString FrecuenciaATexto(double mhz);
+QString TextoFrecuenciaGuardada(double mhz);
 
 // A stored end time as "HH:MM"; "__:__" (the empty time box) when there is
 // none: Null or the empty date. A real end at midnight shows "00:00".
@@ -20,3 +20,8 @@ QString FechaHoraATexto(const QVariant& fechaHora);
 // The entity as the entity lists show it: prefix and name in brackets,
 // "[Del.] " in front of a deleted one; empty for a code outside the list.
 QString TextoEntidad(int codigo);
+
+class QTableView;
+// Widens the columns of a grid whose texts do not fit their set widths, so
+// that dates, times and locators are never cut.
+void EnsancharColumnas(QTableView* rejilla);

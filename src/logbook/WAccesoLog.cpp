@@ -373,6 +373,7 @@ void WAccesoLog::BuscarQSOs() {
             }
             BarraProgreso->setValue(++hechas);
         }
+        EnsancharColumnas(FGQSOs);
         FGQSOs->setVisible(true);
         if (FGQSOs->Rows() > 1) {
             FGQSOs->SetRow(1);

@@ -9,6 +9,7 @@
 #include "core/Utilidades.h"
 #include "db/Statement.h"
 #include "logbook/DatosEstacion.h"
+#include "logbook/FormatosLog.h"
 #include "platform/Beep.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBox.h"
@@ -28,7 +29,7 @@ struct Rotulo {
 };
 
 constexpr double kAlto = 255;
-constexpr double kValores = 1800;  // where the value labels start
+constexpr double kValores = 2040;  // where the value labels start
 
 constexpr Rotulo kRotulos[] = {
     {"LAvisoLocator", 0, 120, 480, 6945, nullptr},
@@ -44,9 +45,9 @@ constexpr Rotulo kRotulos[] = {
 
     {"LAvisoDXCC", 1, 120, 480, 6945, nullptr},
     {"LZona", 1, 240, 900, 1500, "LZona"},
-    {"LVZona", 1, kValores, 900, 5200, nullptr},
+    {"LVZona", 1, kValores, 900, 4980, nullptr},
     {"LEntDXCC", 1, 240, 1260, 1500, "LEntDXCC"},
-    {"LVEntDXCC", 1, kValores, 1260, 5200, nullptr},
+    {"LVEntDXCC", 1, kValores, 1260, 4980, nullptr},
     {"LContinente", 1, 240, 1620, 1500, "LContinente"},
     {"LVContinente", 1, kValores, 1620, 3000, nullptr},
     {"LZonaCQ", 1, 240, 1980, 1500, "LZonaCQ"},
@@ -55,23 +56,23 @@ constexpr Rotulo kRotulos[] = {
     {"LVZonaITU", 1, kValores, 2340, 3000, nullptr},
 
     {"LPNombre", 3, 240, 480, 1500, "Nombre:"},
-    {"LPVNombre", 3, kValores, 480, 5200, nullptr},
+    {"LPVNombre", 3, kValores, 480, 4980, nullptr},
     {"LPQSQ", 3, 240, 780, 1500, "LQSQ"},
-    {"LPVQSQ", 3, kValores, 780, 5200, nullptr},
+    {"LPVQSQ", 3, kValores, 780, 4980, nullptr},
     {"LPDireccion", 3, 240, 1080, 1500, "Direccion:"},
-    {"LPVLinea1", 3, kValores, 1080, 5200, nullptr},
-    {"LPVLinea2", 3, kValores, 1335, 5200, nullptr},
-    {"LPVLinea3", 3, kValores, 1590, 5200, nullptr},
+    {"LPVLinea1", 3, kValores, 1080, 4980, nullptr},
+    {"LPVLinea2", 3, kValores, 1335, 4980, nullptr},
+    {"LPVLinea3", 3, kValores, 1590, 4980, nullptr},
     {"LPPais", 3, 240, 1890, 1500, "WDatosEstacionPais"},
-    {"LPVPais", 3, kValores, 1890, 5200, nullptr},
+    {"LPVPais", 3, kValores, 1890, 4980, nullptr},
     {"LPTelefono", 3, 240, 2190, 1500, "LPTelefono"},
     {"LPVTelefono", 3, kValores, 2190, 2000, nullptr},
-    {"LPFax", 3, 3960, 2190, 700, "Fax:"},
-    {"LPVFax", 3, 4680, 2190, 2300, nullptr},
+    {"LPFax", 3, 4200, 2190, 700, "Fax:"},
+    {"LPVFax", 3, 4920, 2190, 2100, nullptr},
     {"LPEMail", 3, 240, 2490, 1500, "CorreoE:"},
-    {"LPVEMail", 3, kValores, 2490, 5200, nullptr},
+    {"LPVEMail", 3, kValores, 2490, 4980, nullptr},
     {"LPURL", 3, 240, 2790, 1500, "URL:"},
-    {"LPVURL", 3, kValores, 2790, 5200, nullptr},
+    {"LPVURL", 3, kValores, 2790, 4980, nullptr},
 };
 
 QString T(const char* clave) { return ObtenerTexto(QString::fromLatin1(clave)); }
@@ -190,6 +191,7 @@ void WDatosDisp::Form_Load() {
             for (int c = 0; c < 9; ++c) FGQSOs->SetTextMatrix(fila, c, celdas[c]);
             if (FGQSOs->Rows() == 2) FGQSOs->SetFixedRows(1);
         }
+        EnsancharColumnas(FGQSOs);
     }
 
     // Entity: the latest stored with a contact, else the prefix look-up's.

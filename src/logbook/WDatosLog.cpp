@@ -157,6 +157,7 @@ void WDatosLog::Colocar() {
         vb::Place(Control<QWidget>(QString::fromLatin1(s.control)), s.izquierda, s.arriba + kBajoRotulo, s.ancho, alto);
     }
     vb::Place(Control<QWidget>(QStringLiteral("LFrecuencia")), 120, 1320, 2790, 225);
+    vb::Place(Control<QWidget>(QStringLiteral("LHoraFin")), 2310, 120, 1000, 225);
     vb::Place(Control<QWidget>(QStringLiteral("CBSWL")), 4350, 945, 1020, kAlto);
     vb::Place(Control<QWidget>(QStringLiteral("CBRandom")), 4350, 2145, 1020, kAlto);
 
@@ -359,7 +360,7 @@ bool WDatosLog::CargarRegistro() {
         const double valor = vb::NzNumber(rs.field(columna));
         {
             const QSignalBlocker sinFiltro(caja);
-            caja->setText(vacioSiCero && valor == 0 ? QString() : FrecuenciaATexto(valor));
+            caja->setText(vacioSiCero && valor == 0 ? QString() : TextoFrecuenciaGuardada(valor));
         }
         RecordarTextoNumerico(caja);
     }

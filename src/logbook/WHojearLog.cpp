@@ -111,7 +111,7 @@ const ModeloLog::Pagina& ModeloLog::LeerPagina(int pagina) const {
             if (col == kColFechaHora || col == kColHoraFin)
                 c.texto[col] = FechaDeTexto(st.raw(col).toString());
             else if (col == 3 || col == 4)
-                c.texto[col] = st.isNull(col) ? QString() : FrecuenciaATexto(st.raw(col).toDouble());
+                c.texto[col] = st.isNull(col) ? QString() : TextoFrecuenciaGuardada(st.raw(col).toDouble());
             else if (col == kColRandom)
                 c.random = st.raw(col).toLongLong() != 0;
             else if (col == kColSWL)
@@ -194,8 +194,10 @@ WHojearLog::WHojearLog() : vb::Form(QStringLiteral("WHojearLog")) {
         const char* nombre;
         const char* simbolo;
         int paso;
-    } botones[] = {
-        {"BPrimero", "\u23EE", -2}, {"BAnterior", "\u25C0", -1}, {"BSiguiente", "\u25B6", 1}, {"BUltimo", "\u23ED", 2}};
+    } botones[] = {{"BPrimero", "|\u25C0", -2},
+                   {"BAnterior", "\u25C0", -1},
+                   {"BSiguiente", "\u25B6", 1},
+                   {"BUltimo", "\u25B6|", 2}};
     posicion_ = new QLabel(BarraNavegacion);
     posicion_->setMinimumWidth(vb::TwipsToPixels(2400));
     posicion_->setAlignment(Qt::AlignCenter);
@@ -273,6 +275,7 @@ void WHojearLog::DBGrid1_GotFocus() {
         DBGrid1->setColumnHidden(kPrimerDiploma + k, !enUso);
         if (enUso) DBGrid1->setColumnWidth(kPrimerDiploma + k, vb::TwipsToPixels(kAnchoDiploma));
     }
+    EnsancharColumnas(DBGrid1);
     MostrarPosicion();
 }
 

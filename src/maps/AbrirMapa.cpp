@@ -1,10 +1,12 @@
 #include "maps/AbrirMapa.h"
 
 #include "core/Configuracion.h"
+#include "maps/ListaCuadriculas.h"
 #include "maps/WMapa.h"
 #include "platform/VB.h"
 #include "radio/Locators.h"
 #include "radio/Mapas.h"
+#include "reports/Resumen.h"
 
 QString TipoDeMapaRegional(const QString& locatorHabitual) {
     if (EstaEnMapaUSA(locatorHabitual)) return QStringLiteral("USA");
@@ -43,4 +45,11 @@ void MostrarMapaLista(const QString& mapa, const QString& titulo, const QString&
     w.Estacion = titulo;
     w.TipoDeMapa = tipoDeMapa;
     w.ShowModal();
+}
+
+void InstalarMapaEnResumenes() {
+    EstablecerMostrarMapa([](const EntregaMapa& e) {
+        ListaCuadriculas = e.Cuadriculas;
+        MostrarMapaLista(e.Mapa, e.Estacion, e.TipoDeMapa);
+    });
 }

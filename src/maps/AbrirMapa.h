@@ -24,3 +24,7 @@ bool MostrarMapaQSO(const QString& indicativo, const QString& locator, const QSt
 // `mapa` the list kind, `titulo` the line after the kind in the caption,
 // `tipoDeMapa` "Mundo" or the regional map.
 void MostrarMapaLista(const QString& mapa, const QString& titulo, const QString& tipoDeMapa);
+
+// Lets the summary window show its squares on the map window; called once
+// at start.
+void InstalarMapaEnResumenes();

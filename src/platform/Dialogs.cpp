@@ -1,11 +1,17 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Textos.h"
 
 namespace vb {
 
@@ -94,6 +100,52 @@ std::optional<QFont> ChooseFont(const QFont& initial, const QString& title, QWid
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, initial, ownerOr(owner), title);
     return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+std::optional<FontEffects> ChooseFontEffects(const std::optional<FontEffects>& preset, const QString& title,
+                                             QWidget* owner) {
+    if (responder()) {
+        DialogRecord record;
+        record.kind = DialogKind::FontEffects;
+        record.title = title;
+        record.preset = preset.has_value();
+        if (preset) {
+            record.font = preset->font;
+            record.color = preset->color;
+        }
+        const DialogAnswer answer = responder()(record);
+        if (!answer.accepted) return std::nullopt;
+        return FontEffects{answer.font, answer.color};
+    }
+    QDialog dialog(ownerOr(owner));
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* fonts = new QFontDialog(&dialog);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    if (preset) fonts->setCurrentFont(preset->font);
+    layout->addWidget(fonts);
+    QColor color = preset ? preset->color : QColor(Qt::black);
+    auto* colorButton = new QPushButton(ObtenerTexto(QStringLiteral("DialogoFuenteColor")), &dialog);
+    const auto showColor = [&] {
+        QPixmap swatch(24, 14);
+        swatch.fill(color);
+        colorButton->setIcon(QIcon(swatch));
+    };
+    showColor();
+    QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor chosen = QColorDialog::getColor(color, &dialog, title);
+        if (chosen.isValid()) {
+            color = chosen;
+            showColor();
+        }
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->addButton(colorButton, QDialogButtonBox::ActionRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return FontEffects{fonts->currentFont(), color};
 }
 
 QString ChoosePrinter(const QString& current, QWidget* owner) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -37,10 +38,20 @@ QString QtFilter(const QString& filter);
 QString ChooseFolder(const QString& title, const QString& initialFolder, QWidget* owner = nullptr);
 // The chosen font, none when the user cancelled.
 std::optional<QFont> ChooseFont(const QFont& initial, const QString& title = QString(), QWidget* owner = nullptr);
+// The font choice with its effects, as the printed layouts use it: the font
+// (underline and strikethrough included) and the colour of its text.
+struct FontEffects {
+    QFont font;
+    QColor color = Qt::black;
+};
+// The chosen font and colour, none when the user cancelled. Without a preset
+// the dialog opens at its own defaults.
+std::optional<FontEffects> ChooseFontEffects(const std::optional<FontEffects>& preset, const QString& title = QString(),
+                                             QWidget* owner = nullptr);
 // The chosen printer's name, empty when the user cancelled.
 QString ChoosePrinter(const QString& current, QWidget* owner = nullptr);
 
-enum class DialogKind { Open, Save, Folder, Font, Printer };
+enum class DialogKind { Open, Save, Folder, Font, FontEffects, Printer };
 
 // What a dialog was asked, for tests.
 struct DialogRecord {
@@ -54,6 +65,8 @@ struct DialogRecord {
     bool fileMustExist = false;
     QFont font;
     QString printer;
+    QColor color;         // the font-with-effects choice's preset colour
+    bool preset = false;  // whether that choice was preset
 };
 
 // A test's answer: accepted with a path (file, folder), a font or a printer
@@ -63,8 +76,10 @@ struct DialogAnswer {
     QString path;
     QFont font;
     QString printer;
+    QColor color = Qt::black;
 
     static DialogAnswer Cancel() { return {}; }
+    static DialogAnswer FontEffects(const QFont& font, const QColor& color) { return {true, {}, font, {}, color}; }
     static DialogAnswer Path(const QString& path) { return {true, path, {}, {}}; }
     static DialogAnswer Font(const QFont& font) { return {true, {}, font, {}}; }
     static DialogAnswer Printer(const QString& name) { return {true, {}, {}, name}; }

@@ -55,7 +55,7 @@ void OpenHelpWindow(int context) {
         window.clear();
     }
     if (!window) window = new HelpWindow(owner);
-    window->Open(HelpPage(CarpetaPrograma(), Idioma, context));
+    window->Open(FicheroAyuda.isEmpty() ? QString() : HelpPageIn(FicheroAyuda, context));
     window->show();
     window->raise();
     window->activateWindow();
@@ -63,10 +63,17 @@ void OpenHelpWindow(int context) {
 
 }  // namespace
 
+QString HelpFolder(const QString& programFolder, int language) {
+    return QDir(programFolder).filePath(language == 2 ? QStringLiteral("ayuda/en") : QStringLiteral("ayuda/es"));
+}
+
+QString HelpPageIn(const QString& helpFolder, int context) {
+    return QDir(helpFolder)
+        .filePath(context == 0 ? QStringLiteral("index.html") : QStringLiteral("%1.html").arg(context));
+}
+
 QString HelpPage(const QString& programFolder, int language, int context) {
-    const QString folder = language == 2 ? QStringLiteral("en") : QStringLiteral("es");
-    const QString page = context == 0 ? QStringLiteral("index.html") : QStringLiteral("%1.html").arg(context);
-    return QDir(programFolder).filePath(QStringLiteral("ayuda/%1/%2").arg(folder, page));
+    return HelpPageIn(HelpFolder(programFolder, language), context);
 }
 
 void ShowHelp(int context) {

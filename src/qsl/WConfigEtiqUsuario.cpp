@@ -46,10 +46,12 @@ WConfigEtiqUsuario::WConfigEtiqUsuario() : vb::Form(QStringLiteral("WConfigEtiqU
     Frame1 = Add<QGroupBox>(QStringLiteral("Frame1"), 120, 3900, 5655, 810);
     const auto par = [this](QGroupBox* marco, const QString& izq, const QString& der, QLabel*& lIzq, QLineEdit*& tIzq,
                             QLabel*& lDer, QLineEdit*& tDer) {
-        lIzq = Add<QLabel>(QLatin1Char('L') + izq, 240, 360, 900, 240, marco);
-        tIzq = Add<QLineEdit>(QStringLiteral("TB") + izq, 1170, 330, 1215, 285, marco);
-        lDer = Add<QLabel>(QLatin1Char('L') + der, 2760, 360, 810, 240, marco);
-        tDer = Add<QLineEdit>(QStringLiteral("TB") + der, 3585, 330, 1215, 285, marco);
+        // The labels get more room than the original drawing gave them:
+        // "Horizontal:" and "Izquierdo:" were cut in our fonts.
+        lIzq = Add<QLabel>(QLatin1Char('L') + izq, 240, 360, 1260, 240, marco);
+        tIzq = Add<QLineEdit>(QStringLiteral("TB") + izq, 1560, 330, 1050, 285, marco);
+        lDer = Add<QLabel>(QLatin1Char('L') + der, 2850, 360, 1260, 240, marco);
+        tDer = Add<QLineEdit>(QStringLiteral("TB") + der, 4170, 330, 1050, 285, marco);
     };
     par(FMargen, QStringLiteral("MargenSup"), QStringLiteral("MargenIzq"), LMargenSup, TBMargenSup, LMargenIzq,
         TBMargenIzq);

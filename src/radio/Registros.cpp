@@ -56,8 +56,9 @@ void RellenarCamposNulos(db::Recordset& rs) {
 }
 
 void MostrarSiguienteRegistro() {
-    auto* etiqueta = vb::Instance<WPrincipal>().findChild<QLabel*>(QStringLiteral("LVRegNo"));
-    if (etiqueta) etiqueta->setText(QLatin1Char(' ') + QString::number(ObtenerUltimoRegistro() + 1));
+    vb::Instance<WPrincipal>()
+        .Control<QLabel>(QStringLiteral("LVRegNo"))
+        ->setText(QLatin1Char(' ') + QString::number(ObtenerUltimoRegistro() + 1));
 }
 
 void FinalizarImportacion() {

@@ -12,8 +12,7 @@ qint32 ObtenerUltimoRegistro();
 bool ExisteRegistro(qint32 NroRegistro);
 // Gives every empty field of the pending row the filler of its type.
 void RellenarCamposNulos(db::Recordset& rs);
-// Shows the next record number in the main window's label LVRegNo, when the
-// main window has one.
+// Shows the next record number in the main window's label LVRegNo.
 void MostrarSiguienteRegistro();
 // The common end of an import: the "ImportOK" notice, then the record number
 // cache reset and the next number shown from the database.

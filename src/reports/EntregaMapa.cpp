@@ -1,6 +1,8 @@
 #include "core/Configuracion.h"
 #include "core/Textos.h"
 #include "core/Utilidades.h"
+#include "maps/AbrirMapa.h"
+#include "maps/ListaCuadriculas.h"
 #include "reports/Resumen.h"
 
 namespace {
@@ -48,7 +50,10 @@ void PrepararTituloMapa(const OpcionesResumen& o, EntregaMapa& e) {
 void EstablecerMostrarMapa(MostrarMapa mostrar) { mostrarMapa() = std::move(mostrar); }
 
 void MostrarMapaResumen(const EntregaMapa& e) {
-    if (mostrarMapa()) mostrarMapa()(e);
+    if (mostrarMapa()) {
+        mostrarMapa()(e);
+        return;
+    }
+    ListaCuadriculas = e.Cuadriculas;
+    MostrarMapaLista(e.Mapa, e.Estacion, e.TipoDeMapa);
 }
-
-bool TieneMapa() { return static_cast<bool>(mostrarMapa()); }

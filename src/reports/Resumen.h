@@ -306,9 +306,8 @@ struct EntregaMapa {
 };
 // Sets Mapa and Estacion for the kind and the options.
 void PrepararTituloMapa(const OpcionesResumen& o, EntregaMapa& e);
-// The map window installs the function that shows it modally.
+// Shows the map window modally on the squares; tests put their own function
+// in its place.
 using MostrarMapa = std::function<void(const EntregaMapa&)>;
 void EstablecerMostrarMapa(MostrarMapa mostrar);
 void MostrarMapaResumen(const EntregaMapa& e);
-// Whether a map window has installed itself.
-bool TieneMapa();

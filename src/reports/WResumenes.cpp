@@ -15,6 +15,7 @@
 #include "core/Textos.h"
 #include "core/Utilidades.h"
 #include "db/Statement.h"
+#include "maps/AbrirMapa.h"
 #include "platform/Beep.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -132,6 +133,15 @@ WResumenes::WResumenes() : vb::Form(QStringLiteral("WResumenes")) {
     CBanda->SetStyle(vb::ComboBox::DropdownList);
     CPropa->SetStyle(vb::ComboBox::DropdownList);
     LKms->setText(QStringLiteral("Kms."));
+    // A label's access key moves the focus to its box.
+    LDesde->setBuddy(MEDesde);
+    LHasta->setBuddy(MEHasta);
+    LDistancia->setBuddy(TBDistancia);
+    LDesdeLoc->setBuddy(CLocator);
+    LModo->setBuddy(CModo);
+    LBanda->setBuddy(CBanda);
+    LPropa->setBuddy(CPropa);
+    LAnyo->setBuddy(TBAnyo);
     SetCancelButton(BCancelar);
 
     vb::OnLostFocus(MEDesde, [this] { MEDesde_LostFocus(); });
@@ -180,7 +190,8 @@ void WResumenes::EstadoDeDiseno() {
     vb::Place(CLocator, 1500, 840, 1305, 315);
     vb::Place(LEnBlanco, 2940, 900, 2600, 255);
     vb::Place(LModo, 255, 1260, 1230, 255);
-    vb::Place(CModo, 1500, 1185, 1305, 315);
+    // Wider than drawn, so that the longest mode choice reads whole.
+    vb::Place(CModo, 1500, 1185, 1695, 315);
     vb::Place(LBanda, 240, 1620, 1245, 255);
     vb::Place(CBanda, 1500, 1560, 1695, 315);
     vb::Place(LPropa, 255, 2010, 1230, 255);
@@ -243,7 +254,7 @@ void WResumenes::Form_Load() {
     CargandoOpciones = true;
     HabilitarCBanda();
     CargandoOpciones = false;
-    if (!ProcedimientoDe(Resumen).mapa || !TieneMapa()) {
+    if (!ProcedimientoDe(Resumen).mapa) {
         BMapaEuropa->setVisible(false);
         BMapaMundo->setVisible(false);
     }
@@ -332,7 +343,6 @@ void WResumenes::DisponerParaResumen() {
 void WResumenes::PonerTextos() {
     const QString& r = Resumen;
     LModo->setText(T(QStringLiteral("L&Modo")));
-    LModo->setBuddy(CModo);
     for (QPushButton* b : {BImprimir, BAFichero, BAPantalla, BMapaEuropa, BMapaMundo, BCancelar})
         b->setText(T(b->objectName()));
     LBanda->setText(T(QStringLiteral("LBanda")));
@@ -702,11 +712,7 @@ void WResumenes::Mapa(bool mundo) {
     if (mundo) {
         e.TipoDeMapa = QStringLiteral("Mundo");
     } else {
-        const QString locator = LeerLocatorHabitual();
-        e.TipoDeMapa = EstaEnMapaUSA(locator)         ? QStringLiteral("USA")
-                       : EstaEnMapaAsia(locator)      ? QStringLiteral("Asia")
-                       : EstaEnMapaAustralia(locator) ? QStringLiteral("Australia")
-                                                      : QStringLiteral("Europa");
+        e.TipoDeMapa = TipoDeMapaRegional(LeerLocatorHabitual());
     }
     PrepararTituloMapa(Opciones(), e);
     e.Cuadriculas = cuadriculas_.Lista();

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(ListaYdQSL, QStringList({"", "", "B", "D"}));
         QCOMPARE(ListaTiposPropa.value(1), QString());
         QVERIFY(ListaTiposPropa.contains("SAT") && ListaTiposPropa.contains("EME"));
-        QVERIFY(FicheroAyuda.endsWith("Marel.hlp"));
+        QCOMPARE(FicheroAyuda, QDir(carpeta->path()).filePath("ayuda/es"));
         QVERIFY(mensajes.isEmpty());
     }
 
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(principal.Archivo->title(), QString("&Fitxer"));
         QCOMPARE(principal.Caption(), ObtenerTexto("WPrincipal") + " EA3QQQ");
         QCOMPARE(TextoTodas, QString("Totes"));
-        QVERIFY(FicheroAyuda.endsWith("Marel.hlp"));
+        QCOMPARE(FicheroAyuda, QDir(carpeta->path()).filePath("ayuda/es"));
     }
 };
 

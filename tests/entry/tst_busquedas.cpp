@@ -8,7 +8,6 @@
 #include "PruebaPrincipal.h"
 #include "VentanaPrincipalDePrueba.h"
 #include "core/Textos.h"
-#include "entry/ReglasEntrada.h"
 #include "platform/FlexGrid.h"
 #include "platform/SSTab.h"
 #include "radio/FormularioRegistro.h"
@@ -51,25 +50,6 @@ class TestBusquedas : public QObject {
 
 private slots:
     void cleanup() { e_.Cerrar(); }
-
-    void votoDeLocator_data() {
-        QTest::addColumn<QStringList>("locators");
-        QTest::addColumn<QString>("elegido");
-        QTest::newRow("none") << QStringList{} << "";
-        QTest::newRow("most often") << QStringList{"JN01", "JN11AA", "JN11AA"} << "JN11AA";
-        QTest::newRow("tie goes to the older") << QStringList{"JN12", "JN11", "JN11", "JN12", "JN12", "JN11"} << "JN12";
-        QTest::newRow("square and locator differ") << QStringList{"JN11", "JN11AB", "JN11AB", "JN11"} << "JN11";
-        QStringList muchos;
-        for (int i = 0; i < 100; ++i) muchos << QStringLiteral("JN%1").arg(i, 2, 10, QLatin1Char('0'));
-        muchos << "KN00"
-               << "KN00";
-        QTest::newRow("a 101st text is not counted") << muchos << "JN00";
-    }
-    void votoDeLocator() {
-        QFETCH(QStringList, locators);
-        QFETCH(QString, elegido);
-        QCOMPARE(VotarLocator(locators), elegido);
-    }
 
     void contactosAnterioresYLocatorAsumido() {
         e_.Abrir();
@@ -191,6 +171,18 @@ private slots:
         const double corto = distancia.section(' ', 0, 0).toDouble();
         const double largo = Leer(w, "LVDistanciaPL").section(' ', 0, 0).toDouble();
         QVERIFY(qAbs(corto + largo - 40076.6) < 0.11);
+    }
+
+    void locatorPropioGuardadoNoValido() {
+        // Deliberate mend: a stored own locator that names no square blanks the
+        // distances, as an invalid own-locator box does, instead of failing.
+        e_.Abrir(QStringLiteral("UPDATE Configuracion SET Locator = ''"));
+        WPrincipal& w = e_.Mostrar();
+        Poner(w, "TBMiLocator", "");
+        Poner(w, "TBLocator", "JN12AB");
+        QCOMPARE(Leer(w, "LVDistancia"), QString());
+        QCOMPARE(Leer(w, "LP(22)"), T("LRumboInverso"));
+        QVERIFY(e_.mensajes.isEmpty());
     }
 
     void entidadElegidaMueveLaDistancia() {

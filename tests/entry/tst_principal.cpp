@@ -189,6 +189,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Campo(w, "TBRig"));
     }
 
+    void tamanyoGuardado_data() {
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<int>("alto");
+        QTest::addColumn<bool>("maximizada");
+        QTest::newRow("stored size") << 9600 << 6780 << false;
+        QTest::newRow("no width: maximised") << 0 << 5000 << true;
+        QTest::newRow("nothing stored: maximised") << 0 << 0 << true;
+    }
+    void tamanyoGuardado() {
+        QFETCH(int, ancho);
+        QFETCH(int, alto);
+        QFETCH(bool, maximizada);
+        e_.Abrir(QStringLiteral("UPDATE Configuracion SET AnchoVentana = %1, AltoVentana = %2").arg(ancho).arg(alto));
+        WPrincipal& w = e_.Mostrar();
+        QCOMPARE(w.isMaximized(), maximizada);
+        if (!maximizada) QCOMPARE(w.Control<QWidget>("BAceptar")->isVisible(), true);
+    }
+
     void iconoAnimado() {
         e_.Abrir();
         WPrincipal& w = e_.Mostrar();

@@ -44,6 +44,8 @@ private slots:
 
     void showsThePageOfTheContext() {
         Idioma = 2;
+        EstablecerFicheroAyuda();
+        QCOMPARE(FicheroAyuda, QDir(folder_->path()).filePath("ayuda/en"));
         vb::ShowHelp(88);
         QWidget* window = HelpWindow();
         QVERIFY(window);
@@ -51,8 +53,24 @@ private slots:
         QVERIFY(Shown(window).contains(QStringLiteral("Choosing the language")));
     }
 
+    // Deliberate mend: the pages come from the help folder set for the
+    // language, not from a second reading of the language.
+    void pagesComeFromTheHelpFolder() {
+        Idioma = 1;
+        FicheroAyuda = QDir(folder_->path()).filePath("ayuda/en");
+        vb::ShowHelp(88);
+        QWidget* window = HelpWindow();
+        QVERIFY(window);
+        QVERIFY(Shown(window).contains(QStringLiteral("Choosing the language")));
+        FicheroAyuda.clear();
+        vb::ShowHelp(88);
+        QCOMPARE(Shown(HelpWindow()), QStringLiteral("No hay ayuda para esta ventana."));
+    }
+
     void missingPageSaysSo() {
         Idioma = 3;
+        EstablecerFicheroAyuda();
+        QCOMPARE(FicheroAyuda, QDir(folder_->path()).filePath("ayuda/es"));
         vb::ShowHelp(4711);
         QWidget* window = HelpWindow();
         QVERIFY(window);
@@ -61,6 +79,7 @@ private slots:
 
     void usableOverAModalWindow() {
         Idioma = 2;
+        EstablecerFicheroAyuda();
         vb::Form dialog(QStringLiteral("WModal"));
         bool ownedByTheModal = false;
         vb::SetModalHook([&](vb::Form& f) {

@@ -118,6 +118,7 @@ private slots:
     void ventanaPrimeraApertura();
     void ventanaSateliteFijaBanda();
     void ventanaListas();
+    void ventanaMapa();
 
 private:
     WResumenes& AbrirVentana(const QString& resumen, int diploma = 0);
@@ -745,6 +746,34 @@ void TestResumenes::ventanaListas() {
     QVERIFY(!w.BAPantalla->isVisible());
     QCOMPARE(w.DefaultButton(), w.BImprimir);
     QCOMPARE(vb::Left(w.BImprimir), vb::Left(w.BMapaMundo));
+}
+
+void TestResumenes::ventanaMapa() {
+    Contacto c;
+    c.locator = QStringLiteral("JN12AB");
+    Anyadir(c);
+    c.locator = QStringLiteral("IN80");
+    Anyadir(c);
+    QList<EntregaMapa> mapas;
+    EstablecerMostrarMapa([&](const EntregaMapa& e) { mapas << e; });
+    WResumenes& w = AbrirVentana(QStringLiteral("QSOs"));
+    w.MEDesde->SetText(QStringLiteral("01/01/2003"));
+    w.MEHasta->SetText(QStringLiteral("31/12/2003"));
+    w.RBConfirmadas->click();
+    QVERIFY(w.BMapaEuropa->isVisible());
+    // Nothing confirmed: no map, the window stays.
+    QTest::mouseClick(w.BMapaMundo, Qt::LeftButton);
+    QVERIFY(mapas.isEmpty());
+    QVERIFY(w.isVisible());
+    w.RBTrabajadas->click();
+    QTest::mouseClick(w.BMapaEuropa, Qt::LeftButton);
+    QCOMPARE(mapas.size(), 1);
+    QCOMPARE(mapas.at(0).TipoDeMapa, QStringLiteral("Europa"));
+    QCOMPARE(mapas.at(0).Mapa, QStringLiteral("QSOsTrabajados"));
+    QVERIFY(mapas.at(0).Estacion.startsWith(QStringLiteral("EA3QQQ ")));
+    QCOMPARE(mapas.at(0).Cuadriculas, QStringList({QStringLiteral("JN12"), QStringLiteral("IN80")}));
+    QVERIFY(!w.isVisible());
+    EstablecerMostrarMapa({});
 }
 
 MAREL_TEST_MAIN(TestResumenes)
