@@ -1,6 +1,8 @@
 #include "reports/Resumenes.h"
 
 #include "reports/Resumen.h"
+#include "reports/ResumenCuadriculas.h"
+#include "reports/ResumenPrimeros.h"
 #include "reports/ResumenQSOs.h"
 
 namespace {
@@ -16,6 +18,11 @@ ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
     ProcedimientoResumen p;
     if (resumen == QLatin1String("QSOs")) {
         p.conDestino = ResumenQSOs;
+        p.mapa = true;
+    }
+    if (resumen == QLatin1String("Iniciales")) p.conDestino = ResumenIniciales;
+    if (resumen == QLatin1String("Cuadriculas")) {
+        p.conDestino = ResumenCuadriculas;
         p.mapa = true;
     }
     return p;

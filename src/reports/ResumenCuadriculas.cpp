@@ -1,0 +1,173 @@
+#include "reports/ResumenCuadriculas.h"
+
+#include <QVector>
+
+#include "core/Estado.h"
+#include "core/Textos.h"
+#include "core/WEstado.h"
+#include "db/Statement.h"
+#include "platform/VB.h"
+#include "radio/Contadores.h"
+#include "radio/Locators.h"
+#include "reports/Iniciales.h"
+#include "reports/Resumen.h"
+
+namespace {
+
+enum Columna { cFechaHora, cEstacion, cSWL, cQSLR, cLocator, cCompletado, cMiLocator };
+
+constexpr int kLineasPorPagina = 61;
+
+struct Contacto {
+    QString estacion;
+    QString fechaHora;  // stored form; empty for a blank first contact
+    QString locator;
+    qint32 kms = 0;
+};
+
+struct Cuadricula {
+    qint32 contactos = 0;
+    qint32 confirmaciones = 0;
+    Contacto primero;
+};
+
+bool EsConfirmado(const QString& qslr) { return qslr == QLatin1String("B") || qslr == QLatin1String("D"); }
+
+QString T(const char* clave) { return ObtenerTexto(QLatin1String(clave)); }
+
+}  // namespace
+
+bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaDeCuadriculas& cuadriculas) {
+    CierreEstado cierre;
+    EstadoMostrar(QStringLiteral("ResumenEnCurso"));
+    const int distanciaMinima = DistanciaMinima(o);
+    Claves claves;
+    cuadriculas.Vaciar();
+
+    Condicion donde = CondicionFechas(FechaDesde(o), FechaHasta(o));
+    donde += CondicionModo(o);
+    donde += CondicionMiLocator(o);
+    donde += CondicionBanda(o.Banda);
+    donde += CondicionPropagacion(o);
+    donde += Condicion{QStringLiteral("AND Locator <> '' "), {}};
+    ConsultaResumen q(QStringLiteral("FechaHora, Estacion, SWL, QSLR, Locator, Completado, MiLocator"), donde,
+                      QStringLiteral("FechaHora, rowid"));
+    if (q.Filas() == 0) return AvisarSinRegistros();
+    EstadoBarra(q.Filas());
+    TablaIniciales tabla;
+    SalidaResumen salida(o, destino);
+
+    QVector<Cuadricula> datos;
+    Contacto masLejano;
+    const bool soloConfirmadas = o.Trabajadas == QLatin1Char('C');
+    int avance = 0;
+    while (q.Siguiente()) {
+        if (++avance == 256) {
+            EstadoAvanzar(avance);
+            avance = 0;
+        }
+        const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
+        if (!PasaFiltroMiLocator(miLocator, o.Locator) || q.Verdadero(cSWL) || !EsQSOCompleto(q.Texto(cCompletado)))
+            continue;
+        const QString locator = q.Texto(cLocator);
+        if (!EsLocatorValido(locator)) continue;
+        const qint32 kms = KilometrosEntre(locator, miLocator);
+        if (!PasaDistanciaMinima(kms, distanciaMinima)) continue;
+
+        const Contacto contacto{q.Texto(cEstacion), q.Texto(cFechaHora), locator, kms};
+        if (kms > masLejano.kms) masLejano = contacto;
+        const QString qslr = q.Texto(cQSLR);
+        const bool confirmado = EsConfirmado(qslr);
+        const int existente = claves.BuscarClave(locator.left(4));
+        if (existente != 0) {
+            Cuadricula& c = datos[existente - 1];
+            ++c.contactos;
+            if (confirmado) {
+                ++c.confirmaciones;
+                if (c.primero.fechaHora.isEmpty()) c.primero = contacto;
+            }
+        } else {
+            claves.Anyadir(locator.left(4));
+            Cuadricula c;
+            c.contactos = 1;
+            c.confirmaciones = confirmado ? 1 : 0;
+            if (!(soloConfirmadas && vb::Trim(qslr).isEmpty())) c.primero = contacto;
+            datos.append(c);
+        }
+    }
+    EstadoAvanzar(avance);
+
+    int pagina = 1;
+    int lineas = salida.CabeceraPagina(pagina);
+
+    {
+        db::Statement insertar(tabla.Base().connection(),
+                               QStringLiteral("INSERT INTO Iniciales (Nro, FechaHora, Indicativo, Locator, Kms, Loc4, "
+                                              "NroConfirmados) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        for (int i = 0; i < datos.size(); ++i) {
+            const Cuadricula& c = datos.at(i);
+            insertar.reset();
+            insertar.bind(1, c.contactos);
+            insertar.bind(2, c.primero.fechaHora.isEmpty() ? QVariant() : QVariant(c.primero.fechaHora));
+            insertar.bind(3, db::nonNullText(c.primero.estacion));
+            insertar.bind(4, db::nonNullText(c.primero.locator));
+            insertar.bind(5, c.primero.kms);
+            insertar.bind(6, claves.Clave(i + 1));
+            insertar.bind(7, c.confirmaciones);
+            insertar.run();
+        }
+    }
+
+    qint32 listadas = 0, totalContactos = 0, totalConfirmaciones = 0;
+    {
+        db::Statement leer(tabla.Base().connection(),
+                           QStringLiteral("SELECT Nro, FechaHora, Indicativo, Locator, Kms, Loc4, NroConfirmados "
+                                          "FROM Iniciales ORDER BY Loc4"));
+        while (leer.step()) {
+            const qint32 nro = leer.raw(0).toInt();
+            const qint32 confirmaciones = leer.raw(6).toInt();
+            const bool listada = o.Trabajadas == QLatin1Char('T') || (soloConfirmadas && confirmaciones > 0) ||
+                                 (o.Trabajadas == QLatin1Char('P') && confirmaciones == 0);
+            if (!listada) continue;
+            const QString loc4 = leer.raw(5).toString();
+            if (salida.EsMapa()) {
+                cuadriculas.Anyadir(loc4);
+                continue;
+            }
+            const QString fechaHora = leer.raw(1).toString();
+            const QString locator = leer.raw(3).toString();
+            const qint32 kms = leer.raw(4).toInt();
+            QString linea =
+                QLatin1Char(' ') + loc4 + AlinearDerecha(QString::number(nro), 6) +
+                AlinearDerecha(QString::number(confirmaciones), 6) + QString(7, QLatin1Char(' ')) +
+                Rellenar(leer.raw(2).toString(), 16) + Rellenar(FechaDeGuardada(fechaHora), 10) + QLatin1Char(' ') +
+                Rellenar(HoraDeGuardada(fechaHora), 5) + QStringLiteral("   ") + Rellenar(locator, 7) +
+                (kms == 0 ? QString(7, QLatin1Char(' ')) : AlinearDerecha(vb::Format(kms, QStringLiteral("####0")), 7));
+            if (locator.size() < 6 && kms != 0) linea += QStringLiteral(" Aprox.");
+            if (lineas == kLineasPorPagina) {
+                salida.NuevaPagina();
+                lineas = salida.CabeceraPagina(pagina);
+            }
+            salida.EscribirLinea(linea);
+            ++lineas;
+            ++listadas;
+            totalContactos += nro;
+            totalConfirmaciones += confirmaciones;
+        }
+    }
+    tabla.Confirmar();
+
+    if (!salida.EsMapa()) {
+        salida.EscribirLinea(Guiones(80));
+        salida.EscribirLinea(QLatin1Char(' ') + AlinearDerecha(vb::Format(listadas, QStringLiteral("###0")), 4) +
+                             AlinearDerecha(vb::Format(totalContactos, QStringLiteral("#####0")), 6) +
+                             AlinearDerecha(vb::Format(totalConfirmaciones, QStringLiteral("#####0")), 6));
+        const QString blanco = QStringLiteral(" ");
+        salida.EscribirLinea(
+            T("MAXIMA_DISTANCIA:") + blanco + QString::number(masLejano.kms) + QStringLiteral(" Kms. ") + T("con") +
+            blanco + masLejano.estacion + blanco + T("en") + blanco + masLejano.locator + blanco + T("el") + blanco +
+            FechaDeGuardada(masLejano.fechaHora) + blanco + T("a las") + blanco + HoraDeGuardada(masLejano.fechaHora));
+    }
+    salida.CerrarSalida();
+    return true;
+}

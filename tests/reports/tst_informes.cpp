@@ -1,0 +1,365 @@
+#include <QtTest>
+
+#include <QFile>
+
+#include <memory>
+
+#include "BasesDePrueba.h"
+#include "ProgramFolder.h"
+#include "core/Configuracion.h"
+#include "core/Globales.h"
+#include "core/Texto8Bits.h"
+#include "core/Textos.h"
+#include "db/Database.h"
+#include "platform/MsgBox.h"
+#include "reports/Resumen.h"
+#include "reports/ResumenCuadriculas.h"
+#include "reports/ResumenPrimeros.h"
+
+namespace {
+
+struct Contacto {
+    QString fechaHora = QStringLiteral("2003-05-10 12:00:00");
+    QString estacion = QStringLiteral("EA3AAA");
+    double frecuencia = 144.3;
+    QString modo = QStringLiteral("SSB");
+    bool swl = false;
+    QString qsle, qslr, propa = QStringLiteral("TR"), locator = QStringLiteral("JN11CK"),
+                        completado = QStringLiteral("SI"), miLocator;
+    QString suRst = QStringLiteral("59"), miRst = QStringLiteral("57"), observacio;
+};
+
+void Anyadir(const Contacto& c) {
+    BDLog.execute(QStringLiteral("INSERT INTO Log (FechaHora, Estacion, SuRST, MiRST, Frecuencia, FrecDown, Modo, SWL, "
+                                 "QSLE, QSLR, TipoPropa, Locator, Completado, MiLocator, Observacio, SoloIndicativo) "
+                                 "VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {c.fechaHora, c.estacion, c.suRst, c.miRst, c.frecuencia, c.modo, c.swl ? 1 : 0, c.qsle, c.qslr,
+                   c.propa, c.locator, c.completado, c.miLocator, c.observacio, c.estacion});
+}
+
+OpcionesResumen Opciones(const QString& resumen) {
+    OpcionesResumen o;
+    o.Resumen = resumen;
+    o.Desde = QStringLiteral("01/01/1990");
+    o.Hasta = QStringLiteral("31/12/2030");
+    o.TextoFonia = QStringLiteral("Fonía");
+    o.TextoMixto = QStringLiteral("Mixto");
+    o.TextoTodoModo = QStringLiteral("Todos");
+    o.TextoTerrestre = QStringLiteral("Terrestre");
+    o.TextoTerrestreEME = QStringLiteral("Terrestre y EME");
+    o.Modo = o.TextoTodoModo;
+    o.Banda = TextoTodas;
+    o.Propa = TextoTodas;
+    o.Distancia = QStringLiteral("0");
+    return o;
+}
+
+// The lines of a summary file, decoded, without their CR LF.
+QStringList LeerLineas(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList lineas = Texto8BitsAUnicode(f.readAll()).split(QStringLiteral("\r\n"));
+    if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
+    return lineas;
+}
+
+QString Pantalla() { return FicheroDeDestino(kDestinoPantalla); }
+
+}  // namespace
+
+class TestInformes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void cuadriculasTrabajadasYConfirmadas_data();
+    void cuadriculasTrabajadasYConfirmadas();
+    void cuadriculasNoContadas();
+    void cuadriculasOrdenTotalesYMasLejano();
+    void cuadriculasSaltoDePagina();
+    void cuadriculasMapa();
+    void cuadriculasTablaDeTrabajo();
+
+    void primerosUnaVezPorEstacion();
+    void primerosCampoQSL_data();
+    void primerosCampoQSL();
+
+    void sinRegistros_data();
+    void sinRegistros();
+
+private:
+    std::unique_ptr<ProgramFolder> carpeta_;
+    QList<vb::MessageRecord> mensajes_;
+};
+
+void TestInformes::init() {
+    carpeta_ = std::make_unique<ProgramFolder>();
+    AbrirBasesDePrueba(*carpeta_);
+    CargarListasTablas();
+    TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
+    TextoTodasMenos50Mhz = ObtenerTexto(QStringLiteral("TodasMenos50Mhz"));
+    TextoNoWarc = ObtenerTexto(QStringLiteral("NoWarc"));
+    TextoSatelite = ObtenerTexto(QStringLiteral("Satelite"));
+    BDConfig.execute(QStringLiteral(
+        "UPDATE Configuracion SET IndicativoPrincipal = 'EA3QQQ', Locator = 'JN11CK', NroLineasLog = 50"));
+    LocatorHabitual = QStringLiteral("JN01AA");
+    MargenPapel = false;
+    mensajes_.clear();
+    vb::SetMessageResponder([this](const vb::MessageRecord& m) {
+        mensajes_ << m;
+        return int(vb::vbOK);
+    });
+}
+
+void TestInformes::cleanup() {
+    vb::SetMessageResponder({});
+    CerrarBasesDePrueba();
+    carpeta_.reset();
+}
+
+void TestInformes::cuadriculasTrabajadasYConfirmadas_data() {
+    QTest::addColumn<QString>("eleccion");
+    QTest::addColumn<QString>("linea");
+    QTest::newRow("trabajadas") << "T"
+                                << " JN11     2     1       EA3AAA          10/05/2003 10:00   JN11CK     "
+                                   "187";
+    QTest::newRow("confirmadas") << "C"
+                                 << " JN11     2     1       EA3BBB          10/05/2003 12:00   JN11CK     "
+                                    "187";
+    QTest::newRow("pendientes") << "P" << QString();
+}
+
+void TestInformes::cuadriculasTrabajadasYConfirmadas() {
+    QFETCH(QString, eleccion);
+    QFETCH(QString, linea);
+    Contacto c;
+    c.fechaHora = QStringLiteral("2003-05-10 10:00:00");
+    Anyadir(c);
+    c.fechaHora = QStringLiteral("2003-05-10 12:00:00");
+    c.estacion = QStringLiteral("EA3BBB");
+    c.qslr = QStringLiteral("B");
+    Anyadir(c);
+    OpcionesResumen o = Opciones(QStringLiteral("Cuadriculas"));
+    o.Trabajadas = eleccion.at(0);
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenCuadriculas(o, kDestinoPantalla, l));
+    const QStringList lineas = LeerLineas(Pantalla());
+    // Nine header lines, the squares, the dashes, the totals, the longest.
+    QCOMPARE(lineas.size(), 9 + (linea.isEmpty() ? 0 : 1) + 3);
+    if (!linea.isEmpty()) {
+        QCOMPARE(lineas.at(9), linea);
+        QCOMPARE(lineas.at(11), QStringLiteral("    1     2     1"));
+    } else {
+        QCOMPARE(lineas.at(10), QStringLiteral("    0     0     0"));
+    }
+    // The longest distance counts every counted contact, listed or not.
+    QVERIFY(lineas.last().contains(QStringLiteral(" 187 Kms. ")));
+    QVERIFY(lineas.last().contains(QStringLiteral("EA3AAA")));
+}
+
+void TestInformes::cuadriculasNoContadas() {
+    Contacto c;
+    c.swl = true;
+    Anyadir(c);
+    c.swl = false;
+    c.completado = QStringLiteral("NO");
+    Anyadir(c);
+    c.completado = QStringLiteral("SI");
+    c.miLocator = QStringLiteral("IN80DE");
+    Anyadir(c);
+    c.miLocator.clear();
+    c.locator = QStringLiteral("XX99");
+    Anyadir(c);
+    OpcionesResumen o = Opciones(QStringLiteral("Cuadriculas"));
+    o.Locator = QStringLiteral("JN");
+    ListaDeCuadriculas l;
+    // Rows selected, none counted: header, dashes, zero totals and the
+    // longest-distance line from its starting values.
+    QVERIFY(ResumenCuadriculas(o, kDestinoPantalla, l));
+    const QStringList lineas = LeerLineas(Pantalla());
+    QCOMPARE(lineas.size(), 12);
+    QCOMPARE(lineas.at(10), QStringLiteral("    0     0     0"));
+    QVERIFY(lineas.at(11).startsWith(ObtenerTexto(QStringLiteral("MAXIMA_DISTANCIA:")) + QStringLiteral(" 0 Kms. ")));
+    QVERIFY(mensajes_.isEmpty());
+}
+
+void TestInformes::cuadriculasOrdenTotalesYMasLejano() {
+    Contacto c;
+    c.fechaHora = QStringLiteral("2003-05-10 10:00:00");
+    c.estacion = QStringLiteral("G4AAA");
+    c.locator = QStringLiteral("IO91");  // four characters: approximate
+    Anyadir(c);
+    c.fechaHora = QStringLiteral("2003-05-10 11:00:00");
+    c.estacion = QStringLiteral("F5AAA");
+    c.locator = QStringLiteral("JN01AA");  // the own locator: distance 0
+    Anyadir(c);
+    c.fechaHora = QStringLiteral("2003-05-10 12:00:00");
+    c.estacion = QStringLiteral("G4BBB");
+    c.locator = QStringLiteral("IO91");  // as far as the first: the first stays
+    c.qslr = QStringLiteral("D");
+    Anyadir(c);
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
+    const QStringList lineas = LeerLineas(Pantalla());
+    QCOMPARE(lineas.size(), 9 + 2 + 3);
+    QVERIFY(lineas.at(9).startsWith(QStringLiteral(" IO91     2     1       G4AAA")));
+    QVERIFY2(lineas.at(9).contains(QStringLiteral("   IO91   ")) && lineas.at(9).endsWith(QStringLiteral(" Aprox.")),
+             qPrintable(lineas.at(9)));
+    QCOMPARE(lineas.at(10),
+             QStringLiteral(" JN01     1     0       F5AAA           10/05/2003 11:00   JN01AA        "));
+    QCOMPARE(lineas.at(12), QStringLiteral("    2     3     1"));
+    const QString masLejano = lineas.at(13);
+    QVERIFY2(masLejano.contains(QStringLiteral(" G4AAA ")) &&
+                 masLejano.endsWith(QStringLiteral("10/05/2003 ") + ObtenerTexto(QStringLiteral("a las")) +
+                                    QStringLiteral(" 10:00")),
+             qPrintable(masLejano));
+}
+
+void TestInformes::cuadriculasSaltoDePagina() {
+    Contacto c;
+    int n = 0;
+    for (char campo = 'A'; campo <= 'R' && n < 53; ++campo)
+        for (int d = 0; d < 10 && n < 53; ++d, ++n) {
+            c.locator = QStringLiteral("J%1%2").arg(QLatin1Char(campo)).arg(d) + QStringLiteral("0");
+            c.locator = QStringLiteral("J") + QLatin1Char(campo) + QString::number(d) + QStringLiteral("5");
+            c.estacion = QStringLiteral("EA%1").arg(n);
+            Anyadir(c);
+        }
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
+    const QStringList lineas = LeerLineas(Pantalla());
+    // 9 header lines and 52 squares, the form feed, a new header, the 53rd.
+    QCOMPARE(lineas.at(61), QStringLiteral("\f"));
+    QVERIFY(lineas.at(64).endsWith(ObtenerTexto(QStringLiteral("Pag.:")) + QStringLiteral(" 2")));
+    QVERIFY(lineas.at(71).startsWith(QStringLiteral(" JF25")));
+    QCOMPARE(lineas.size(), 61 + 1 + 9 + 1 + 3);
+}
+
+void TestInformes::cuadriculasMapa() {
+    Contacto c;
+    c.locator = QStringLiteral("JN12AB");
+    Anyadir(c);
+    c.locator = QStringLiteral("IN80");
+    Anyadir(c);
+    c.locator = QStringLiteral("JN12XX");
+    c.qslr = QStringLiteral("B");
+    Anyadir(c);
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoMapa, l));
+    QCOMPARE(l.Lista(), QStringList({QStringLiteral("IN80"), QStringLiteral("JN12")}));
+    QVERIFY(!QFile::exists(Pantalla()));
+    OpcionesResumen o = Opciones(QStringLiteral("Cuadriculas"));
+    o.Trabajadas = QLatin1Char('P');
+    QVERIFY(ResumenCuadriculas(o, kDestinoMapa, l));
+    QCOMPARE(l.Lista(), QStringList({QStringLiteral("IN80")}));
+}
+
+void TestInformes::cuadriculasTablaDeTrabajo() {
+    Contacto c;
+    c.locator = QStringLiteral("JN12AB");
+    Anyadir(c);
+    c.locator = QStringLiteral("IN80");
+    Anyadir(c);
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
+    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
+    // Each run empties the table first; its rows stay after the run.
+    db::Database work = db::Database::open(carpeta_->file("work.mdb"), db::OpenMode::Shared);
+    QCOMPARE(work.scalar(QStringLiteral("SELECT COUNT(*) FROM Iniciales")).toInt(), 2);
+    QCOMPARE(work.scalar(QStringLiteral("SELECT Nro FROM Iniciales WHERE Loc4 = 'JN12'")).toInt(), 1);
+}
+
+void TestInformes::primerosUnaVezPorEstacion() {
+    Contacto c;
+    c.fechaHora = QStringLiteral("2003-05-10 09:00:00");
+    c.estacion = QStringLiteral("F5ZZZ");
+    c.swl = true;  // makes no first contact
+    Anyadir(c);
+    c.swl = false;
+    for (const char* h : {"10:00", "11:00", "12:00"}) {
+        c.fechaHora = QStringLiteral("2003-05-10 %1:00").arg(QLatin1String(h));
+        c.observacio = QStringLiteral("Hora %1 y algo").arg(QLatin1String(h));
+        Anyadir(c);
+    }
+    c.fechaHora = QStringLiteral("2003-05-10 10:30:00");
+    c.estacion = QStringLiteral("F5ZZZ/P");
+    Anyadir(c);
+    c.fechaHora = QStringLiteral("2003-05-10 10:45:00");
+    c.estacion = QStringLiteral("EA1AAA");
+    c.locator = QStringLiteral("IN80");
+    Anyadir(c);
+    OpcionesResumen o = Opciones(QStringLiteral("Iniciales"));
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenIniciales(o, kDestinoPantalla, l));
+    QStringList lineas = LeerLineas(Pantalla());
+    QCOMPARE(lineas.size(), 6 + 3);
+    QCOMPARE(lineas.at(6),
+             QStringLiteral("   1 10/05/2003 10:00 F5ZZZ           JN11CK 59       57        /  Hora 10   187"));
+    QVERIFY(lineas.at(7).startsWith(QStringLiteral("   2 10/05/2003 10:30 F5ZZZ/P ")));
+    QVERIFY2(lineas.at(8).startsWith(QStringLiteral("   3 10/05/2003 10:45 EA1AAA          IN80   ")) &&
+                 lineas.at(8).endsWith(QStringLiteral("+-")),
+             qPrintable(lineas.at(8)));
+    // Alphabetical: by call, each keeping its number.
+    o.Trabajadas = QLatin1Char('C');
+    QVERIFY(ResumenIniciales(o, kDestinoPantalla, l));
+    lineas = LeerLineas(Pantalla());
+    QVERIFY(lineas.at(6).startsWith(QStringLiteral("   3 ")));
+    QVERIFY(lineas.at(7).startsWith(QStringLiteral("   1 ")));
+    QVERIFY(lineas.at(8).startsWith(QStringLiteral("   2 ")));
+}
+
+void TestInformes::primerosCampoQSL_data() {
+    QTest::addColumn<QString>("qsle");
+    QTest::addColumn<QString>("qslr");
+    QTest::addColumn<QString>("campo");
+    QTest::newRow("enviada por buro") << "B"
+                                      << ""
+                                      << "B/ ";
+    QTest::newRow("recibida directa") << ""
+                                      << "D"
+                                      << " /D";
+    QTest::newRow("ninguna") << ""
+                             << ""
+                             << " / ";
+}
+
+void TestInformes::primerosCampoQSL() {
+    QFETCH(QString, qsle);
+    QFETCH(QString, qslr);
+    QFETCH(QString, campo);
+    Contacto c;
+    c.qsle = qsle;
+    c.qslr = qslr;
+    Anyadir(c);
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenIniciales(Opciones(QStringLiteral("Iniciales")), kDestinoPantalla, l));
+    QCOMPARE(LeerLineas(Pantalla()).at(6).mid(4 + 1 + 10 + 1 + 5 + 1 + 16 + 7 + 9 + 9, 3), campo);
+}
+
+void TestInformes::sinRegistros_data() {
+    QTest::addColumn<QString>("resumen");
+    QTest::newRow("cuadriculas") << "Cuadriculas";
+    QTest::newRow("primeros") << "Iniciales";
+}
+
+void TestInformes::sinRegistros() {
+    QFETCH(QString, resumen);
+    Contacto c;
+    c.fechaHora = QStringLiteral("1985-01-01 10:00:00");
+    Anyadir(c);
+    ListaDeCuadriculas l;
+    bool hecho = true;
+    if (resumen == QLatin1String("Cuadriculas")) hecho = ResumenCuadriculas(Opciones(resumen), kDestinoPantalla, l);
+    if (resumen == QLatin1String("Iniciales")) hecho = ResumenIniciales(Opciones(resumen), kDestinoPantalla, l);
+    QVERIFY(!hecho);
+    QCOMPARE(mensajes_.size(), 1);
+    QCOMPARE(mensajes_.at(0).text, ObtenerTexto(QStringLiteral("NoRegistros")));
+    QCOMPARE(mensajes_.at(0).style & 0x70, int(vb::vbExclamation));
+    QCOMPARE(mensajes_.at(0).title, ObtenerTexto(QStringLiteral("Atencion")));
+    QVERIFY(!QFile::exists(Pantalla()));
+}
+
+QTEST_MAIN(TestInformes)
+#include "tst_informes.moc"
