@@ -67,6 +67,8 @@ constexpr ItemVentana kItems[] = {
     {"Resumenes(1)", "PrincipalMenuResumenesCuadriculas"},
     {"Resumenes(2)", "PrincipalMenuResumenesDXCC"},
     {"Resumenes(4)", "PrincipalMenuResumenesQSOs"},
+    {"Resumenes(7)", "PrincipalMenuResumenesIniciales"},
+    {"Resumenes(8)", "PrincipalMenuResumenesCuadriculasTrabajadas"},
     {"MImpresiones(3)", "PrincipalMenuImpresionesEtiqQSLVacias"},
 };
 
@@ -121,6 +123,8 @@ void WPrincipal::CrearMenusVentanas() {
     item(TextoResumenes, nullptr, "Resumenes(2)", [] { AbrirMapaLocators(QStringLiteral("ResumenDXCC")); });
     TextoResumenes->addSeparator();
     item(TextoResumenes, nullptr, "Resumenes(4)", [] { WResumenes::Abrir(QStringLiteral("QSOs"), 0); });
+    item(TextoResumenes, nullptr, "Resumenes(7)", [] { WResumenes::Abrir(QStringLiteral("Iniciales"), 0); });
+    item(TextoResumenes, nullptr, "Resumenes(8)", [] { WResumenes::Abrir(QStringLiteral("Cuadriculas"), 0); });
 
     item(Impresiones, nullptr, "MImpresiones(3)", [] { vb::Instance<WEtiqQSLVacias>().Show(); });
 }
