@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include "core/DatosModificados.h"
 
 #include "core/Globales.h"
 #include "core/Textos.h"
@@ -82,19 +83,11 @@ void WIdioma::BCancelar_Click() {
 
 void WIdioma::Form_QueryUnload(bool& cancel, int) {
     if (!modificado_) return;
-    switch (vb::MsgBox(ObtenerTexto(QStringLiteral("DatosModificados")), vb::vbYesNoCancel | vb::vbQuestion,
-                       ObtenerTexto(QStringLiteral("Atencion")))) {
-        case vb::vbYes:
-            GuardarIdioma();
-            modificado_ = false;
-            break;
-        case vb::vbNo:
-            modificado_ = false;
-            break;
-        default:
-            cancel = true;
-            break;
-    }
+    const int respuesta = PreguntarDatosModificados(cancel, [this] {
+        GuardarIdioma();
+        return true;
+    });
+    if (respuesta == vb::vbYes || respuesta == vb::vbNo) modificado_ = false;
 }
 
 void WIdioma::GuardarIdioma() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "core/DatosModificados.h"
 
 #include "core/FiltroNumerico.h"
 #include "core/Textos.h"
@@ -201,15 +202,5 @@ void WConfigEtiqUsuario::BCancelar_Click() {
 
 void WConfigEtiqUsuario::Form_QueryUnload(bool& cancel, int) {
     if (!Modificado) return;
-    switch (
-        vb::MsgBox(ObtenerTexto(QStringLiteral("DatosModificados")), vb::vbYesNoCancel | vb::vbQuestion, Atencion())) {
-        case vb::vbYes:
-            cancel = !GuardarGeometriaUsuario();
-            break;
-        case vb::vbNo:
-            break;
-        default:
-            cancel = true;
-            break;
-    }
+    PreguntarDatosModificados(cancel, [this] { return GuardarGeometriaUsuario(); });
 }

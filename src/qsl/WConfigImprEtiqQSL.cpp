@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include "core/DatosModificados.h"
 
 #include "core/Globales.h"
 #include "core/Textos.h"
@@ -384,18 +385,11 @@ void WConfigImprEtiqQSL::BCancelar_Click() {
 
 void WConfigImprEtiqQSL::Form_QueryUnload(bool& cancel, int) {
     if (!modificado_) return;
-    switch (vb::MsgBox(T("DatosModificados"), vb::vbYesNoCancel | vb::vbQuestion, T("Atencion"))) {
-        case vb::vbYes:
-            GuardarConfigQSL();
-            modificado_ = false;
-            break;
-        case vb::vbNo:
-            modificado_ = false;
-            break;
-        default:
-            cancel = true;
-            break;
-    }
+    const int respuesta = PreguntarDatosModificados(cancel, [this] {
+        GuardarConfigQSL();
+        return true;
+    });
+    if (respuesta == vb::vbYes || respuesta == vb::vbNo) modificado_ = false;
 }
 
 void WConfigImprEtiqQSL::BEtiqUsu_Click() {
