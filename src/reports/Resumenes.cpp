@@ -2,6 +2,7 @@
 
 #include "reports/Resumen.h"
 #include "reports/ResumenCuadriculas.h"
+#include "reports/ResumenDiploma.h"
 #include "reports/ResumenPrimeros.h"
 #include "reports/ResumenQSOs.h"
 
@@ -25,6 +26,7 @@ ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
         p.conDestino = ResumenCuadriculas;
         p.mapa = true;
     }
+    if (EsTipoDiploma(resumen)) p.conDestino = ResumenDiploma;
     return p;
 }
 
