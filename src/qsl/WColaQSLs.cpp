@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolBar>
@@ -290,6 +291,10 @@ void WColaQSLs::VaciarListaCola() {
 
 void WColaQSLs::ActualizarListaCola() {
     llenando_ = true;
+    const auto fin = qScopeGuard([this] {
+        FGQSOs->setUpdatesEnabled(true);
+        llenando_ = false;
+    });
     const QSignalBlocker bloqueo(FGQSOs);
     VaciarListaCola();
     const std::vector<FilaCola> cola = LeerColaQSLs(Orden());
@@ -316,14 +321,12 @@ void WColaQSLs::ActualizarListaCola() {
             nroRegistroFila_[k] = cola[k - 1].NroRegistro;
         }
         AjustarColumnas();
-        FGQSOs->setUpdatesEnabled(true);
         FGQSOs->SetRow(1);
         FGQSOs->SetCol(0);
         FGQSOs->SetColSel(kNroColumnas - 1);
         FGQSOs->scrollToTop();
     }
     HabilitarComandosCola();
-    llenando_ = false;
 }
 
 void WColaQSLs::HabilitarComandosCola() {
