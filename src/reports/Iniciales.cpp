@@ -3,21 +3,22 @@
 #include <cmath>
 
 #include "core/Globales.h"
+#include "db/Schema.h"
 #include "platform/VB.h"
 #include "radio/Locators.h"
 
-TablaIniciales::TablaIniciales()
+TablaDeTrabajo::TablaDeTrabajo(const QString& tabla)
     : bd_(db::Database::open(FicheroPrograma(QStringLiteral("work.mdb")), db::OpenMode::Exclusive)) {
     transaccion_ = std::make_unique<db::Transaction>(bd_);
-    bd_.execute(QStringLiteral("DELETE FROM Iniciales"));
+    bd_.execute(QStringLiteral("DELETE FROM ") + db::quoteIdentifier(tabla));
 }
 
-TablaIniciales::~TablaIniciales() {
+TablaDeTrabajo::~TablaDeTrabajo() {
     transaccion_.reset();
     bd_.close();
 }
 
-void TablaIniciales::Confirmar() { transaccion_->commit(); }
+void TablaDeTrabajo::Confirmar() { transaccion_->commit(); }
 
 qint32 KilometrosEnteros(double kms) { return static_cast<qint32>(std::nearbyint(kms)); }
 
