@@ -63,6 +63,65 @@ QStringList LineasDeError(const QString& resumen, const QString& estacion, const
     return {estacion + flecha + texto};
 }
 
+void EscribirEnTPEA(TablaTPEA& tabla, const QString& columna, const EstadosDeClaves& estados,
+                    const std::function<QString(const QString&)>& etiqueta) {
+    db::Statement insertar(
+        tabla.Base().connection(),
+        QStringLiteral("INSERT INTO TPEA (") + db::quoteIdentifier(columna) +
+            QStringLiteral(", NroQSOs, NroConfirmados, Estacion, FechaHora) VALUES (?, ?, ?, ?, ?)"));
+    const Claves& claves = estados.Lista();
+    for (int i = 1; i <= claves.Cuenta(); ++i) {
+        const EstadoDeClave& e = estados.Estado(i);
+        insertar.reset();
+        insertar.bind(1, etiqueta(claves.Clave(i)));
+        insertar.bind(2, e.contactos);
+        insertar.bind(3, e.confirmaciones);
+        insertar.bind(4, db::nonNullText(e.estacion));
+        insertar.bind(5, e.fechaHora.isEmpty() ? QString::fromLatin1(db::kEmptyDate) : e.fechaHora);
+        insertar.run();
+    }
+}
+
+void LeerDeTPEA(TablaTPEA& tabla, const QString& columna,
+                const std::function<void(const QString&, const EstadoDeClave&)>& listar) {
+    const QString c = db::quoteIdentifier(columna);
+    db::Statement leer(tabla.Base().connection(), QStringLiteral("SELECT ") + c +
+                                                      QStringLiteral(", NroQSOs, NroConfirmados, Estacion, FechaHora "
+                                                                     "FROM TPEA ORDER BY ") +
+                                                      c + QStringLiteral(", rowid"));
+    while (leer.step()) {
+        EstadoDeClave e;
+        e.contactos = leer.raw(1).toInt();
+        e.confirmaciones = leer.raw(2).toInt();
+        e.estacion = leer.raw(3).toString();
+        e.fechaHora = leer.raw(4).toString();
+        listar(leer.raw(0).toString(), e);
+    }
+}
+
+// The lines of a summary with its page control: the page header of the
+// kind on page 1, and a page break and a new header whenever a page holds
+// 61 lines.
+class PaginasResumen {
+public:
+    explicit PaginasResumen(SalidaResumen& salida) : salida_(salida) { lineas_ = salida_.CabeceraPagina(pagina_); }
+    void Escribir(const QString& linea);
+
+private:
+    SalidaResumen& salida_;
+    int pagina_ = 1;
+    int lineas_ = 0;
+};
+
+void PaginasResumen::Escribir(const QString& linea) {
+    if (lineas_ == 61) {
+        salida_.NuevaPagina();
+        lineas_ = salida_.CabeceraPagina(pagina_);
+    }
+    salida_.EscribirLinea(linea);
+    ++lineas_;
+}
+
 }  // namespace
 
 QString CuentaEnColumna(qint32 n, const char* patron, int ancho) {
@@ -130,49 +189,23 @@ void AvisoDeErrores::Avisar(const QStringList& lineas) {
     for (const QString& l : lineas) salida_.EscribirLinea(l);
 }
 
-void PaginasResumen::Escribir(const QString& linea) {
-    if (lineas_ == 61) {
-        salida_.NuevaPagina();
-        lineas_ = salida_.CabeceraPagina(pagina_);
-    }
-    salida_.EscribirLinea(linea);
-    ++lineas_;
-}
-
-void EscribirEstadosEnTPEA(TablaTPEA& tabla, const QString& columna, const EstadosDeClaves& estados,
-                           const std::function<QString(const QString&)>& etiqueta) {
-    db::Statement insertar(
-        tabla.Base().connection(),
-        QStringLiteral("INSERT INTO TPEA (") + db::quoteIdentifier(columna) +
-            QStringLiteral(", NroQSOs, NroConfirmados, Estacion, FechaHora) VALUES (?, ?, ?, ?, ?)"));
-    const Claves& claves = estados.Lista();
-    for (int i = 1; i <= claves.Cuenta(); ++i) {
-        const EstadoDeClave& e = estados.Estado(i);
-        insertar.reset();
-        insertar.bind(1, etiqueta(claves.Clave(i)));
-        insertar.bind(2, e.contactos);
-        insertar.bind(3, e.confirmaciones);
-        insertar.bind(4, db::nonNullText(e.estacion));
-        insertar.bind(5, e.fechaHora.isEmpty() ? QString::fromLatin1(db::kEmptyDate) : e.fechaHora);
-        insertar.run();
-    }
-}
-
-void LeerEstadosDeTPEA(TablaTPEA& tabla, const QString& columna,
-                       const std::function<void(const QString&, const EstadoDeClave&)>& listar) {
-    const QString c = db::quoteIdentifier(columna);
-    db::Statement leer(tabla.Base().connection(), QStringLiteral("SELECT ") + c +
-                                                      QStringLiteral(", NroQSOs, NroConfirmados, Estacion, FechaHora "
-                                                                     "FROM TPEA ORDER BY ") +
-                                                      c + QStringLiteral(", rowid"));
-    while (leer.step()) {
-        EstadoDeClave e;
-        e.contactos = leer.raw(1).toInt();
-        e.confirmaciones = leer.raw(2).toInt();
-        e.estacion = leer.raw(3).toString();
-        e.fechaHora = leer.raw(4).toString();
-        listar(leer.raw(0).toString(), e);
-    }
+TotalesEstado ListarEstados(TablaTPEA& tabla, const QString& columna, const EstadosDeClaves& estados,
+                            const OpcionesResumen& o, SalidaResumen& salida,
+                            const std::function<QString(const QString&)>& etiqueta,
+                            const std::function<QString(const QString&, const EstadoDeClave&)>& linea) {
+    PaginasResumen paginas(salida);
+    EscribirEnTPEA(tabla, columna, estados, etiqueta);
+    TotalesEstado t;
+    LeerDeTPEA(tabla, columna, [&](const QString& clave, const EstadoDeClave& e) {
+        if (!ClaveListada(o, e.confirmaciones)) return;
+        paginas.Escribir(linea(clave, e));
+        ++t.listadas;
+        t.contactos += e.contactos;
+        t.confirmaciones += e.confirmaciones;
+    });
+    tabla.Confirmar();
+    salida.EscribirLinea(Guiones(80));
+    return t;
 }
 
 QString EtiquetaEntidad(int codigo) {
@@ -221,26 +254,17 @@ bool ResumenPrefijos(const OpcionesResumen& o, const QString& destino, ListaDeCu
     }
     if (errores.Hubo()) salida.NuevaPagina();
 
-    PaginasResumen paginas(salida);
     const bool dxcc = resumen == QLatin1String("DXCC");
-    EscribirEstadosEnTPEA(tabla, QStringLiteral("Prefijo"), estados,
-                          [dxcc](const QString& clave) { return dxcc ? EtiquetaEntidad(clave.toInt()) : clave; });
-    qint32 listadas = 0, totalContactos = 0, totalConfirmaciones = 0;
-    LeerEstadosDeTPEA(tabla, QStringLiteral("Prefijo"), [&](const QString& prefijo, const EstadoDeClave& e) {
-        if (!ClaveListada(o, e.confirmaciones)) return;
-        paginas.Escribir(Rellenar(prefijo, 34) + CuentaEnColumna(e.contactos, "#####0", 5) +
-                         CuentaEnColumna(e.confirmaciones, "#####0", 5) + QString(4, QLatin1Char(' ')) +
-                         Rellenar(e.estacion, 16) + FechaYHoraDePrimero(e.fechaHora, 1));
-        ++listadas;
-        totalContactos += e.contactos;
-        totalConfirmaciones += e.confirmaciones;
-    });
-    tabla.Confirmar();
-
-    salida.EscribirLinea(Guiones(80));
-    salida.EscribirLinea(QStringLiteral("Total:") + CuentaEnColumna(listadas, "#####", 5) +
-                         CuentaEnColumna(totalContactos, "#####0", 28) +
-                         CuentaEnColumna(totalConfirmaciones, "#####0", 5));
+    const TotalesEstado t = ListarEstados(
+        tabla, QStringLiteral("Prefijo"), estados, o, salida,
+        [dxcc](const QString& clave) { return dxcc ? EtiquetaEntidad(clave.toInt()) : clave; },
+        [](const QString& prefijo, const EstadoDeClave& e) {
+            return Rellenar(prefijo, 34) + CuentaEnColumna(e.contactos, "#####0", 5) +
+                   CuentaEnColumna(e.confirmaciones, "#####0", 5) + QString(4, QLatin1Char(' ')) +
+                   Rellenar(e.estacion, 16) + FechaYHoraDePrimero(e.fechaHora, 1);
+        });
+    salida.EscribirLinea(QStringLiteral("Total:") + CuentaEnColumna(t.listadas, "#####", 5) +
+                         CuentaEnColumna(t.contactos, "#####0", 28) + CuentaEnColumna(t.confirmaciones, "#####0", 5));
     salida.CerrarSalida();
     return true;
 }

@@ -73,27 +73,21 @@ private:
     bool hubo_ = false;
 };
 
-// The lines of a summary with its page control: the page header of the
-// kind on page 1, and a page break and a new header whenever a page holds
-// 61 lines.
-class PaginasResumen {
-public:
-    explicit PaginasResumen(SalidaResumen& salida) : salida_(salida) { lineas_ = salida_.CabeceraPagina(pagina_); }
-    void Escribir(const QString& linea);
-
-private:
-    SalidaResumen& salida_;
-    int pagina_ = 1;
-    int lineas_ = 0;
+// The listing of a status: the states of the keys written into the scratch
+// table, each key into `columna` ("Prefijo" or "Matricula") as `etiqueta`
+// gives it, read back in the order of that column, and for each key the
+// window's choice lists the line `linea` makes, after the page header and
+// with page control; then the table is committed and the dash line before
+// the totals written. Returns the totals of the listed keys.
+struct TotalesEstado {
+    qint32 listadas = 0;
+    qint32 contactos = 0;
+    qint32 confirmaciones = 0;
 };
-
-// The states of the keys into the scratch table, each key into `columna`
-// ("Prefijo" or "Matricula") as `etiqueta` gives it, then read back in the
-// order of that column: `listar` gets the key as stored and its state.
-void EscribirEstadosEnTPEA(TablaTPEA& tabla, const QString& columna, const EstadosDeClaves& estados,
-                           const std::function<QString(const QString&)>& etiqueta);
-void LeerEstadosDeTPEA(TablaTPEA& tabla, const QString& columna,
-                       const std::function<void(const QString&, const EstadoDeClave&)>& listar);
+TotalesEstado ListarEstados(TablaTPEA& tabla, const QString& columna, const EstadosDeClaves& estados,
+                            const OpcionesResumen& o, SalidaResumen& salida,
+                            const std::function<QString(const QString&)>& etiqueta,
+                            const std::function<QString(const QString&, const EstadoDeClave&)>& linea);
 
 // The label of an entity in the status: its prefix (13 characters at
 // most) and its name (18 at most) in brackets.

@@ -80,25 +80,17 @@ bool ResumenProvincias(const OpcionesResumen& o, const QString& destino, ListaDe
     }
     if (errores.Hubo()) salida.NuevaPagina();
 
-    PaginasResumen paginas(salida);
-    EscribirEstadosEnTPEA(tabla, QStringLiteral("Matricula"), estados, [](const QString& clave) { return clave; });
-    qint32 listadas = 0, totalContactos = 0, totalConfirmaciones = 0;
-    LeerEstadosDeTPEA(tabla, QStringLiteral("Matricula"), [&](const QString& matricula, const EstadoDeClave& e) {
-        if (!ClaveListada(o, e.confirmaciones)) return;
-        // The name is cut to its column so that the counts stay under their headings.
-        paginas.Escribir(Rellenar(matricula, 4) + Rellenar(ObtenerProvincia(matricula).left(15), 15) +
-                         CuentaEnColumna(e.contactos, "#####0", 6) + QLatin1Char(' ') +
-                         CuentaEnColumna(e.confirmaciones, "#####0", 6) + QString(12, QLatin1Char(' ')) +
-                         Rellenar(e.estacion, 16) + FechaYHoraDePrimero(e.fechaHora, 2));
-        ++listadas;
-        totalContactos += e.contactos;
-        totalConfirmaciones += e.confirmaciones;
-    });
-    tabla.Confirmar();
-
-    salida.EscribirLinea(Guiones(80));
-    salida.EscribirLinea(CuentaEnColumna(listadas, "##", 5) + CuentaEnColumna(totalContactos, "#####0", 20) +
-                         CuentaEnColumna(totalConfirmaciones, "#####0", 7));
+    const TotalesEstado t = ListarEstados(
+        tabla, QStringLiteral("Matricula"), estados, o, salida, [](const QString& clave) { return clave; },
+        [](const QString& matricula, const EstadoDeClave& e) {
+            // The name is cut to its column so that the counts stay under their headings.
+            return Rellenar(matricula, 4) + Rellenar(ObtenerProvincia(matricula).left(15), 15) +
+                   CuentaEnColumna(e.contactos, "#####0", 6) + QLatin1Char(' ') +
+                   CuentaEnColumna(e.confirmaciones, "#####0", 6) + QString(12, QLatin1Char(' ')) +
+                   Rellenar(e.estacion, 16) + FechaYHoraDePrimero(e.fechaHora, 2);
+        });
+    salida.EscribirLinea(CuentaEnColumna(t.listadas, "##", 5) + CuentaEnColumna(t.contactos, "#####0", 20) +
+                         CuentaEnColumna(t.confirmaciones, "#####0", 7));
     salida.CerrarSalida();
     return true;
 }

@@ -8,9 +8,9 @@
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
 #include "PruebaPrincipal.h"
+#include "ResumenesDePrueba.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
-#include "core/Texto8Bits.h"
 #include "core/Textos.h"
 #include "db/Database.h"
 #include "platform/Controls.h"
@@ -45,21 +45,7 @@ void Anyadir(const Contacto& c) {
                    c.completado, c.miLocator, c.estacion, c.codDXCC, c.continente, c.zonaCQ});
 }
 
-OpcionesResumen Opciones(const QString& resumen) {
-    OpcionesResumen o;
-    o.Resumen = resumen;
-    o.Desde = QStringLiteral("01/01/1990");
-    o.Hasta = QStringLiteral("31/12/2030");
-    o.TextoFonia = QStringLiteral("Fonía");
-    o.TextoMixto = QStringLiteral("Mixto");
-    o.TextoTodoModo = QStringLiteral("Todos");
-    o.TextoTerrestre = QStringLiteral("Terrestre");
-    o.TextoTerrestreEME = QStringLiteral("Terrestre y EME");
-    o.Modo = o.TextoTodoModo;
-    o.Banda = TextoTodas;
-    o.Propa = TextoTodas;
-    return o;
-}
+OpcionesResumen Opciones(const QString& resumen) { return OpcionesDePrueba(resumen); }
 
 bool Ejecutar(const OpcionesResumen& o) {
     ListaDeCuadriculas l;
@@ -67,14 +53,8 @@ bool Ejecutar(const OpcionesResumen& o) {
                                                     : ResumenPrefijos(o, kDestinoPantalla, l);
 }
 
-// The lines of the screen copy, decoded, without their CR LF.
-QStringList Lineas() {
-    QFile f(FicheroDeDestino(kDestinoPantalla));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList lineas = Texto8BitsAUnicode(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
-    return lineas;
-}
+// The lines of the screen copy.
+QStringList Lineas() { return LineasDeResumen(FicheroDeDestino(kDestinoPantalla)); }
 
 // The lines between the page header and the dash line before the totals.
 QStringList LineasDeClaves(const QStringList& lineas, int cabecera) {
@@ -126,12 +106,7 @@ private:
 
 void TestEstados::init() {
     carpeta_ = std::make_unique<ProgramFolder>();
-    AbrirBasesDePrueba(*carpeta_);
-    CargarListasTablas();
-    TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
-    TextoTodasMenos50Mhz = ObtenerTexto(QStringLiteral("TodasMenos50Mhz"));
-    TextoNoWarc = ObtenerTexto(QStringLiteral("NoWarc"));
-    TextoSatelite = ObtenerTexto(QStringLiteral("Satelite"));
+    AbrirBasesParaResumenes(*carpeta_);
     BDConfig.execute(QStringLiteral("UPDATE Configuracion SET IndicativoPrincipal = 'EA3QQQ', Locator = 'JN11CK'"));
     LocatorHabitual = QStringLiteral("JN11CK");
     MargenPapel = false;
