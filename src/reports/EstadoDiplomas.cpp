@@ -63,7 +63,7 @@ QStringList LineasDeError(const QString& resumen, const QString& estacion, const
     return {estacion + flecha + texto};
 }
 
-void EscribirEnTPEA(TablaTPEA& tabla, const QString& columna, const EstadosDeClaves& estados,
+void EscribirEnTPEA(TablaDeTrabajo& tabla, const QString& columna, const EstadosDeClaves& estados,
                     const std::function<QString(const QString&)>& etiqueta) {
     db::Statement insertar(
         tabla.Base().connection(),
@@ -82,7 +82,7 @@ void EscribirEnTPEA(TablaTPEA& tabla, const QString& columna, const EstadosDeCla
     }
 }
 
-void LeerDeTPEA(TablaTPEA& tabla, const QString& columna,
+void LeerDeTPEA(TablaDeTrabajo& tabla, const QString& columna,
                 const std::function<void(const QString&, const EstadoDeClave&)>& listar) {
     const QString c = db::quoteIdentifier(columna);
     db::Statement leer(tabla.Base().connection(), QStringLiteral("SELECT ") + c +
@@ -189,7 +189,7 @@ void AvisoDeErrores::Avisar(const QStringList& lineas) {
     for (const QString& l : lineas) salida_.EscribirLinea(l);
 }
 
-TotalesEstado ListarEstados(TablaTPEA& tabla, const QString& columna, const EstadosDeClaves& estados,
+TotalesEstado ListarEstados(TablaDeTrabajo& tabla, const QString& columna, const EstadosDeClaves& estados,
                             const OpcionesResumen& o, SalidaResumen& salida,
                             const std::function<QString(const QString&)>& etiqueta,
                             const std::function<QString(const QString&, const EstadoDeClave&)>& linea) {
@@ -237,7 +237,7 @@ bool ResumenPrefijos(const OpcionesResumen& o, const QString& destino, ListaDeCu
         QStringLiteral("rowid"));
     if (q.Filas() == 0) return AvisarSinRegistros();
     AvanceResumen avance(q.Filas());
-    TablaTPEA tabla;
+    TablaDeTrabajo tabla(QStringLiteral("TPEA"));
     SalidaResumen salida(o, destino);
     AvisoDeErrores errores(salida, CabeceraDeErrores(resumen));
 

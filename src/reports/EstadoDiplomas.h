@@ -84,7 +84,7 @@ struct TotalesEstado {
     qint32 contactos = 0;
     qint32 confirmaciones = 0;
 };
-TotalesEstado ListarEstados(TablaTPEA& tabla, const QString& columna, const EstadosDeClaves& estados,
+TotalesEstado ListarEstados(TablaDeTrabajo& tabla, const QString& columna, const EstadosDeClaves& estados,
                             const OpcionesResumen& o, SalidaResumen& salida,
                             const std::function<QString(const QString&)>& etiqueta,
                             const std::function<QString(const QString&, const EstadoDeClave&)>& linea);

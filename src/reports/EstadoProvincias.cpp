@@ -52,7 +52,7 @@ bool ResumenProvincias(const OpcionesResumen& o, const QString& destino, ListaDe
                       QStringLiteral("rowid"));
     if (q.Filas() == 0) return AvisarSinRegistros();
     AvanceResumen avance(q.Filas());
-    TablaTPEA tabla;
+    TablaDeTrabajo tabla(QStringLiteral("TPEA"));
     SalidaResumen salida(o, destino);
     AvisoDeErrores errores(salida, QStringLiteral("ProvinciaIndeterminada"));
 

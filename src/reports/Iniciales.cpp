@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "core/Globales.h"
-#include "db/Schema.h"
 #include "platform/VB.h"
 #include "radio/Locators.h"
 
 TablaDeTrabajo::TablaDeTrabajo(const QString& tabla)
     : bd_(db::Database::open(FicheroPrograma(QStringLiteral("work.mdb")), db::OpenMode::Exclusive)) {
     transaccion_ = std::make_unique<db::Transaction>(bd_);
-    bd_.execute(QStringLiteral("DELETE FROM ") + db::quoteIdentifier(tabla));
+    bd_.execute(QStringLiteral("DELETE FROM ") + tabla);
 }
 
 TablaDeTrabajo::~TablaDeTrabajo() {

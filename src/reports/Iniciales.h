@@ -8,11 +8,11 @@
 
 // A scratch table of work.mdb for one summary run: work.mdb is held
 // exclusively for the run, the table is emptied and filled in one
-// transaction, and its rows stay until the next run that uses the table.
+// transaction, and its rows stay until the next run that uses it.
 class TablaDeTrabajo {
 public:
     // Opens work.mdb of the program folder, starts the transaction and
-    // empties the table (a name the program gives, never outside input).
+    // empties the table (a name of the program's own, never outside input).
     // Throws db::Error when work.mdb is missing or in use.
     explicit TablaDeTrabajo(const QString& tabla);
     // Without Confirmar the rows written are rolled back.
@@ -34,12 +34,6 @@ private:
 class TablaIniciales : public TablaDeTrabajo {
 public:
     TablaIniciales() : TablaDeTrabajo(QStringLiteral("Iniciales")) {}
-};
-
-// The scratch table TPEA, shared by the award statuses.
-class TablaTPEA : public TablaDeTrabajo {
-public:
-    TablaTPEA() : TablaDeTrabajo(QStringLiteral("TPEA")) {}
 };
 
 // A distance in kilometres taken to the nearest whole kilometre, halves to

@@ -4,6 +4,7 @@
 #include "reports/EstadoProvincias.h"
 #include "reports/Resumen.h"
 #include "reports/ResumenCuadriculas.h"
+#include "reports/ResumenDiploma.h"
 #include "reports/ResumenPrimeros.h"
 #include "reports/ResumenQSOs.h"
 
@@ -31,6 +32,7 @@ ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
         resumen == QLatin1String("ZonasCQ") || resumen == QLatin1String("Continentes"))
         p.conDestino = ResumenPrefijos;
     if (resumen == QLatin1String("Provincias")) p.conDestino = ResumenProvincias;
+    if (EsTipoDiploma(resumen)) p.conDestino = ResumenDiploma;
     return p;
 }
 
