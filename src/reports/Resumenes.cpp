@@ -1,5 +1,7 @@
 #include "reports/Resumenes.h"
 
+#include "reports/EstadoDiplomas.h"
+#include "reports/EstadoProvincias.h"
 #include "reports/Resumen.h"
 #include "reports/ResumenCuadriculas.h"
 #include "reports/ResumenDiploma.h"
@@ -26,6 +28,10 @@ ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
         p.conDestino = ResumenCuadriculas;
         p.mapa = true;
     }
+    if (resumen == QLatin1String("Prefijos") || resumen == QLatin1String("DXCC") ||
+        resumen == QLatin1String("ZonasCQ") || resumen == QLatin1String("Continentes"))
+        p.conDestino = ResumenPrefijos;
+    if (resumen == QLatin1String("Provincias")) p.conDestino = ResumenProvincias;
     if (EsTipoDiploma(resumen)) p.conDestino = ResumenDiploma;
     return p;
 }
