@@ -16,8 +16,8 @@ namespace vb {
 
 namespace {
 
-HelpHook& hook() {
-    static HelpHook h;
+HelpRequestHook& hook() {
+    static HelpRequestHook h;
     return h;
 }
 
@@ -44,7 +44,7 @@ private:
     QTextBrowser* browser_;
 };
 
-void OpenHelpWindow(int context) {
+void OpenHelpWindow(const QString& page) {
     static QPointer<HelpWindow> window;
     // A help window of the window in front, so that a modal window does not
     // block it.
@@ -55,7 +55,7 @@ void OpenHelpWindow(int context) {
         window.clear();
     }
     if (!window) window = new HelpWindow(owner);
-    window->Open(FicheroAyuda.isEmpty() ? QString() : HelpPageIn(FicheroAyuda, context));
+    window->Open(page);
     window->show();
     window->raise();
     window->activateWindow();
@@ -76,13 +76,43 @@ QString HelpPage(const QString& programFolder, int language, int context) {
     return HelpPageIn(HelpFolder(programFolder, language), context);
 }
 
-void ShowHelp(int context) {
-    if (hook())
-        hook()(context);
-    else
-        OpenHelpWindow(context);
+static void Show(const HelpRequest& request) {
+    if (hook()) {
+        hook()(request);
+        return;
+    }
+    switch (request.kind) {
+        case HelpRequest::Context:
+            OpenHelpWindow(FicheroAyuda.isEmpty() ? QString() : HelpPageIn(FicheroAyuda, request.context));
+            break;
+        case HelpRequest::Contents:
+        case HelpRequest::Search:
+            OpenHelpWindow(FicheroAyuda.isEmpty() ? QString() : HelpPageIn(FicheroAyuda, 0));
+            break;
+        case HelpRequest::HelpOnHelp:
+            // Before any other help the folder may not be set yet: the language
+            // names it too.
+            OpenHelpWindow(QDir(FicheroAyuda.isEmpty() ? HelpFolder(CarpetaPrograma(), Idioma) : FicheroAyuda)
+                               .filePath(QStringLiteral("uso.html")));
+            break;
+    }
 }
 
-void SetHelpHook(HelpHook h) { hook() = std::move(h); }
+void ShowHelp(int context) { Show({HelpRequest::Context, context}); }
+void ShowHelpContents() { Show({HelpRequest::Contents, 0}); }
+void ShowHelpSearch() { Show({HelpRequest::Search, 0}); }
+void ShowHelpOnHelp() { Show({HelpRequest::HelpOnHelp, 0}); }
+
+void SetHelpHook(HelpHook h) {
+    if (!h) {
+        hook() = {};
+        return;
+    }
+    hook() = [h = std::move(h)](const HelpRequest& request) {
+        if (request.kind == HelpRequest::Context) h(request.context);
+    };
+}
+
+void SetHelpRequestHook(HelpRequestHook h) { hook() = std::move(h); }
 
 }  // namespace vb
