@@ -1,6 +1,8 @@
 #include "reports/Resumenes.h"
 
+#include "reports/ListadoLibro.h"
 #include "reports/Resumen.h"
+#include "reports/ResumenAperturas.h"
 #include "reports/ResumenCuadriculas.h"
 #include "reports/ResumenPrimeros.h"
 #include "reports/ResumenQSOs.h"
@@ -25,6 +27,8 @@ ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
         p.conDestino = ResumenCuadriculas;
         p.mapa = true;
     }
+    if (resumen == QLatin1String("Listado")) p.conDestino = ListadoLibro;
+    if (resumen == QLatin1String("Aperturas")) p.conDestino = ResumenAperturas;
     return p;
 }
 
