@@ -1,6 +1,7 @@
 // The printed logbook of a 100,000-contact log to a PDF file and to a text
 // file, and the worked squares, first contacts and propagation openings
 // summaries of the same log to a text file, each with its progress window.
+// Arguments: the number of contacts (100,000) and where to keep the PDF.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,7 +55,8 @@ int main(int argc, char* argv[]) {
     LocatorHabitual = QStringLiteral("JN11CK");
     GenerarLog(BDLog, n);
     const QString fichero = carpeta.file(QStringLiteral("resumen.txt"));
-    const QString pdf = carpeta.file(QStringLiteral("libro.pdf"));
+    // A second argument keeps the PDF there, to look at.
+    const QString pdf = argc > 2 ? QString::fromLocal8Bit(argv[2]) : carpeta.file(QStringLiteral("libro.pdf"));
     ListaDeCuadriculas l;
     bool bien = true;
     QElapsedTimer t;

@@ -1,9 +1,11 @@
 #include "reports/ResumenAperturas.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 #include "core/Estado.h"
 #include "core/Globales.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-enum Columna { cFechaHora, cEstacion, cSWL, cLocator, cCompletado, cMiLocator };
+enum Columna { cFechaHora, cEstacion, cSWL, cLocator, cCompletado, cMiLocator, cTipoPropa };
 
 constexpr int kLineasPorPagina = 61;
 constexpr qint64 kUnaHora = 3600;
@@ -57,86 +59,20 @@ QString LineaApertura(const Apertura& a, int cuadriculas) {
            Rellenar(a.mejorEstacion, 16) + QLatin1Char(' ') + Rellenar(a.mejorLocator, 8);
 }
 
-// The section of one propagation type: its page header and one line per
-// opening. False, with nothing written, when the type has no selected
-// contacts. The output is opened by the first type that has some.
-bool AperturasDeTipo(OpcionesResumen& oSalida, const QString& destino, const QString& tipo,
-                     std::optional<SalidaResumen>& salida, ListaDeCuadriculas& cuadriculas) {
-    CierreEstado cierre;
-    EstadoMostrar(QStringLiteral("ResumenEnCurso"));
-    const int distanciaMinima = DistanciaMinima(oSalida);
-    Condicion donde = CondicionFechas(FechaDesde(oSalida), FechaHasta(oSalida));
-    donde += CondicionModo(oSalida);
-    donde += CondicionMiLocator(oSalida);
-    donde += CondicionBanda(oSalida.Banda);
-    donde += Condicion{QStringLiteral("AND TipoPropa = ? "), {tipo}};
-    donde += CondicionLocator(distanciaMinima);
-    ConsultaResumen q(QStringLiteral("FechaHora, Estacion, SWL, Locator, Completado, MiLocator"), donde,
-                      QStringLiteral("FechaHora, rowid"));
-    if (q.Filas() == 0) return false;
-    AvanceResumen avance(q.Filas());
-    if (!salida) salida.emplace(oSalida, destino);
-
-    // The header names the type summarised, not the user's group choice.
-    const QString eleccion = oSalida.Propa;
-    int pagina = 1;
-    auto cabecera = [&] {
-        oSalida.Propa = tipo;
-        const int lineas = salida->CabeceraPagina(pagina);
-        oSalida.Propa = eleccion;
-        return lineas;
-    };
-    int lineas = cabecera();
-
+// What one propagation type gathers while the contacts are read: whether it
+// had any selected contact, its opening under way and the lines of those
+// already closed.
+struct Seccion {
+    bool seleccionada = false;
     std::optional<Apertura> actual;
-    auto escribir = [&] {
-        if (!actual || actual->contactos == 0) return;
-        const QString linea = LineaApertura(*actual, static_cast<int>(cuadriculas.Lista().size()));
-        if (lineas == kLineasPorPagina) {
-            salida->NuevaPagina();
-            lineas = cabecera();
-        }
-        salida->EscribirLinea(linea);
-        ++lineas;
-    };
-    while (q.Siguiente()) {
-        avance.Avanzar();
-        const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
-        if (!PasaFiltroMiLocator(miLocator, oSalida.Locator) || q.Verdadero(cSWL) ||
-            !EsQSOCompleto(q.Texto(cCompletado)))
-            continue;
-        const QString locator = q.Texto(cLocator);
-        const bool locatorValido = EsLocatorValido(locator);
-        float distancia = 0;
-        if (locatorValido && EsLocatorValido(miLocator))
-            distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
-        if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
+    ListaDeCuadriculas cuadriculas;
+    QStringList lineas;
 
-        // A counted contact more than an hour after the last one starts a
-        // new opening; one exactly an hour after still joins.
-        const QString fechaHora = q.Texto(cFechaHora);
-        const qint64 segundos = Segundos(fechaHora);
-        if (!actual || segundos > actual->finVentana) {
-            escribir();
-            actual.emplace();
-            actual->inicio = fechaHora;
-            cuadriculas.Vaciar();
-        }
-        Apertura& a = *actual;
-        a.finVentana = segundos + kUnaHora;
-        a.ultimo = fechaHora;
-        ++a.contactos;
-        if (!locatorValido) a.faltaLocator = true;
-        if (distancia > a.mejorDistancia) {
-            a.mejorDistancia = distancia;
-            a.mejorEstacion = q.Texto(cEstacion);
-            a.mejorLocator = locator;
-        }
-        if (locatorValido) cuadriculas.Anyadir(locator.left(4));
+    void CerrarApertura() {
+        if (actual && actual->contactos > 0)
+            lineas << LineaApertura(*actual, static_cast<int>(cuadriculas.Lista().size()));
     }
-    escribir();
-    return true;
-}
+};
 
 }  // namespace
 
@@ -157,22 +93,106 @@ QStringList TiposDeAperturas(const OpcionesResumen& o) {
 
 bool ResumenAperturas(const OpcionesResumen& o, const QString& destino, ListaDeCuadriculas& cuadriculas) {
     cuadriculas.Vaciar();
-    OpcionesResumen oSalida = o;
-    std::optional<SalidaResumen> salida;
     const QStringList tipos = TiposDeAperturas(o);
     const bool grupo = tipos.size() != 1 || tipos.first() != o.Propa;
-    bool alguno = false;
+
+    // One pass over the log for every type summarised: each type's openings
+    // only depend on its own contacts, taken in time order.
+    QHash<QString, int> indice;
+    std::vector<Seccion> secciones;
+    QString marcas;
+    QVariantList valores;
     for (const QString& tipo : tipos) {
-        if (!AperturasDeTipo(oSalida, destino, tipo, salida, cuadriculas)) continue;
-        alguno = true;
-        if (grupo) salida->NuevaPagina();
+        if (indice.contains(tipo)) continue;
+        indice.insert(tipo, static_cast<int>(secciones.size()));
+        secciones.emplace_back();
+        marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        valores << tipo;
     }
-    if (!alguno) {
+    {
+        CierreEstado cierre;
+        EstadoMostrar(QStringLiteral("ResumenEnCurso"));
+        const int distanciaMinima = DistanciaMinima(o);
+        Condicion donde = CondicionFechas(FechaDesde(o), FechaHasta(o));
+        donde += CondicionModo(o);
+        donde += CondicionMiLocator(o);
+        donde += CondicionBanda(o.Banda);
+        donde += Condicion{QStringLiteral("AND TipoPropa IN (") + marcas + QStringLiteral(") "), valores};
+        donde += CondicionLocator(distanciaMinima);
+        ConsultaResumen q(QStringLiteral("FechaHora, Estacion, SWL, Locator, Completado, MiLocator, TipoPropa"), donde,
+                          QStringLiteral("FechaHora, rowid"));
+        AvanceResumen avance(q.Filas());
+        while (q.Siguiente()) {
+            avance.Avanzar();
+            Seccion& seccion = secciones[indice.value(q.Texto(cTipoPropa))];
+            seccion.seleccionada = true;
+            const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
+            if (!PasaFiltroMiLocator(miLocator, o.Locator) || q.Verdadero(cSWL) || !EsQSOCompleto(q.Texto(cCompletado)))
+                continue;
+            const QString locator = q.Texto(cLocator);
+            const bool locatorValido = EsLocatorValido(locator);
+            float distancia = 0;
+            if (locatorValido && EsLocatorValido(miLocator))
+                distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
+            if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
+
+            // A counted contact more than an hour after the last one starts
+            // a new opening; one exactly an hour after still joins.
+            const QString fechaHora = q.Texto(cFechaHora);
+            const qint64 segundos = Segundos(fechaHora);
+            if (!seccion.actual || segundos > seccion.actual->finVentana) {
+                seccion.CerrarApertura();
+                seccion.actual.emplace();
+                seccion.actual->inicio = fechaHora;
+                seccion.cuadriculas.Vaciar();
+            }
+            Apertura& a = *seccion.actual;
+            a.finVentana = segundos + kUnaHora;
+            a.ultimo = fechaHora;
+            ++a.contactos;
+            if (!locatorValido) a.faltaLocator = true;
+            if (distancia > a.mejorDistancia) {
+                a.mejorDistancia = distancia;
+                a.mejorEstacion = q.Texto(cEstacion);
+                a.mejorLocator = locator;
+            }
+            if (locatorValido) seccion.cuadriculas.Anyadir(locator.left(4));
+        }
+    }
+
+    bool alguna = false;
+    for (Seccion& seccion : secciones) {
+        seccion.CerrarApertura();
+        alguna = alguna || seccion.seleccionada;
+    }
+    if (!alguna) {
         // Rather than an empty file or page with no word of why.
         vb::MsgBox(ObtenerTexto(QStringLiteral("AperturasSinQSOs")) + QLatin1Char(' ') + o.Propa, vb::vbExclamation,
                    ObtenerTexto(QStringLiteral("Atencion")));
         return false;
     }
-    salida->CerrarSalida();
+
+    // Each type with selected contacts: its header, which names the type and
+    // numbers its pages from 1, and its openings, 52 to a page.
+    OpcionesResumen oSalida = o;
+    SalidaResumen salida(oSalida, destino);
+    for (const QString& tipo : tipos) {
+        const Seccion& seccion = secciones[indice.value(tipo)];
+        if (!seccion.seleccionada) continue;
+        oSalida.Propa = tipo;
+        int pagina = 1;
+        int lineas = salida.CabeceraPagina(pagina);
+        for (const QString& linea : seccion.lineas) {
+            if (lineas == kLineasPorPagina) {
+                salida.NuevaPagina();
+                lineas = salida.CabeceraPagina(pagina);
+            }
+            salida.EscribirLinea(linea);
+            ++lineas;
+        }
+        if (grupo) salida.NuevaPagina();
+        if (!seccion.lineas.isEmpty()) cuadriculas = seccion.cuadriculas;
+    }
+    salida.CerrarSalida();
     return true;
 }
