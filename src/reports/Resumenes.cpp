@@ -2,7 +2,9 @@
 
 #include "reports/EstadoDiplomas.h"
 #include "reports/EstadoProvincias.h"
+#include "reports/ListadoLibro.h"
 #include "reports/Resumen.h"
+#include "reports/ResumenAperturas.h"
 #include "reports/ResumenCuadriculas.h"
 #include "reports/ResumenDiploma.h"
 #include "reports/ResumenPrimeros.h"
@@ -33,6 +35,8 @@ ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
         p.conDestino = ResumenPrefijos;
     if (resumen == QLatin1String("Provincias")) p.conDestino = ResumenProvincias;
     if (EsTipoDiploma(resumen)) p.conDestino = ResumenDiploma;
+    if (resumen == QLatin1String("Listado")) p.conDestino = ListadoLibro;
+    if (resumen == QLatin1String("Aperturas")) p.conDestino = ResumenAperturas;
     return p;
 }
 
