@@ -1,5 +1,6 @@
 #include "reports/Resumenes.h"
 
+#include "reports/Estadisticas.h"
 #include "reports/Resumen.h"
 #include "reports/ResumenCuadriculas.h"
 #include "reports/ResumenPrimeros.h"
@@ -25,6 +26,8 @@ ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
         p.conDestino = ResumenCuadriculas;
         p.mapa = true;
     }
+    if (resumen == QLatin1String("EstadisticasPropa")) p.sinDestino = EstadisticaPropagacion;
+    if (resumen == QLatin1String("EstadisticasBanda")) p.sinDestino = EstadisticaBandas;
     return p;
 }
 
