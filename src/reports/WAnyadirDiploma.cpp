@@ -19,7 +19,7 @@ QString T(const char* clave) { return ObtenerTexto(QLatin1String(clave)); }
 }  // namespace
 
 WAnyadirDiploma::WAnyadirDiploma() : vb::Form(QStringLiteral("WAnyadirDiploma")) {
-    SetSize(5460, 2250);
+    SetSize(6540, 2250);
     LTNroDiploma = Add<QLabel>(QStringLiteral("LTNroDiploma"), 240, 240, 1800, 255);
     LVNroDiploma = Add<QLabel>(QStringLiteral("LVNroDiploma"), 2100, 240, 600, 255);
     LVNroDiploma->setStyleSheet(QStringLiteral("color: #0000ff; font-weight: bold;"));
@@ -27,10 +27,10 @@ WAnyadirDiploma::WAnyadirDiploma() : vb::Form(QStringLiteral("WAnyadirDiploma"))
     TBNombre = Add<QLineEdit>(QStringLiteral("TBNombre"), 2100, 645, 1500, 315);
     TBNombre->setMaxLength(10);
     LTDesc = Add<QLabel>(QStringLiteral("LTDesc"), 240, 1140, 1800, 255);
-    TBDesc = Add<QLineEdit>(QStringLiteral("TBDesc"), 2100, 1095, 3150, 315);
+    TBDesc = Add<QLineEdit>(QStringLiteral("TBDesc"), 2100, 1095, 4200, 315);
     TBDesc->setMaxLength(32);
-    BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), 2100, 1620, 1455, 435);
-    BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), 3795, 1620, 1455, 435);
+    BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), 3270, 1620, 1455, 435);
+    BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), 4845, 1620, 1455, 435);
     SetDefaultButton(BAceptar);
     SetCancelButton(BCancelar);
     vb::OnClick(BAceptar, [this] { BAceptar_Click(); });

@@ -76,7 +76,10 @@ void WDiplomas::CargarListaDiplomas() {
     FGLista->SetColWidth(1, 1500);
     FGLista->SetColWidth(2, 4500);
     FGLista->SetFixedRows(1);
-    if (FGLista->Rows() > 1) FGLista->SetRow(qBound(1, fila, FGLista->Rows() - 1));
+    if (FGLista->Rows() > 1) {
+        FGLista->SetRow(qBound(1, fila, FGLista->Rows() - 1));
+        FGLista->selectRow(FGLista->currentRow());
+    }
 }
 
 QString WDiplomas::Celda(int columna) const {
