@@ -262,16 +262,21 @@ private slots:
                               "OpcionesPrograma", "OrdenEntrada", "Diplomas", "MImpresiones(5)", "MImpresiones(7)",
                               "DirAccIndicativo", "DirAnyadir", "AcercaDe"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
-        // A summary item lights up with its summary's procedure.
+        // A summary item lights up with its summary's procedure (award items
+        // of named slots only: Qt disables a hidden item).
         const std::pair<const char*, const char*> resumenes[] = {
             {"Resumenes(4)", "QSOs"},         {"Resumenes(5)", "ActivityDX"},
             {"Resumenes(7)", "Iniciales"},    {"Resumenes(8)", "Cuadriculas"},
             {"Resumenes(9)", "Aperturas"},    {"RDiplomas(0)", "Prefijos"},
             {"MRDiplomas(3)", "Continentes"}, {"RDiplomas(51)", "Diploma01"},
-            {"MRDiplomas(60)", "Diploma10"},  {"EstadisticasPropa", "EstadisticasPropa"},
+            {"MRDiplomas(51)", "Diploma01"},  {"EstadisticasPropa", "EstadisticasPropa"},
             {"ListarLibro", "Listado"},       {"MImpresiones(2)", "Etiquetas"},
         };
-        for (const auto& [item, resumen] : resumenes) QVERIFY2(w.Item(item)->isEnabled() == HayResumen(resumen), item);
+        // A hidden award slot keeps its handler; Qt reports a hidden item as disabled.
+        for (const auto& [item, resumen] : resumenes) {
+            QVERIFY2(w.TieneOrden(QString::fromLatin1(item)) == HayResumen(resumen), item);
+            if (w.Item(item)->isVisible()) QVERIFY2(w.Item(item)->isEnabled() == HayResumen(resumen), item);
+        }
 
         // A call typed enables the station's commands that have a window.
         Poner(w, "TBIndicativo", "EA3XYZ");
