@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolBar>
 
@@ -89,10 +91,7 @@ WColaQSLs::WColaQSLs() : vb::Form(QStringLiteral("WColaQSLs")) {
     CrearMenus();
     cuerpo_ = new QWidget(this);
     cuerpo_->setObjectName(QStringLiteral("Cuerpo"));
-    const int alturaMenu = Menu->sizeHint().height();
-    cuerpo_->setGeometry(0, alturaMenu, vb::TwipsToPixels(9390), vb::TwipsToPixels(6495));
-    SetSize(9390, 6495 + vb::PixelsToTwips(alturaMenu));
-    Menu->setGeometry(0, 0, vb::TwipsToPixels(9390), alturaMenu);
+    cuerpo_->resize(vb::TwipsToPixels(9390), vb::TwipsToPixels(6495));
     CrearBarra();
 
     LTipoEtiq = Add<QLabel>(QStringLiteral("LTipoEtiq"), 540, 540, 1455, 255, cuerpo_);
@@ -225,6 +224,33 @@ void WColaQSLs::PonerTextosCola() {
         vb::Place(m, kMuestraIzq, kMuestraSup, 6135, 2655);
     }
     SetHelpContextID(84);
+    Disponer();
+}
+
+// The menu bar takes its height from its texts; the client area, laid out in
+// twips, stands below it. A caption longer than its place pushes the type
+// box to the right.
+void WColaQSLs::Disponer() {
+    const int alturaMenu = Menu->sizeHint().height();
+    Menu->setGeometry(0, 0, cuerpo_->width(), alturaMenu);
+    cuerpo_->move(0, alturaMenu);
+    SetSize(9390, 6495 + vb::PixelsToTwips(alturaMenu));
+    LTipoEtiq->adjustSize();
+    const double derecha = vb::Left(LTipoEtiq) + vb::Width(LTipoEtiq) + 90;
+    vb::Place(TBTipoEtiq, std::max(1965.0, derecha), 525, 4575, 285);
+}
+
+// Each column is as wide as the layout gives it or as its texts need, the
+// remarks taking what is left.
+void WColaQSLs::AjustarColumnas() {
+    int usado = 0;
+    for (int c = 0; c + 1 < kNroColumnas; ++c) {
+        FGQSOs->resizeColumnToContents(c);
+        FGQSOs->setColumnWidth(c, std::max(vb::TwipsToPixels(kColumnas[c].ancho), FGQSOs->columnWidth(c)));
+        usado += FGQSOs->columnWidth(c);
+    }
+    const int resto = FGQSOs->viewport()->width() - FGQSOs->verticalScrollBar()->sizeHint().width() - usado;
+    FGQSOs->setColumnWidth(kNroColumnas - 1, std::max(resto, vb::TwipsToPixels(1200)));
 }
 
 void WColaQSLs::CargarConfigQSLCola() {
@@ -265,6 +291,10 @@ void WColaQSLs::VaciarListaCola() {
 
 void WColaQSLs::ActualizarListaCola() {
     llenando_ = true;
+    const auto fin = qScopeGuard([this] {
+        FGQSOs->setUpdatesEnabled(true);
+        llenando_ = false;
+    });
     const QSignalBlocker bloqueo(FGQSOs);
     VaciarListaCola();
     const std::vector<FilaCola> cola = LeerColaQSLs(Orden());
@@ -290,14 +320,13 @@ void WColaQSLs::ActualizarListaCola() {
             FGQSOs->SetCellAlignment(k, kColumnaIndicativo, Qt::AlignLeft | Qt::AlignVCenter);
             nroRegistroFila_[k] = cola[k - 1].NroRegistro;
         }
-        FGQSOs->setUpdatesEnabled(true);
+        AjustarColumnas();
         FGQSOs->SetRow(1);
         FGQSOs->SetCol(0);
         FGQSOs->SetColSel(kNroColumnas - 1);
         FGQSOs->scrollToTop();
     }
     HabilitarComandosCola();
-    llenando_ = false;
 }
 
 void WColaQSLs::HabilitarComandosCola() {

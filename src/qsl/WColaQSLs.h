@@ -71,6 +71,8 @@ private:
     void CrearBarra();
 
     void PonerTextosCola();
+    void Disponer();
+    void AjustarColumnas();
     void CargarConfigQSLCola();
     void EstablecerGeometria();
     void ActualizarListaCola();

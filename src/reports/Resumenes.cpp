@@ -1,6 +1,10 @@
 #include "reports/Resumenes.h"
 
+#include "reports/EstadoDiplomas.h"
+#include "reports/EstadoProvincias.h"
+#include "reports/ListadoLibro.h"
 #include "reports/Resumen.h"
+#include "reports/ResumenAperturas.h"
 #include "reports/ResumenCuadriculas.h"
 #include "reports/ResumenDiploma.h"
 #include "reports/ResumenPrimeros.h"
@@ -26,7 +30,13 @@ ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
         p.conDestino = ResumenCuadriculas;
         p.mapa = true;
     }
+    if (resumen == QLatin1String("Prefijos") || resumen == QLatin1String("DXCC") ||
+        resumen == QLatin1String("ZonasCQ") || resumen == QLatin1String("Continentes"))
+        p.conDestino = ResumenPrefijos;
+    if (resumen == QLatin1String("Provincias")) p.conDestino = ResumenProvincias;
     if (EsTipoDiploma(resumen)) p.conDestino = ResumenDiploma;
+    if (resumen == QLatin1String("Listado")) p.conDestino = ListadoLibro;
+    if (resumen == QLatin1String("Aperturas")) p.conDestino = ResumenAperturas;
     return p;
 }
 

@@ -272,7 +272,11 @@ private slots:
             {"MRDiplomas(51)", "Diploma01"},  {"EstadisticasPropa", "EstadisticasPropa"},
             {"ListarLibro", "Listado"},       {"MImpresiones(2)", "Etiquetas"},
         };
-        for (const auto& [item, resumen] : resumenes) QVERIFY2(w.Item(item)->isEnabled() == HayResumen(resumen), item);
+        // A hidden award slot keeps its handler; Qt reports a hidden item as disabled.
+        for (const auto& [item, resumen] : resumenes) {
+            QVERIFY2(w.TieneOrden(QString::fromLatin1(item)) == HayResumen(resumen), item);
+            if (w.Item(item)->isVisible()) QVERIFY2(w.Item(item)->isEnabled() == HayResumen(resumen), item);
+        }
 
         // A call typed enables the station's commands that have a window.
         Poner(w, "TBIndicativo", "EA3XYZ");
