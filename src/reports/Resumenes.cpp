@@ -3,6 +3,7 @@
 #include "reports/EstadoDiplomas.h"
 #include "reports/EstadoProvincias.h"
 #include "reports/ListadoLibro.h"
+#include "reports/Estadisticas.h"
 #include "reports/Resumen.h"
 #include "reports/ResumenAperturas.h"
 #include "reports/ResumenCuadriculas.h"
@@ -37,6 +38,8 @@ ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
     if (EsTipoDiploma(resumen)) p.conDestino = ResumenDiploma;
     if (resumen == QLatin1String("Listado")) p.conDestino = ListadoLibro;
     if (resumen == QLatin1String("Aperturas")) p.conDestino = ResumenAperturas;
+    if (resumen == QLatin1String("EstadisticasPropa")) p.sinDestino = EstadisticaPropagacion;
+    if (resumen == QLatin1String("EstadisticasBanda")) p.sinDestino = EstadisticaBandas;
     return p;
 }
 
