@@ -71,6 +71,11 @@ Condicion CondicionMiLocator(const OpcionesResumen& o) {
                  {PrincipioLiteral(o.Locator)});
 }
 
+Condicion CondicionMiLocatorGuardado(const OpcionesResumen& o) {
+    if (o.Locator.isEmpty()) return {};
+    return Trozo(QStringLiteral("AND MiLocator LIKE ? ESCAPE '\\' "), {PrincipioLiteral(o.Locator)});
+}
+
 Condicion CondicionBanda(const QString& eleccion) {
     if (eleccion == TextoNoWarc) {
         Condicion c = Trozo(QStringLiteral("AND ("));
