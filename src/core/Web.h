@@ -11,6 +11,14 @@ class Form;
 // The address goes to the browser as one argument, never through a shell.
 void AbrirPaginaWeb(const QString& direccion);
 
+// The address of one of the Help menu's web pages: "SitioWeb" (the
+// program's), "ComunidadUsuarios" (the users' community) or "SitioWebXX9XX"
+// (its makers'), in English when Idioma is 2, else in Spanish. The addresses
+// come from ayuda/web.tsv in the program folder, which a packager may change;
+// an address without a scheme names a page of the language's help folder.
+// Empty for a key the file does not hold.
+QString DireccionWeb(const QString& clave);
+
 // Linux has no system registry: every value reads as not there (an empty
 // text), which is what the registry gives for a missing key.
 QString LeerValorRegistro(const QString& clave, const QString& nombreValor);

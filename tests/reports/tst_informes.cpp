@@ -6,9 +6,9 @@
 
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
+#include "ResumenesDePrueba.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
-#include "core/Texto8Bits.h"
 #include "core/Textos.h"
 #include "db/Database.h"
 #include "platform/MsgBox.h"
@@ -38,30 +38,12 @@ void Anyadir(const Contacto& c) {
 }
 
 OpcionesResumen Opciones(const QString& resumen) {
-    OpcionesResumen o;
-    o.Resumen = resumen;
-    o.Desde = QStringLiteral("01/01/1990");
-    o.Hasta = QStringLiteral("31/12/2030");
-    o.TextoFonia = QStringLiteral("Fonía");
-    o.TextoMixto = QStringLiteral("Mixto");
-    o.TextoTodoModo = QStringLiteral("Todos");
-    o.TextoTerrestre = QStringLiteral("Terrestre");
-    o.TextoTerrestreEME = QStringLiteral("Terrestre y EME");
-    o.Modo = o.TextoTodoModo;
-    o.Banda = TextoTodas;
-    o.Propa = TextoTodas;
+    OpcionesResumen o = OpcionesDePrueba(resumen);
     o.Distancia = QStringLiteral("0");
     return o;
 }
 
-// The lines of a summary file, decoded, without their CR LF.
-QStringList LeerLineas(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList lineas = Texto8BitsAUnicode(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
-    return lineas;
-}
+QStringList LeerLineas(const QString& path) { return LineasDeResumen(path); }
 
 QString Pantalla() { return FicheroDeDestino(kDestinoPantalla); }
 
@@ -96,12 +78,7 @@ private:
 
 void TestInformes::init() {
     carpeta_ = std::make_unique<ProgramFolder>();
-    AbrirBasesDePrueba(*carpeta_);
-    CargarListasTablas();
-    TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
-    TextoTodasMenos50Mhz = ObtenerTexto(QStringLiteral("TodasMenos50Mhz"));
-    TextoNoWarc = ObtenerTexto(QStringLiteral("NoWarc"));
-    TextoSatelite = ObtenerTexto(QStringLiteral("Satelite"));
+    AbrirBasesParaResumenes(*carpeta_);
     BDConfig.execute(QStringLiteral(
         "UPDATE Configuracion SET IndicativoPrincipal = 'EA3QQQ', Locator = 'JN11CK', NroLineasLog = 50"));
     LocatorHabitual = QStringLiteral("JN01AA");

@@ -12,9 +12,9 @@
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
 #include "PruebaPrincipal.h"
+#include "ResumenesDePrueba.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
-#include "core/Texto8Bits.h"
 #include "core/Textos.h"
 #include "db/Database.h"
 #include "platform/Controls.h"
@@ -47,21 +47,7 @@ void Anyadir(const Contacto& c) {
                    c.completado, c.miLocator, c.observacio, c.estacion});
 }
 
-OpcionesResumen OpcionesBase() {
-    OpcionesResumen o;
-    o.Resumen = QStringLiteral("QSOs");
-    o.Desde = QStringLiteral("01/01/1990");
-    o.Hasta = QStringLiteral("31/12/2030");
-    o.TextoFonia = QStringLiteral("Fonía");
-    o.TextoMixto = QStringLiteral("Mixto");
-    o.TextoTodoModo = QStringLiteral("Todos");
-    o.TextoTerrestre = QStringLiteral("Terrestre");
-    o.TextoTerrestreEME = QStringLiteral("Terrestre y EME");
-    o.Modo = o.TextoTodoModo;
-    o.Banda = TextoTodas;
-    o.Propa = TextoTodas;
-    return o;
-}
+OpcionesResumen OpcionesBase() { return OpcionesDePrueba(QStringLiteral("QSOs")); }
 
 QStringList Estaciones(const Condicion& donde) {
     ConsultaResumen q(QStringLiteral("Estacion"), donde, QStringLiteral("FechaHora, rowid"));
@@ -70,16 +56,7 @@ QStringList Estaciones(const Condicion& donde) {
     return e;
 }
 
-// The lines of a summary file, decoded, without their CR LF.
-QStringList LeerLineas(const QString& path, QByteArray* bytes = nullptr) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray datos = f.readAll();
-    if (bytes) *bytes = datos;
-    QStringList lineas = Texto8BitsAUnicode(datos).split(QStringLiteral("\r\n"));
-    if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
-    return lineas;
-}
+QStringList LeerLineas(const QString& path, QByteArray* bytes = nullptr) { return LineasDeResumen(path, bytes); }
 
 }  // namespace
 
@@ -131,12 +108,7 @@ private:
 
 void TestResumenes::init() {
     carpeta_ = std::make_unique<ProgramFolder>();
-    AbrirBasesDePrueba(*carpeta_);
-    CargarListasTablas();
-    TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
-    TextoTodasMenos50Mhz = ObtenerTexto(QStringLiteral("TodasMenos50Mhz"));
-    TextoNoWarc = ObtenerTexto(QStringLiteral("NoWarc"));
-    TextoSatelite = ObtenerTexto(QStringLiteral("Satelite"));
+    AbrirBasesParaResumenes(*carpeta_);
     BDConfig.execute(
         QStringLiteral("UPDATE Configuracion SET IndicativoPrincipal = 'EA3QQQ', Locator = 'JN11CK', "
                        "OtrosLocators = 'JN12AA IN80DE'"));
