@@ -6,18 +6,19 @@
 #include "platform/VB.h"
 #include "radio/Locators.h"
 
-TablaIniciales::TablaIniciales()
+TablaDeTrabajo::TablaDeTrabajo(const QString& tabla)
     : bd_(db::Database::open(FicheroPrograma(QStringLiteral("work.mdb")), db::OpenMode::Exclusive)) {
     transaccion_ = std::make_unique<db::Transaction>(bd_);
-    bd_.execute(QStringLiteral("DELETE FROM Iniciales"));
+    // The table name is one of the program's own, never outside input.
+    bd_.execute(QStringLiteral("DELETE FROM ") + tabla);
 }
 
-TablaIniciales::~TablaIniciales() {
+TablaDeTrabajo::~TablaDeTrabajo() {
     transaccion_.reset();
     bd_.close();
 }
 
-void TablaIniciales::Confirmar() { transaccion_->commit(); }
+void TablaDeTrabajo::Confirmar() { transaccion_->commit(); }
 
 qint32 KilometrosEnteros(double kms) { return static_cast<qint32>(std::nearbyint(kms)); }
 

@@ -6,19 +6,18 @@
 
 #include "db/Database.h"
 
-// The scratch table Iniciales of work.mdb, shared by the worked squares and
-// the first contacts summaries: work.mdb is held exclusively for the run,
-// the table is emptied and filled in one transaction, and its rows stay
-// until the next run of either summary.
-class TablaIniciales {
+// A scratch table of work.mdb for one summary run: work.mdb is held
+// exclusively for the run, the table is emptied and filled in one
+// transaction, and its rows stay until the next run that uses it.
+class TablaDeTrabajo {
 public:
     // Opens work.mdb of the program folder, starts the transaction and
     // empties the table. Throws db::Error when work.mdb is missing or in use.
-    TablaIniciales();
+    explicit TablaDeTrabajo(const QString& tabla);
     // Without Confirmar the rows written are rolled back.
-    ~TablaIniciales();
-    TablaIniciales(const TablaIniciales&) = delete;
-    TablaIniciales& operator=(const TablaIniciales&) = delete;
+    ~TablaDeTrabajo();
+    TablaDeTrabajo(const TablaDeTrabajo&) = delete;
+    TablaDeTrabajo& operator=(const TablaDeTrabajo&) = delete;
 
     db::Database& Base() { return bd_; }
     // Commits the rows written.
@@ -27,6 +26,13 @@ public:
 private:
     db::Database bd_;
     std::unique_ptr<db::Transaction> transaccion_;
+};
+
+// The scratch table Iniciales, shared by the worked squares and the first
+// contacts summaries.
+class TablaIniciales : public TablaDeTrabajo {
+public:
+    TablaIniciales() : TablaDeTrabajo(QStringLiteral("Iniciales")) {}
 };
 
 // A distance in kilometres taken to the nearest whole kilometre, halves to

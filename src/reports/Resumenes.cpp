@@ -1,5 +1,8 @@
 #include "reports/Resumenes.h"
 
+#include "reports/ActivityDX.h"
+#include "reports/CuadriculasBuscadas.h"
+#include "reports/EtiquetasSeleccion.h"
 #include "reports/Resumen.h"
 #include "reports/ResumenCuadriculas.h"
 #include "reports/ResumenPrimeros.h"
@@ -25,6 +28,15 @@ ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
         p.conDestino = ResumenCuadriculas;
         p.mapa = true;
     }
+    if (resumen == QLatin1String("ActivityDX")) {
+        p.conDestino = ResumenActivityDX;
+        p.mapa = true;
+    }
+    if (resumen == QLatin1String("MWS")) {
+        p.conDestino = ResumenMWS;
+        p.mapa = true;
+    }
+    if (resumen == QLatin1String("Etiquetas")) p.sinDestino = SeleccionEtiquetas;
     return p;
 }
 
