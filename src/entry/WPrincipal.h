@@ -176,6 +176,8 @@ protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
     void Form_Resize() override;
+    // The menu bar and the toolbar span the window's width at every size.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Menus and toolbar (WPrincipalMenus.cpp, WPrincipalBarra.cpp).

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QToolBar>
 
 #include "core/Globales.h"
@@ -72,9 +73,14 @@ void WPrincipal::ColocarFilas(const double (&arriba)[14]) {
     poner("LVRegNo", arriba[0]);
 }
 
+void WPrincipal::resizeEvent(QResizeEvent* event) {
+    Menu->setGeometry(0, 0, width(), AltoMenu());
+    Toolbar1->setGeometry(0, AltoMenu(), width(), disenyo::kAltoBarra);
+    vb::Form::resizeEvent(event);
+}
+
 void WPrincipal::Form_Resize() {
     using namespace disenyo;
-    Toolbar1->setGeometry(0, AltoMenu(), width(), kAltoBarra);
     if (isMinimized()) return;
     const int anchoCliente = width();
     const int altoCliente = height() - AltoMenu();

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 #include "core/Globales.h"
 #include "core/Textos.h"
@@ -28,6 +29,24 @@ bool EsComandoEstacion(const QString& nombre) {
            nombre == QLatin1String("VHFDBAccQSO") || nombre == QLatin1String("MImpresiones(1)");
 }
 
+// A menu bar whose titles sit closer together than the desktop's style
+// puts them, so that the ten menus share the window's designed width in
+// every language.
+class EstiloBarraMenus : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcion, const QSize& contenido,
+                           const QWidget* control) const override {
+        QSize tamanyo = QProxyStyle::sizeFromContents(tipo, opcion, contenido, control);
+        if (tipo == CT_MenuBarItem && !contenido.isEmpty()) tamanyo.setWidth(contenido.width() + 10);
+        return tamanyo;
+    }
+    int pixelMetric(PixelMetric medida, const QStyleOption* opcion, const QWidget* control) const override {
+        if (medida == PM_MenuBarItemSpacing) return 0;
+        return QProxyStyle::pixelMetric(medida, opcion, control);
+    }
+};
+
 // Builds the menus, keeping the key of every caption in menu order.
 class Constructor {
 public:
@@ -36,7 +55,8 @@ public:
         : ventana_(ventana), barra_(barra), claves_(claves), ejecutar_(std::move(ejecutar)) {}
 
     QMenu* Menu(const char* nombre, const char* clave) {
-        QMenu* m = barra_->addMenu(QString());
+        // Named until the texts come, so that the bar has its height from the start.
+        QMenu* m = barra_->addMenu(QString::fromLatin1(nombre));
         m->setObjectName(QString::fromLatin1(nombre));
         if (clave) claves_.emplace_back(m->menuAction(), clave);
         return m;
@@ -98,6 +118,9 @@ void WPrincipal::CrearMenus() {
     Menu = new QMenuBar(this);
     Menu->setObjectName(QStringLiteral("Menu"));
     Menu->setNativeMenuBar(false);
+    auto* estilo = new EstiloBarraMenus();
+    estilo->setParent(Menu);
+    Menu->setStyle(estilo);
     std::vector<std::pair<QAction*, const char*>> claves;
     Constructor c(*this, Menu, claves, [this](const QString& nombre) { EjecutarOrden(nombre); });
     using K = QKeySequence;

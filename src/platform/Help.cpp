@@ -183,7 +183,7 @@ public:
         forward_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
         contentsButton_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         searchButton_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-        helpButton_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+        helpButton_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
         auto* buttons = new QHBoxLayout;
         buttons->setContentsMargins(6, 4, 6, 0);
         for (QToolButton* b : {back_, forward_, contentsButton_, searchButton_, helpButton_}) {
@@ -211,7 +211,7 @@ public:
         splitter->addWidget(tabs_);
         splitter->addWidget(browser_);
         splitter->setStretchFactor(1, 1);
-        splitter->setSizes({TwipsToPixels(3600), TwipsToPixels(8400)});
+        splitter->setSizes({TwipsToPixels(4800), TwipsToPixels(10200)});
         splitter->setChildrenCollapsible(false);
 
         auto* layout = new QVBoxLayout(this);
@@ -219,7 +219,7 @@ public:
         layout->setSpacing(4);
         layout->addLayout(buttons);
         layout->addWidget(splitter, 1);
-        resize(TwipsToPixels(12000), TwipsToPixels(8400));
+        resize(TwipsToPixels(15000), TwipsToPixels(10500));
 
         browser_->setOpenExternalLinks(true);
         connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);

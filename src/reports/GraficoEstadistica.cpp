@@ -5,10 +5,11 @@
 #include <QBarSet>
 #include <QBrush>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -22,6 +23,12 @@ namespace {
 // Colours that stay apart from each other on screen and in grey on paper.
 constexpr QRgb kColores[] = {0x4e79a7, 0xf28e2b, 0x59a14f, 0xe15759, 0x76b7b2, 0xedc948, 0xb07aa1, 0xff9da7,
                              0x9c755f, 0xbab0ac, 0x2f4b7c, 0xd45087, 0x8cd17d, 0x665191, 0xff7c43, 0x003f5c};
+
+// The share of the whole, in per cent, a slice needs for its own label.
+constexpr double kPartePastelConRotulo = 4;
+
+// Over everything the chart draws itself.
+constexpr qreal kZEncima = 20;
 
 // Part of a category's width the bars of the one category take together.
 constexpr qreal kAnchoBarras = 0.8;
@@ -63,13 +70,16 @@ GraficoEstadistica::GraficoEstadistica() {
     setAnimationOptions(QChart::NoAnimation);
     setBackgroundRoundness(0);
     setMargins(QMargins(6, 6, 6, 6));
-    legend()->setAlignment(Qt::AlignRight);
-    legend()->setFont(FuenteGrafico(8));
+    // The chart lays out its own legend, in as many columns as the rows need.
+    legend()->setVisible(false);
+    // The margins hold the legend; they must not set the chart's size.
+    setMinimumSize(QSizeF(50, 50));
     vacio_ = new QGraphicsSimpleTextItem(this);
     vacio_->setFont(FuenteGrafico(10));
     vacio_->setBrush(QColor(90, 90, 90));
     vacio_->setVisible(false);
     connect(this, &QChart::plotAreaChanged, this, [this] { Colocar(); });
+    connect(this, &QGraphicsWidget::geometryChanged, this, [this] { ColocarLeyenda(); });
 }
 
 GraficoEstadistica::~GraficoEstadistica() = default;
@@ -83,6 +93,7 @@ void GraficoEstadistica::Dibujar(int tipo, const QStringList& rotulos, const QLi
     qDeleteAll(caras_);
     caras_.clear();
     removeAllSeries();
+    rotulos_ = rotulos.mid(0, std::min(rotulos.size(), cuentas.size()));
     for (QAbstractAxis* eje : axes()) {
         removeAxis(eje);
         delete eje;
@@ -90,7 +101,7 @@ void GraficoEstadistica::Dibujar(int tipo, const QStringList& rotulos, const QLi
     tipo_ = tipo == kDiagramaPastel || tipo == kDiagramaBarras3D ? tipo : kDiagramaBarras;
     filas_ = static_cast<int>(std::min(rotulos.size(), cuentas.size()));
     vacio_->setVisible(filas_ == 0);
-    legend()->setVisible(filas_ > 0);
+    ColocarLeyenda();
     if (filas_ == 0) {
         Colocar();
         return;
@@ -101,19 +112,18 @@ void GraficoEstadistica::Dibujar(int tipo, const QStringList& rotulos, const QLi
         qint64 total = 0;
         for (int i = 0; i < filas_; ++i) total += cuentas.at(i);
         for (int i = 0; i < filas_; ++i) {
+            // The slices too thin to carry a label leave it to the legend.
             const double parte = total > 0 ? 100.0 * cuentas.at(i) / total : 0;
             QPieSlice* porcion = pastel->append(
                 QStringLiteral("%1 (%2 %)").arg(cuentas.at(i)).arg(parte, 0, 'f', parte < 10 ? 1 : 0), cuentas.at(i));
             porcion->setColor(ColorFila(i));
             porcion->setBorderColor(Qt::white);
-            porcion->setLabelVisible(true);
+            porcion->setLabelVisible(parte >= kPartePastelConRotulo);
             porcion->setLabelFont(FuenteGrafico(8));
+            porcion->setLabelArmLengthFactor(0.12);
         }
-        pastel->setPieSize(0.72);
+        pastel->setPieSize(0.66);
         addSeries(pastel);
-        // The legend names the rows; the slices carry their counts.
-        const QList<QLegendMarker*> marcas = legend()->markers(pastel);
-        for (int i = 0; i < marcas.size() && i < filas_; ++i) marcas.at(i)->setLabel(rotulos.at(i));
         Colocar();
         return;
     }
@@ -153,6 +163,47 @@ void GraficoEstadistica::Dibujar(int tipo, const QStringList& rotulos, const QLi
     addAxis(valores, Qt::AlignLeft);
     barras->attachAxis(valores);
     Colocar();
+}
+
+QStringList GraficoEstadistica::Leyenda() const { return rotulos_; }
+
+// At the right: a coloured mark and the label of each row, down the first
+// column and on into the next when the chart's height is full; the plot
+// gives up the room the columns take.
+void GraficoEstadistica::ColocarLeyenda() {
+    qDeleteAll(leyenda_);
+    leyenda_.clear();
+    const QFont fuente = FuenteGrafico(8);
+    const QFontMetricsF medidas(fuente);
+    const qreal alto = medidas.height() + 4;
+    const qreal lado = medidas.height() * 0.75;
+    const QRectF zona = rect().adjusted(6, 10, -6, -10);
+    // Not laid out yet: the legend waits for the chart's real size.
+    if (zona.height() < 2 * alto || zona.width() < 100) return;
+    const int porColumna = std::max(1, static_cast<int>(zona.height() / alto));
+    qreal ancho = 0;
+    for (const QString& r : rotulos_) ancho = std::max(ancho, medidas.horizontalAdvance(r));
+    const qreal anchoColumna = lado + 6 + ancho + 12;
+    const int columnas = rotulos_.isEmpty() ? 0 : (static_cast<int>(rotulos_.size()) + porColumna - 1) / porColumna;
+    const int filasPorColumna = columnas == 0 ? 0 : (static_cast<int>(rotulos_.size()) + columnas - 1) / columnas;
+    const qreal izquierda = zona.right() - columnas * anchoColumna;
+    const qreal arriba = zona.top() + std::max<qreal>(0, (zona.height() - filasPorColumna * alto) / 2);
+    for (int i = 0; i < rotulos_.size(); ++i) {
+        const qreal x = izquierda + (i / filasPorColumna) * anchoColumna;
+        const qreal y = arriba + (i % filasPorColumna) * alto;
+        auto* marca = new QGraphicsRectItem(x, y + (alto - lado) / 2, lado, lado, this);
+        marca->setBrush(ColorFila(i));
+        marca->setPen(QPen(ColorFila(i).darker(130), 0.8));
+        auto* texto = new QGraphicsSimpleTextItem(rotulos_.at(i), this);
+        texto->setFont(fuente);
+        texto->setBrush(QColor(40, 40, 40));
+        texto->setPos(x + lado + 6, y + (alto - medidas.height()) / 2);
+        marca->setZValue(kZEncima);
+        texto->setZValue(kZEncima);
+        leyenda_ << marca << texto;
+    }
+    const int derecha = 6 + static_cast<int>(std::ceil(columnas * anchoColumna));
+    if (margins().right() != derecha) setMargins(QMargins(6, 6, derecha, 6));
 }
 
 void GraficoEstadistica::Colocar() {
@@ -209,7 +260,13 @@ void GraficoEstadistica::ColocarProfundidad() {
         cuenta->setBrush(QColor(40, 40, 40));
         const QRectF texto = cuenta->boundingRect();
         cuenta->setPos((arriba.x() + abajo.x() + dx) / 2 - texto.width() / 2, arriba.y() - dy - texto.height() - 1);
-        cuenta->setZValue(z);
-        caras_ << lado << tapa << cuenta;
+        // Over every bar, on a light ground, so that a low bar's count beside
+        // a high one reads.
+        auto* fondo = new QGraphicsRectItem(cuenta->mapRectToParent(texto).adjusted(-1, 0, 1, 0), this);
+        fondo->setBrush(QColor(255, 255, 255, 210));
+        fondo->setPen(Qt::NoPen);
+        fondo->setZValue(kZEncima);
+        cuenta->setZValue(kZEncima + 1);
+        caras_ << lado << tapa << fondo << cuenta;
     }
 }

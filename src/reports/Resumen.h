@@ -229,6 +229,9 @@ public:
 
     void EscribirLinea(const QString& linea);
     void NuevaPagina();
+    // Bold print for the lines that follow, on the printer only: for the
+    // summaries that write page headers of their own.
+    void Negrita(bool negrita);
     // Writes the page header of the kind, advances the page number and
     // returns the number of lines written (0 for the map).
     int CabeceraPagina(int& pagina);

@@ -590,6 +590,8 @@ private slots:
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
         QTest::qWait(100);
         w.grab().save(QStringLiteral("%1/menus_%2_diseno.png").arg(carpeta, tag));
+        qInfo() << "menu bar" << w.Menu->sizeHint() << w.Menu->geometry() << "toolbar" << w.Toolbar1->geometry()
+                << "frame" << Campo(w, "FAltaQSOs")->geometry() << "window" << w.size();
         for (QMenu* menu : {w.Archivo, w.Configuracion, w.TextoResumenes, w.Impresiones, w.Ayuda}) {
             w.Menu->setActiveAction(menu->menuAction());
             QTest::qWait(150);
@@ -597,7 +599,10 @@ private slots:
             p.save(QStringLiteral("%1/menus_%2_%3.png").arg(carpeta, tag, menu->objectName()));
             menu->hide();
         }
+        // Without a window manager a maximised window keeps its size: it gets the screen's.
         w.showMaximized();
+        QTest::qWait(300);
+        if (w.width() < w.screen()->availableGeometry().width()) w.setGeometry(w.screen()->availableGeometry());
         QTest::qWait(300);
         w.grab().save(QStringLiteral("%1/menus_%2_max.png").arg(carpeta, tag));
     }

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QMimeData>
 #include <QPieSeries>
 #include <QPushButton>
@@ -31,6 +30,7 @@
 #include "platform/Printer.h"
 #include "radio/Locators.h"
 #include "reports/Estadisticas.h"
+#include "reports/GraficoEstadistica.h"
 #include "reports/Resumen.h"
 #include "reports/Resumenes.h"
 #include "reports/WEstadisticas.h"
@@ -431,9 +431,8 @@ void TestEstadisticas::filasDelGrafico() {
     WEstadisticas& w = AbrirGrafico({QStringLiteral("T"), QStringLiteral("ES"), QStringLiteral("EME")}, {12, 3, 1});
     QAbstractSeries* serie = w.MSChart1->chart()->series().at(0);
     // The legend names the rows in the order given, whatever the type.
-    QStringList leyenda;
-    for (QLegendMarker* m : w.MSChart1->chart()->legend()->markers(serie)) leyenda << m->label();
-    QCOMPARE(leyenda, QStringList({"T", "ES", "EME"}));
+    auto* grafico = static_cast<GraficoEstadistica*>(w.MSChart1->chart());
+    QCOMPARE(grafico->Leyenda(), QStringList({"T", "ES", "EME"}));
     QList<qreal> valores;
     if (tipo == 14) {
         for (QPieSlice* s : static_cast<QPieSeries*>(serie)->slices()) valores << s->value();
@@ -448,7 +447,7 @@ void TestEstadisticas::filasDelGrafico() {
     w.Unload();
     AbrirGrafico({}, {});
     QVERIFY(w.MSChart1->chart()->series().isEmpty());
-    QVERIFY(!w.MSChart1->chart()->legend()->isVisible());
+    QVERIFY(grafico->Leyenda().isEmpty());
 }
 
 void TestEstadisticas::cierre_data() {
