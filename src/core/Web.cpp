@@ -53,6 +53,7 @@ QString ElegirFicheroImagen(vb::Form& ventana, const QString& tipo, const QStrin
     vb::FileDialog dialogo;
     const QString extension = tipo == QLatin1String("BMP")   ? QStringLiteral("bmp")
                               : tipo == QLatin1String("WMF") ? QStringLiteral("wmf")
+                              : tipo == QLatin1String("SVG") ? QStringLiteral("svg")
                                                              : QString();
     if (!extension.isEmpty()) {
         dialogo.FileName = QDir(inicio).filePath(QStringLiteral("*.") + extension);

@@ -23,7 +23,7 @@ QString DireccionWeb(const QString& clave);
 // text), which is what the registry gives for a missing key.
 QString LeerValorRegistro(const QString& clave, const QString& nombreValor);
 
-// Asks for the name of a picture file to write ("BMP" or "WMF"), starting in
+// Asks for the name of a picture file to write ("BMP", "WMF" or "SVG"), starting in
 // the folder used last time; remembers the folder chosen. Empty on cancel.
 // Further kinds ("PNG") are offered after the first.
 QString ElegirFicheroImagen(vb::Form& ventana, const QString& tipo, const QStringList& otrosTipos = {});

@@ -110,7 +110,7 @@ WColaQSLs::WColaQSLs() : vb::Form(QStringLiteral("WColaQSLs")) {
         vb::SetControlName(FMuestra[i], vb::ElementName(QStringLiteral("FMuestra"), i));
         vb::Place(FMuestra[i], kMuestraIzq, kMuestraSup, 6135, 2655);
         FMuestra[i]->setCursor(Qt::PointingHandCursor);
-        FMuestra[i]->Click = [this](Elemento) { FormatoEtiqueta_Click(); };
+        FMuestra[i]->installEventFilter(this);
     }
 
     connect(FGQSOs, &vb::FlexGrid::Click, this, &WColaQSLs::FGQSOs_Click);
@@ -122,8 +122,10 @@ WColaQSLs::WColaQSLs() : vb::Form(QStringLiteral("WColaQSLs")) {
     LTipoEtiq->installEventFilter(this);
 }
 
+// A click on the type caption or anywhere on the sample opens the label settings.
 bool WColaQSLs::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == LTipoEtiq && evento->type() == QEvent::MouseButtonRelease &&
+    const bool pulsable = objeto == LTipoEtiq || objeto == FMuestra[0] || objeto == FMuestra[1];
+    if (pulsable && evento->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
         FormatoEtiqueta_Click();
         return true;

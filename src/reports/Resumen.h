@@ -121,6 +121,8 @@ Condicion CondicionModo(const OpcionesResumen& o);
 // Contacts whose own locator begins with the chosen one, and those without
 // own locator (each summary places those by the usual own locator).
 Condicion CondicionMiLocator(const OpcionesResumen& o);
+// Only the contacts whose stored own locator begins with the chosen one.
+Condicion CondicionMiLocatorGuardado(const OpcionesResumen& o);
 // A band name or one of the pseudo-band texts.
 Condicion CondicionBanda(const QString& eleccion);
 Condicion CondicionPropagacion(const OpcionesResumen& o);
@@ -227,6 +229,9 @@ public:
 
     void EscribirLinea(const QString& linea);
     void NuevaPagina();
+    // Bold print for the lines that follow, on the printer only: for the
+    // summaries that write page headers of their own.
+    void Negrita(bool negrita);
     // Writes the page header of the kind, advances the page number and
     // returns the number of lines written (0 for the map).
     int CabeceraPagina(int& pagina);

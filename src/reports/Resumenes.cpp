@@ -1,7 +1,11 @@
 #include "reports/Resumenes.h"
 
+#include "reports/ActivityDX.h"
+#include "reports/CuadriculasBuscadas.h"
+#include "reports/Estadisticas.h"
 #include "reports/EstadoDiplomas.h"
 #include "reports/EstadoProvincias.h"
+#include "reports/EtiquetasSeleccion.h"
 #include "reports/ListadoLibro.h"
 #include "reports/Resumen.h"
 #include "reports/ResumenAperturas.h"
@@ -37,6 +41,17 @@ ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
     if (EsTipoDiploma(resumen)) p.conDestino = ResumenDiploma;
     if (resumen == QLatin1String("Listado")) p.conDestino = ListadoLibro;
     if (resumen == QLatin1String("Aperturas")) p.conDestino = ResumenAperturas;
+    if (resumen == QLatin1String("EstadisticasPropa")) p.sinDestino = EstadisticaPropagacion;
+    if (resumen == QLatin1String("EstadisticasBanda")) p.sinDestino = EstadisticaBandas;
+    if (resumen == QLatin1String("ActivityDX")) {
+        p.conDestino = ResumenActivityDX;
+        p.mapa = true;
+    }
+    if (resumen == QLatin1String("MWS")) {
+        p.conDestino = ResumenMWS;
+        p.mapa = true;
+    }
+    if (resumen == QLatin1String("Etiquetas")) p.sinDestino = SeleccionEtiquetas;
     return p;
 }
 

@@ -269,6 +269,10 @@ void SalidaResumen::NuevaPagina() {
     pendiente_ += "\f\r\n";
 }
 
+void SalidaResumen::Negrita(bool negrita) {
+    if (EsImpresora() && abierta_) NegritaImpresora(negrita);
+}
+
 int SalidaResumen::CabeceraPagina(int& pagina) {
     if (EsMapa()) return 0;
     const QString& r = o_.Resumen;

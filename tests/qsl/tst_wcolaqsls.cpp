@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
@@ -434,7 +435,16 @@ private slots:
         QCOMPARE(p.pages[0].colorMode, modo);
     }
 
+    void theSettingsAreReadAgainWhenTheDialogCloses_data() {
+        QTest::addColumn<QString>("desde");
+        QTest::newRow("toolbar") << "Formato";
+        QTest::newRow("menu") << "FormatoEtiqueta";
+        QTest::newRow("type caption") << "LTipoEtiq";
+        QTest::newRow("sample") << "FMuestra";
+    }
+
     void theSettingsAreReadAgainWhenTheDialogCloses() {
+        QFETCH(QString, desde);
         Encolar(3);
         WColaQSLs& w = Abrir();
         w.FGQSOs->SetRow(2);
@@ -444,7 +454,15 @@ private slots:
             Configurar("CIEQTipoEtiq = 2, CIEQFmtoEtiq = 1", {});
             f.Unload();
         });
-        w.Boton("Formato")->trigger();
+        if (desde == "Formato")
+            w.Boton("Formato")->trigger();
+        else if (desde == "FormatoEtiqueta")
+            w.FormatoEtiqueta->trigger();
+        else if (desde == "LTipoEtiq")
+            QTest::mouseClick(w.LTipoEtiq, Qt::LeftButton);
+        else
+            QTest::mouseClick(w.FMuestra[0], Qt::LeftButton, {}, QPoint(w.FMuestra[0]->width() - 3, 3));
+        QVERIFY(!vb::Instance<WConfigImprEtiqQSL>().isVisible());
         QCOMPARE(w.TBTipoEtiq->text(), ObtenerTexto("TipoEtiq2"));
         QCOMPARE(w.Hoja(), *GeometriaFija(2));
         QVERIFY(w.FMuestra[1]->isVisible());

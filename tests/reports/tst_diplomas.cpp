@@ -1,6 +1,9 @@
 #include <QtTest>
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <memory>
 
@@ -12,12 +15,16 @@
 #include "core/Textos.h"
 #include "db/Database.h"
 #include "db/Statement.h"
+#include "platform/Controls.h"
 #include "platform/Error.h"
+#include "platform/Form.h"
 #include "platform/MsgBox.h"
+#include "platform/Process.h"
 #include "radio/Mapas.h"
 #include "reports/Diplomas.h"
 #include "reports/Resumen.h"
 #include "reports/ResumenDiploma.h"
+#include "reports/WResumenes.h"
 
 namespace {
 
@@ -139,6 +146,7 @@ private slots:
     void estadoDiplomaSatelite();
     void saltoDePagina();
     void sinRegistros();
+    void ventanaEstadoDiploma();
 
 private:
     std::unique_ptr<ProgramFolder> carpeta_;
@@ -165,6 +173,8 @@ void TestDiplomas::init() {
 }
 
 void TestDiplomas::cleanup() {
+    vb::FreeInstances();
+    vb::SetProcessResponder({});
     EstablecerAlCambiarDiplomas({});
     vb::SetMessageResponder({});
     CerrarBasesDePrueba();
@@ -521,6 +531,36 @@ void TestDiplomas::sinRegistros() {
     QCOMPARE(mensajes_.size(), 1);
     QCOMPARE(mensajes_.at(0).text, ObtenerTexto(QStringLiteral("NoRegistros")));
     QVERIFY(!QFile::exists(Pantalla()));
+}
+
+void TestDiplomas::ventanaEstadoDiploma() {
+    Contacto c;
+    c.referencia = QStringLiteral("EU-001");
+    c.fechaHora = QStringLiteral("1985-03-01 10:00:00");
+    Anyadir(c);
+    QList<vb::ProcessRecord> procesos;
+    vb::SetProcessResponder([&](const vb::ProcessRecord& p) {
+        procesos << p;
+        return 1;
+    });
+    // Deliberate mend: award status starts even though no dates were ever
+    // stored, since it reads none and shows no date boxes.
+    WResumenes::Abrir(QStringLiteral("Diploma02"), -1);
+    WResumenes& w = vb::Instance<WResumenes>();
+    QVERIFY(w.Caption().contains(QStringLiteral("IOTA")));
+    QCOMPARE(w.HelpContextID(), 145);
+    // Award status has no dates, distance, propagation or map.
+    for (QWidget* oculto :
+         std::initializer_list<QWidget*>{w.MEDesde, w.MEHasta, w.TBDistancia, w.CPropa, w.BMapaEuropa, w.BMapaMundo})
+        QVERIFY(!oculto->isVisible());
+    w.CBanda->setCurrentIndex(w.CBanda->findText(TextoTodas));
+    QTest::mouseClick(w.BAPantalla, Qt::LeftButton);
+    QVERIFY2(mensajes_.isEmpty(), qPrintable(mensajes_.value(0).text));
+    QCOMPARE(procesos.size(), 1);
+    const QStringList lineas = LeerLineas(Pantalla());
+    QCOMPARE(lineas.size(), 12);
+    QCOMPARE(lineas.at(9), Linea("EU-001", 1, 0, "EA3AAA", "01/03/1985 10:00"));
+    QVERIFY(!w.isVisible());
 }
 
 QTEST_MAIN(TestDiplomas)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <memory>
@@ -13,11 +14,15 @@
 #include "core/Texto8Bits.h"
 #include "core/Textos.h"
 #include "db/Database.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "platform/Process.h"
 #include "reports/ListadoLibro.h"
 #include "reports/Resumen.h"
 #include "reports/ResumenAperturas.h"
+#include "reports/WResumenes.h"
 
 namespace {
 
@@ -114,9 +119,13 @@ private slots:
 
     void sinRegistrosLibro();
 
+    void ventanaLibroImprime();
+    void ventanaAperturasSinContactos();
+
 private:
     std::unique_ptr<ProgramFolder> carpeta_;
     QList<vb::MessageRecord> mensajes_;
+    QList<vb::ProcessRecord> procesos_;
 };
 
 void TestLibro::init() {
@@ -136,10 +145,17 @@ void TestLibro::init() {
         mensajes_ << m;
         return int(vb::vbOK);
     });
+    procesos_.clear();
+    vb::SetProcessResponder([this](const vb::ProcessRecord& p) {
+        procesos_ << p;
+        return 1;
+    });
 }
 
 void TestLibro::cleanup() {
+    vb::FreeInstances();
     vb::SetMessageResponder({});
+    vb::SetProcessResponder({});
     vb::SetPrinter({});
     CerrarBasesDePrueba();
     carpeta_.reset();
@@ -613,6 +629,46 @@ void TestLibro::sinRegistrosLibro() {
     QCOMPARE(mensajes_.at(0).style & 0x70, int(vb::vbExclamation));
     QCOMPARE(mensajes_.at(0).title, ObtenerTexto(QStringLiteral("Atencion")));
     QVERIFY(!QFile::exists(Pantalla()));
+}
+
+void TestLibro::ventanaLibroImprime() {
+    Anyadir(Contacto());
+    vb::RecordingPrinter& p = vb::RecordPrinting();
+    WResumenes::Abrir(QStringLiteral("Listado"));
+    WResumenes& w = vb::Instance<WResumenes>();
+    QVERIFY(!w.CModo->isVisibleTo(&w));
+    w.MEDesde->SetText(QStringLiteral("01/01/2003"));
+    w.MEHasta->SetText(QStringLiteral("31/12/2003"));
+    QTest::mouseClick(w.BImprimir, Qt::LeftButton);
+    QVERIFY(mensajes_.isEmpty());
+    QCOMPARE(p.documentsEnded, 1);
+    QCOMPARE(p.pages.at(0).orientation, int(vb::vbPRORLandscape));
+    QCOMPARE(int(p.TextsOnPage(1, 1).size()), 3 + 1);
+    QVERIFY(!w.isVisible());
+}
+
+void TestLibro::ventanaAperturasSinContactos() {
+    Contacto c;
+    c.propa = QStringLiteral("ES");
+    Anyadir(c);
+    WResumenes::Abrir(QStringLiteral("Aperturas"));
+    WResumenes& w = vb::Instance<WResumenes>();
+    w.MEDesde->SetText(QStringLiteral("01/01/2003"));
+    w.MEHasta->SetText(QStringLiteral("31/12/2003"));
+    w.CPropa->setCurrentIndex(w.CPropa->findText(QStringLiteral("MS")));
+    QTest::mouseClick(w.BAPantalla, Qt::LeftButton);
+    QCOMPARE(mensajes_.size(), 1);
+    QCOMPARE(mensajes_.at(0).text, ObtenerTexto(QStringLiteral("AperturasSinQSOs")) + QStringLiteral(" MS"));
+    QVERIFY(w.isVisible());
+    QVERIFY(procesos_.isEmpty());
+    QVERIFY(!QFile::exists(Pantalla()));
+    // The same window with a type that has contacts shows the summary.
+    w.CPropa->setCurrentIndex(w.CPropa->findText(QStringLiteral("ES")));
+    QTest::mouseClick(w.BAPantalla, Qt::LeftButton);
+    QCOMPARE(mensajes_.size(), 1);
+    QCOMPARE(procesos_.size(), 1);
+    QCOMPARE(LineasDeAperturas(LeerLineas(Pantalla())).size(), 1);
+    QVERIFY(!w.isVisible());
 }
 
 QTEST_MAIN(TestLibro)

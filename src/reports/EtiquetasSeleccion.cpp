@@ -1,0 +1,116 @@
+#include "reports/EtiquetasSeleccion.h"
+
+#include <QVector>
+
+#include <vector>
+
+#include "core/Estado.h"
+#include "core/Globales.h"
+#include "core/WEstado.h"
+#include "db/Database.h"
+#include "db/Statement.h"
+#include "platform/VB.h"
+#include "qsl/ColaQSL.h"
+#include "radio/Locators.h"
+#include "reports/Resumen.h"
+
+namespace {
+
+enum Columna {
+    cNroRegistro,
+    cEstacion,
+    cFechaHora,
+    cHoraFin,
+    cSuRST,
+    cFrecuencia,
+    cFrecDown,
+    cModo,
+    cLocator,
+    cMiLocator,
+    cTipoPropa,
+    cObservacio
+};
+
+QString Frecuencia(double mhz) { return vb::Format(mhz, QStringLiteral("####0.000")); }
+
+}  // namespace
+
+QString HoraFinDeEtiqueta(const QString& g) {
+    if (g.size() < 16 || g == QLatin1String(db::kEmptyDate)) return QString();
+    return g.mid(11, 5);
+}
+
+bool SeleccionEtiquetas(const OpcionesResumen& o) {
+    CierreEstado cierre;
+    EstadoMostrar(QStringLiteral("ImpresionEnCurso"));
+    const int distanciaMinima = DistanciaMinima(o);
+
+    Condicion donde = CondicionFechas(FechaDesde(o), FechaHasta(o));
+    donde += CondicionModo(o);
+    donde += CondicionMiLocator(o);
+    donde += CondicionBanda(o.Banda);
+    donde += CondicionPropagacion(o);
+    donde += CondicionLocator(distanciaMinima);
+    donde += CondicionEtiquetas(o);
+    ConsultaResumen q(QStringLiteral("NroRegistro, Estacion, FechaHora, HoraFin, SuRST, Frecuencia, FrecDown, Modo, "
+                                     "Locator, MiLocator, TipoPropa, Observacio"),
+                      donde, QStringLiteral("rowid"));
+    if (q.Filas() == 0) return AvisarSinRegistros();
+    AvanceResumen avance(q.Filas());
+
+    std::vector<ContactoCola> etiquetas;
+    QVector<qint64> registros;
+    while (q.Siguiente()) {
+        avance.Avanzar();
+        QString miLocator = vb::Trim(q.Texto(cMiLocator));
+        if (miLocator.isEmpty()) miLocator = LocatorHabitual;
+        if (!o.Locator.isEmpty() && !miLocator.startsWith(o.Locator)) continue;
+        const QString locator = q.Texto(cLocator);
+        float distancia = 0;
+        if (EsLocatorValido(locator) && EsLocatorValido(miLocator))
+            distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
+        if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
+
+        ContactoCola c;
+        c.Indicativo = q.Texto(cEstacion);
+        c.Fecha = q.Fecha(cFechaHora);
+        c.Hora = q.Hora(cFechaHora);
+        c.HoraFin = HoraFinDeEtiqueta(q.Texto(cHoraFin));
+        c.RST = q.Texto(cSuRST);
+        c.Frecuencia = Frecuencia(q.Numero(cFrecuencia));
+        c.FrecDown = Frecuencia(q.Numero(cFrecDown));
+        c.Modo = q.Texto(cModo);
+        c.SuLocator = locator;
+        // The label carries the own locator as stored, not the usual one.
+        c.MiLocator = q.Texto(cMiLocator);
+        c.Propa = q.Texto(cTipoPropa);
+        c.Observaciones = q.Texto(cObservacio);
+        etiquetas.push_back(std::move(c));
+        registros << static_cast<qint64>(q.Numero(cNroRegistro));
+    }
+    // Rows that all fail the locator or distance rule make no labels: the
+    // queue notice would tell of labels that are not there.
+    if (etiquetas.empty()) return AvisarSinRegistros();
+
+    try {
+        db::Transaction t(BDLog);
+        AnyadirAColaQSLs(etiquetas);
+        if (o.MarcarQSL == QLatin1Char('B') || o.MarcarQSL == QLatin1Char('D')) {
+            db::Statement marcar(BDLog.connection(), QStringLiteral("UPDATE Log SET QSLE = ? WHERE NroRegistro = ?"));
+            for (const qint64 nro : registros) {
+                marcar.reset();
+                marcar.bind(1, QString(o.MarcarQSL));
+                marcar.bind(2, nro);
+                marcar.run();
+            }
+        }
+        t.commit();
+    } catch (const db::Error& e) {
+        EstadoCerrar();
+        InformarErrorCola(e);
+        return false;
+    }
+    EstadoCerrar();
+    MostrarAvisoCola();
+    return true;
+}
