@@ -140,6 +140,13 @@ public:
     void Resumenes_Click(int indice);
     void RDiplomas_Click(int indice);
     void MRDiplomas_Click(int indice);
+    // Help and web pages.
+    void IndiceAyuda_Click();
+    void BuscarAyuda_Click();
+    void ComoUsarLaAyuda_Click();
+    void SitioWeb_Click();
+    void ComunidadUsuarios_Click();
+    void SitioWebXX9XX_Click();
 
     // The entry frame.
     void BAceptar_Click();

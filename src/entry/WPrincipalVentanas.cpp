@@ -16,11 +16,14 @@
 #include "platform/Events.h"
 #include "platform/FlexGrid.h"
 #include "qsl/ColaQSL.h"
+#include "qsl/WColaQSLs.h"
 #include "qsl/WConfigImprEtiqQSL.h"
 #include "qsl/WEtiqQSLVacias.h"
 #include "radio/Registros.h"
 #include "radio/Validacion.h"
+#include "reports/Diplomas.h"
 #include "reports/Resumenes.h"
+#include "reports/WDiplomas.h"
 #include "reports/WResumenes.h"
 
 namespace {
@@ -132,6 +135,12 @@ void WPrincipal::ConectarVentanas() {
 
     ConectarMenu("DatosEstacion", [this] { DatosEstacion_Click(); });
     ConectarMenu("ImpresionEtiqQSL", [] { vb::Instance<WConfigImprEtiqQSL>().ShowModal(); });
+    ConectarMenu("Diplomas", [] { ConfigurarDiplomas(); });
+    // The award slots dialog tells what changed once it closes; the window
+    // may be gone by then in a run without it.
+    EstablecerAlCambiarDiplomas([ventana = QPointer<WPrincipal>(this)] {
+        if (ventana) ventana->AplicarCambiosDiplomas();
+    });
     ConectarMenu("OpcIdioma", [this] { OpcIdioma_Click(); });
     ConectarMenu("FechaHoraAuto", [this] { FechaHoraAuto_Click(); });
 
@@ -144,6 +153,7 @@ void WPrincipal::ConectarVentanas() {
         if (MostrarEtiquetaQSO) MostrarEtiquetaQSO();
     });
     ConectarMenu("MImpresiones(3)", [] { vb::Instance<WEtiqQSLVacias>().Show(); });
+    ConectarMenu("MImpresiones(5)", [] { AbrirColaQSLs(); });
 
     ConectarMenu("DirAccQSO", [this] { DirAccQSO_Click(); });
     ConectarMenu("DirInicializar", [this] { DirInicializar_Click(); });
@@ -154,6 +164,13 @@ void WPrincipal::ConectarVentanas() {
     ConectarMenu("HojearIndicativoBDVHF", [this] { HojearIndicativoBDVHF_Click(); });
     ConectarMenu("HojearCuadriculaBDVHF", [this] { HojearCuadriculaBDVHF_Click(); });
     ConectarMenu("ActBd", [this] { ActBd_Click(); });
+
+    ConectarMenu("IndiceAyuda", [this] { IndiceAyuda_Click(); });
+    ConectarMenu("BuscarAyuda", [this] { BuscarAyuda_Click(); });
+    ConectarMenu("ComoUsarLaAyuda", [this] { ComoUsarLaAyuda_Click(); });
+    ConectarMenu("SitioWeb", [this] { SitioWeb_Click(); });
+    ConectarMenu("ComunidadUsuarios", [this] { ComunidadUsuarios_Click(); });
+    ConectarMenu("SitioWebXX9XX", [this] { SitioWebXX9XX_Click(); });
 
     MostrarMapaQSO = [](const QString& estacion, const QString& locator, const QString& miLocator) {
         ::MostrarMapaQSO(estacion, locator, {}, miLocator);

@@ -16,8 +16,11 @@
 #include "VentanaPrincipalDePrueba.h"
 #include "core/Textos.h"
 #include "core/WIdioma.h"
+#include "core/Web.h"
 #include "db/Statement.h"
+#include "platform/Help.h"
 #include "platform/Printer.h"
+#include "platform/Process.h"
 #include "reports/Resumenes.h"
 
 namespace {
@@ -258,9 +261,9 @@ private slots:
         for (const char* n : {"MapaQSO", "DirAccQSO", "VHFDBAccQSO", "MImpresiones(1)"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // Windows not in the program yet.
-        for (const char* n : {"CopiaSeguridad", "ImportTCC", "ImportADIF", "ExportarADIF", "SelecImpresora",
-                              "OpcionesPrograma", "OrdenEntrada", "Diplomas", "MImpresiones(5)", "MImpresiones(7)",
-                              "DirAccIndicativo", "DirAnyadir", "AcercaDe"})
+        for (const char* n :
+             {"CopiaSeguridad", "ImportTCC", "ImportADIF", "ExportarADIF", "SelecImpresora", "OpcionesPrograma",
+              "OrdenEntrada", "MImpresiones(7)", "DirAccIndicativo", "DirAnyadir", "AcercaDe"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // A summary item lights up with its summary's procedure (award items
         // of named slots only: Qt disables a hidden item).
@@ -564,6 +567,51 @@ private slots:
         QCOMPARE(e_.mensajes.size(), 1);
         QVERIFY(e_.mensajes.last().text.startsWith(T("ErrorImprimirVentana")));
         QVERIFY(w.isVisible());
+    }
+
+    // The help menu asks the help window for its contents, its search and its
+    // page on the help; the web pages open in the browser in the language.
+    void ayudaYPaginasWeb_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("carpeta");
+        QTest::newRow("Spanish") << 1 << "ayuda/es/";
+        QTest::newRow("English") << 2 << "ayuda/en/";
+        QTest::newRow("Catalan reads the Spanish pages") << 3 << "ayuda/es/";
+    }
+    void ayudaYPaginasWeb() {
+        QFETCH(int, idioma);
+        QFETCH(QString, carpeta);
+        e_.Abrir(QStringLiteral("UPDATE Configuracion SET Idioma = %1").arg(idioma));
+        Idioma = idioma;
+        VaciarCacheTextos();
+        // The addresses the program ships.
+        QDir(e_.carpeta->path()).mkpath("ayuda");
+        QVERIFY(QFile::copy(QDir(StagingFolder()).filePath("ayuda/web.tsv"), e_.carpeta->file("ayuda/web.tsv")));
+        WPrincipal& w = e_.Mostrar();
+        QList<vb::HelpRequest::Kind> pedidos;
+        vb::SetHelpRequestHook([&](const vb::HelpRequest& r) { pedidos << r.kind; });
+        QList<QUrl> abiertas;
+        vb::SetProcessResponder([&](const vb::ProcessRecord& r) {
+            if (r.kind == vb::ProcessRecord::Open) abiertas << r.url;
+            return 1;
+        });
+        w.Item("ComoUsarLaAyuda")->trigger();
+        w.Item("IndiceAyuda")->trigger();
+        w.Item("BuscarAyuda")->trigger();
+        w.Toolbar1_ButtonClick("Ayuda");
+        QTest::keyClick(Campo(w, "TBIndicativo"), Qt::Key_F1);
+        vb::SetHelpRequestHook({});
+        QCOMPARE(pedidos, (QList<vb::HelpRequest::Kind>{vb::HelpRequest::HelpOnHelp, vb::HelpRequest::Contents,
+                                                        vb::HelpRequest::Search, vb::HelpRequest::Contents,
+                                                        vb::HelpRequest::Contents}));
+        for (const char* item : {"SitioWeb", "ComunidadUsuarios", "SitioWebXX9XX"}) w.Item(item)->trigger();
+        vb::SetProcessResponder({});
+        QCOMPARE(abiertas.size(), 3);
+        QVERIFY2(abiertas[0].toString().contains(carpeta), qPrintable(abiertas[0].toString()));
+        QVERIFY2(abiertas[2].toString().contains(carpeta), qPrintable(abiertas[2].toString()));
+        QCOMPARE(abiertas[0].toString(), QUrl::fromUserInput(DireccionWeb("SitioWeb")).toString());
+        QCOMPARE(abiertas[1].toString(), QUrl::fromUserInput(DireccionWeb("ComunidadUsuarios")).toString());
+        QVERIFY(e_.mensajes.isEmpty());
     }
 
     // With MAREL_CAPTURAS naming a folder, the window at its design size and
