@@ -124,6 +124,30 @@ void PaginasResumen::Escribir(const QString& linea) {
 
 }  // namespace
 
+Condicion CondicionDeEstado(const OpcionesResumen& o) {
+    Condicion donde = o.Diploma == 0 ? CondicionFechas(FechaDesde(o), FechaHasta(o))
+                                     : Condicion{QStringLiteral("FechaHora IS NOT NULL "), {}};
+    donde += CondicionModo(o);
+    donde += CondicionMiLocator(o);
+    donde += CondicionBanda(o.Banda);
+    if (o.Diploma == 0)
+        donde += CondicionPropagacion(o);
+    else if (o.Banda != TextoSatelite)
+        donde += Condicion{QStringLiteral("AND IFNULL(TipoPropa, '') <> 'SAT' "), {}};
+    return donde;
+}
+
+Condicion CondicionPrefijos(const QStringList& prefijos) {
+    Condicion c{QStringLiteral("AND ("), {}};
+    for (const QString& prefijo : prefijos) {
+        if (!c.valores.isEmpty()) c.sql += QStringLiteral(" OR ");
+        c.sql += QStringLiteral("Estacion LIKE ? OR Estacion LIKE ?");
+        c.valores << prefijo + QLatin1Char('%') << QStringLiteral("%/") + prefijo + QLatin1Char('%');
+    }
+    c.sql += QStringLiteral(") ");
+    return c;
+}
+
 QString CuentaEnColumna(qint32 n, const char* patron, int ancho) {
     return AlinearDerecha(vb::Format(n, QLatin1String(patron)), ancho);
 }
@@ -208,6 +232,17 @@ TotalesEstado ListarEstados(TablaDeTrabajo& tabla, const QString& columna, const
     return t;
 }
 
+QString LineaDeEstado(const QString& clave, const EstadoDeClave& e) {
+    return Rellenar(clave, 34) + CuentaEnColumna(e.contactos, "#####0", 5) +
+           CuentaEnColumna(e.confirmaciones, "#####0", 5) + QString(4, QLatin1Char(' ')) + Rellenar(e.estacion, 16) +
+           FechaYHoraDePrimero(e.fechaHora, 1);
+}
+
+QString LineaDeTotales(const TotalesEstado& t) {
+    return QStringLiteral("Total:") + CuentaEnColumna(t.listadas, "#####", 5) +
+           CuentaEnColumna(t.contactos, "#####0", 28) + CuentaEnColumna(t.confirmaciones, "#####0", 5);
+}
+
 QString EtiquetaEntidad(int codigo) {
     if (codigo < 0 || codigo > kMaxDXCC) return QString::number(codigo);
     return DXCCPrefix.at(codigo).left(13) + QStringLiteral(" (") + DXCCEntity.at(codigo).left(18) + QLatin1Char(')');
@@ -218,20 +253,7 @@ bool ResumenPrefijos(const OpcionesResumen& o, const QString& destino, ListaDeCu
     EstadoMostrar(QStringLiteral("ResumenEnCurso"));
     const QString& resumen = o.Resumen;
 
-    Condicion donde;
-    if (o.Diploma == 0) {
-        donde = CondicionFechas(FechaDesde(o), FechaHasta(o));
-        donde += CondicionModo(o);
-        donde += CondicionMiLocator(o);
-        donde += CondicionBanda(o.Banda);
-        donde += CondicionPropagacion(o);
-    } else {
-        donde = Condicion{QStringLiteral("FechaHora IS NOT NULL "), {}};
-        donde += CondicionModo(o);
-        donde += CondicionMiLocator(o);
-        donde += CondicionBanda(o.Banda);
-        if (o.Banda != TextoSatelite) donde += Condicion{QStringLiteral("AND IFNULL(TipoPropa, '') <> 'SAT' "), {}};
-    }
+    const Condicion donde = CondicionDeEstado(o);
     ConsultaResumen q(
         QStringLiteral("FechaHora, Estacion, SWL, QSLR, Completado, MiLocator, CodDXCC, Continente, ZonaCQ"), donde,
         QStringLiteral("rowid"));
@@ -257,14 +279,8 @@ bool ResumenPrefijos(const OpcionesResumen& o, const QString& destino, ListaDeCu
     const bool dxcc = resumen == QLatin1String("DXCC");
     const TotalesEstado t = ListarEstados(
         tabla, QStringLiteral("Prefijo"), estados, o, salida,
-        [dxcc](const QString& clave) { return dxcc ? EtiquetaEntidad(clave.toInt()) : clave; },
-        [](const QString& prefijo, const EstadoDeClave& e) {
-            return Rellenar(prefijo, 34) + CuentaEnColumna(e.contactos, "#####0", 5) +
-                   CuentaEnColumna(e.confirmaciones, "#####0", 5) + QString(4, QLatin1Char(' ')) +
-                   Rellenar(e.estacion, 16) + FechaYHoraDePrimero(e.fechaHora, 1);
-        });
-    salida.EscribirLinea(QStringLiteral("Total:") + CuentaEnColumna(t.listadas, "#####", 5) +
-                         CuentaEnColumna(t.contactos, "#####0", 28) + CuentaEnColumna(t.confirmaciones, "#####0", 5));
+        [dxcc](const QString& clave) { return dxcc ? EtiquetaEntidad(clave.toInt()) : clave; }, LineaDeEstado);
+    salida.EscribirLinea(LineaDeTotales(t));
     salida.CerrarSalida();
     return true;
 }

@@ -19,6 +19,17 @@ bool ResumenPrefijos(const OpcionesResumen& o, const QString& destino, ListaDeCu
 
 // ---- What the award statuses share ----
 
+// The selection every award status starts from: in summary mode the dates,
+// mode, own locator, band and propagation of the window; in award-status
+// mode (Diploma -1) no dates and no propagation, and satellite contacts only
+// with the satellite pseudo-band.
+Condicion CondicionDeEstado(const OpcionesResumen& o);
+
+// Calls that carry one of these prefixes: at the start of the call, or after
+// a stroke (a foreign operator signing from there). Only those places count:
+// the same letters further on ("DL1EAB") say nothing of the country.
+Condicion CondicionPrefijos(const QStringList& prefijos);
+
 // The status of one key: its counted contacts, those confirmed by card, and
 // its first contact (empty call and date for none yet).
 struct EstadoDeClave {
@@ -88,6 +99,13 @@ TotalesEstado ListarEstados(TablaDeTrabajo& tabla, const QString& columna, const
                             const OpcionesResumen& o, SalidaResumen& salida,
                             const std::function<QString(const QString&)>& etiqueta,
                             const std::function<QString(const QString&, const EstadoDeClave&)>& linea);
+
+// The line of a key in the status: the key in 34 columns, contacts and
+// confirmations in 5 each, four blanks, the first contact's call in 16,
+// its date and time. The totals line: "Total:", the keys listed (no digit
+// for none), the contacts ending at column 39, the confirmations at 44.
+QString LineaDeEstado(const QString& clave, const EstadoDeClave& e);
+QString LineaDeTotales(const TotalesEstado& t);
 
 // The label of an entity in the status: its prefix (13 characters at
 // most) and its name (18 at most) in brackets.

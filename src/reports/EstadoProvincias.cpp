@@ -15,19 +15,6 @@ enum Columna { cFechaHora, cEstacion, cSWL, cQSLR, cLocator, cCompletado, cMiLoc
 
 QString T(const char* clave) { return ObtenerTexto(QLatin1String(clave)); }
 
-// Spanish stations: calls whose prefix is one of EA to EH, at the start of
-// the call or after a stroke (a foreign operator signing from Spain).
-Condicion CondicionEstacionEspanyola() {
-    QString sql = QStringLiteral("AND (");
-    for (char letra = 'A'; letra <= 'H'; ++letra) {
-        const QString par = QStringLiteral("E") + QLatin1Char(letra);
-        if (letra != 'A') sql += QStringLiteral(" OR ");
-        sql += QStringLiteral("Estacion LIKE '") + par + QStringLiteral("%' OR Estacion LIKE '%/") + par +
-               QStringLiteral("%'");
-    }
-    return Condicion{sql + QStringLiteral(") "), {}};
-}
-
 // The fields that hold Spain: the mainland, the islands, Ceuta and Melilla.
 Condicion CondicionCamposEspanya() {
     return Condicion{QStringLiteral("AND (Locator LIKE 'IL%' OR Locator LIKE 'IN%' OR Locator LIKE 'IM%' OR "
@@ -42,7 +29,9 @@ bool ResumenProvincias(const OpcionesResumen& o, const QString& destino, ListaDe
     EstadoMostrar(QStringLiteral("ResumenEnCurso"));
 
     Condicion donde = CondicionFechas(FechaDesde(o), FechaHasta(o));
-    donde += CondicionEstacionEspanyola();
+    donde +=
+        CondicionPrefijos({QStringLiteral("EA"), QStringLiteral("EB"), QStringLiteral("EC"), QStringLiteral("ED"),
+                           QStringLiteral("EE"), QStringLiteral("EF"), QStringLiteral("EG"), QStringLiteral("EH")});
     donde += CondicionCamposEspanya();
     donde += CondicionModo(o);
     donde += CondicionMiLocator(o);

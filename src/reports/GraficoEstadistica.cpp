@@ -117,7 +117,8 @@ void GraficoEstadistica::Dibujar(int tipo, const QStringList& rotulos, const QLi
             QPieSlice* porcion = pastel->append(
                 QStringLiteral("%1 (%2 %)").arg(cuentas.at(i)).arg(parte, 0, 'f', parte < 10 ? 1 : 0), cuentas.at(i));
             porcion->setColor(ColorFila(i));
-            porcion->setBorderColor(Qt::white);
+            // A whole pie has no edge between slices to show.
+            porcion->setBorderColor(filas_ == 1 ? ColorFila(i) : QColor(Qt::white));
             porcion->setLabelVisible(parte >= kPartePastelConRotulo);
             porcion->setLabelFont(FuenteGrafico(8));
             porcion->setLabelArmLengthFactor(0.12);

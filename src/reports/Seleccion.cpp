@@ -143,15 +143,11 @@ FalloOpciones ComprobarOpciones(const OpcionesResumen& o) {
     // Award status reads no dates and hides their boxes: dates never stored
     // (a fresh program) must not refuse it with a message about boxes the
     // user cannot see.
-    const bool sinFechas = o.Diploma == -1;
-    if (sinFechas) {
-        if (!o.Locator.isEmpty() && !EsLocatorValido(o.Locator))
-            return {QStringLiteral("Locator4NoOK"), FalloOpciones::Locator};
-        return {};
+    if (o.Diploma != -1) {
+        if (!FechaValida(o.Desde)) return {QStringLiteral("FechaNoOK"), FalloOpciones::Desde};
+        if (!FechaValida(o.Hasta)) return {QStringLiteral("FechaNoOK"), FalloOpciones::Hasta};
+        if (CDateInt(o.Hasta) < CDateInt(o.Desde)) return {QStringLiteral("FechaFinMal"), FalloOpciones::Hasta};
     }
-    if (!FechaValida(o.Desde)) return {QStringLiteral("FechaNoOK"), FalloOpciones::Desde};
-    if (!FechaValida(o.Hasta)) return {QStringLiteral("FechaNoOK"), FalloOpciones::Hasta};
-    if (CDateInt(o.Hasta) < CDateInt(o.Desde)) return {QStringLiteral("FechaFinMal"), FalloOpciones::Hasta};
     if (!o.Locator.isEmpty() && !EsLocatorValido(o.Locator))
         return {QStringLiteral("Locator4NoOK"), FalloOpciones::Locator};
     return {};

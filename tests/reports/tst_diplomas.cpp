@@ -399,6 +399,7 @@ void TestDiplomas::prefijoEspanyolAlPrincipio_data() {
     QTest::newRow("EH") << "EH9XX" << true;
     QTest::newRow("AM") << "AM70E" << true;
     QTest::newRow("portable desde EA") << "EA6/DL1ABC" << true;
+    QTest::newRow("extranjero en EA") << "DL1ABC/EA8" << true;
     // Deliberate mend: the Spanish prefix is looked for at the beginning of
     // the call, not anywhere in it.
     QTest::newRow("EA en el sufijo") << "DL1EAB" << false;

@@ -9,9 +9,9 @@
 
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
+#include "ResumenesDePrueba.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
-#include "core/Texto8Bits.h"
 #include "core/Textos.h"
 #include "db/Database.h"
 #include "platform/Controls.h"
@@ -49,29 +49,11 @@ void Anyadir(const Contacto& c) {
                    c.horaFin.isEmpty() ? QVariant() : QVariant(c.horaFin), c.estacion});
 }
 
+// The openings tests summarise one type unless they choose otherwise.
 OpcionesResumen Opciones(const QString& resumen) {
-    OpcionesResumen o;
-    o.Resumen = resumen;
-    o.Desde = QStringLiteral("01/01/1990");
-    o.Hasta = QStringLiteral("31/12/2030");
-    o.TextoFonia = QStringLiteral("Fonía");
-    o.TextoMixto = QStringLiteral("Mixto");
-    o.TextoTodoModo = QStringLiteral("Todos");
-    o.TextoTerrestre = QStringLiteral("Terrestre");
-    o.TextoTerrestreEME = QStringLiteral("Terrestre y EME");
-    o.Modo = o.TextoTodoModo;
-    o.Banda = TextoTodas;
+    OpcionesResumen o = OpcionesDePrueba(resumen);
     o.Propa = QStringLiteral("TR");
-    o.Distancia = QStringLiteral("0");
     return o;
-}
-
-QStringList LeerLineas(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList lineas = Texto8BitsAUnicode(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
-    return lineas;
 }
 
 QString Pantalla() { return FicheroDeDestino(kDestinoPantalla); }
@@ -130,12 +112,7 @@ private:
 
 void TestLibro::init() {
     carpeta_ = std::make_unique<ProgramFolder>();
-    AbrirBasesDePrueba(*carpeta_);
-    CargarListasTablas();
-    TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
-    TextoTodasMenos50Mhz = ObtenerTexto(QStringLiteral("TodasMenos50Mhz"));
-    TextoNoWarc = ObtenerTexto(QStringLiteral("NoWarc"));
-    TextoSatelite = ObtenerTexto(QStringLiteral("Satelite"));
+    AbrirBasesParaResumenes(*carpeta_);
     BDConfig.execute(QStringLiteral(
         "UPDATE Configuracion SET IndicativoPrincipal = 'EA3QQQ', Locator = 'JN11CK', NroLineasLog = 50"));
     LocatorHabitual = QStringLiteral("JN01AA");
@@ -171,7 +148,7 @@ void TestLibro::libroLinea() {
     Anyadir(c);
     ListaDeCuadriculas l;
     QVERIFY(ListadoLibro(Opciones(QStringLiteral("Listado")), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(Pantalla());
+    const QStringList lineas = LineasDeResumen(Pantalla());
     QCOMPARE(lineas.size(), 4);
     QCOMPARE(lineas.at(0), ObtenerTexto(QStringLiteral("Cabecera1Listado")));
     QCOMPARE(lineas.at(2), QString(132, QLatin1Char('-')));
@@ -208,7 +185,7 @@ void TestLibro::libroCampoQSL() {
     Anyadir(c);
     ListaDeCuadriculas l;
     QVERIFY(ListadoLibro(Opciones(QStringLiteral("Listado")), kDestinoPantalla, l));
-    QCOMPARE(LeerLineas(Pantalla()).at(3).mid(85, 4), campo);
+    QCOMPARE(LineasDeResumen(Pantalla()).at(3).mid(85, 4), campo);
 }
 
 void TestLibro::libroNotas_data() {
@@ -273,7 +250,7 @@ void TestLibro::libroNotas() {
     Anyadir(c);
     ListaDeCuadriculas l;
     QVERIFY(ListadoLibro(Opciones(QStringLiteral("Listado")), kDestinoPantalla, l));
-    const QString linea = LeerLineas(Pantalla()).at(3);
+    const QString linea = LineasDeResumen(Pantalla()).at(3);
     QCOMPARE(linea.mid(89), notas);
     QVERIFY(linea.size() <= 129);
 }
@@ -295,7 +272,7 @@ void TestLibro::libroMiLocator() {
     ListaDeCuadriculas l;
     o.Locator = QStringLiteral("JN");
     QVERIFY(ListadoLibro(o, kDestinoPantalla, l));
-    QStringList lineas = LeerLineas(Pantalla());
+    QStringList lineas = LineasDeResumen(Pantalla());
     QCOMPARE(lineas.size(), 5);
     QVERIFY(lineas.at(3).contains(QStringLiteral("EA1AAA")));
     QVERIFY(lineas.at(4).contains(QStringLiteral("EA4AAA")));
@@ -303,7 +280,7 @@ void TestLibro::libroMiLocator() {
     o.Locator = QStringLiteral("IN");
     BDLog.execute(QStringLiteral("DELETE FROM Log WHERE Estacion <> 'EA4AAA'"));
     QVERIFY(ListadoLibro(o, kDestinoPantalla, l));
-    QCOMPARE(LeerLineas(Pantalla()).size(), 3);
+    QCOMPARE(LineasDeResumen(Pantalla()).size(), 3);
     QVERIFY(mensajes_.isEmpty());
 }
 
@@ -326,7 +303,7 @@ void TestLibro::libroSaltoDePagina() {
     }
     ListaDeCuadriculas l;
     QVERIFY(ListadoLibro(Opciones(QStringLiteral("Listado")), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(Pantalla());
+    const QStringList lineas = LineasDeResumen(Pantalla());
     const int porPagina = std::max(1, lineasLog);
     // Each page: three header lines and its contacts, then a form feed.
     int i = 0, visto = 0, paginas = 0;
@@ -426,7 +403,7 @@ void TestLibro::aperturasUnaHora() {
     }
     ListaDeCuadriculas l;
     QVERIFY(ResumenAperturas(Opciones(QStringLiteral("Aperturas")), kDestinoPantalla, l));
-    const QStringList lineas = LineasDeAperturas(LeerLineas(Pantalla()));
+    const QStringList lineas = LineasDeAperturas(LineasDeResumen(Pantalla()));
     QCOMPARE(lineas.size(), aperturas.size());
     for (int i = 0; i < lineas.size(); ++i)
         QVERIFY2(lineas.at(i).startsWith(aperturas.at(i)), qPrintable(lineas.at(i)));
@@ -456,7 +433,7 @@ void TestLibro::aperturasNoContados() {
     o.Locator = QStringLiteral("JN");
     ListaDeCuadriculas l;
     QVERIFY(ResumenAperturas(o, kDestinoPantalla, l));
-    const QStringList lineas = LineasDeAperturas(LeerLineas(Pantalla()));
+    const QStringList lineas = LineasDeAperturas(LineasDeResumen(Pantalla()));
     QCOMPARE(lineas.size(), 2);
     QVERIFY2(lineas.at(0).startsWith(QStringLiteral("10/05/2003  10:00  11:00        2")), qPrintable(lineas.at(0)));
     QVERIFY2(lineas.at(1).startsWith(QStringLiteral("10/05/2003  12:20  12:20        1")), qPrintable(lineas.at(1)));
@@ -491,7 +468,7 @@ void TestLibro::aperturasLinea() {
     Anyadir(c);
     ListaDeCuadriculas l;
     QVERIFY(ResumenAperturas(Opciones(QStringLiteral("Aperturas")), kDestinoPantalla, l));
-    const QStringList lineas = LineasDeAperturas(LeerLineas(Pantalla()));
+    const QStringList lineas = LineasDeAperturas(LineasDeResumen(Pantalla()));
     QCOMPARE(lineas.size(), 3);
     QCOMPARE(lineas.at(0), QStringLiteral("10/05/2003  08:00  08:30        2        ?") +
                                QString(2 + 6 + 3 + 16 + 1 + 8, QLatin1Char(' ')));
@@ -523,7 +500,7 @@ void TestLibro::aperturasGrupos() {
     o.Propa = eleccion == QLatin1String("Todas") ? TextoTodas : eleccion;
     ListaDeCuadriculas l;
     QVERIFY(ResumenAperturas(o, kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(Pantalla());
+    const QStringList lineas = LineasDeResumen(Pantalla());
     const bool grupo = secciones.size() > 1 || secciones.first() != eleccion;
     // Each section: nine header lines and its one opening, and after it a
     // page break when the choice is a group.
@@ -550,7 +527,7 @@ void TestLibro::aperturasSaltoDePagina() {
     }
     ListaDeCuadriculas l;
     QVERIFY(ResumenAperturas(Opciones(QStringLiteral("Aperturas")), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(Pantalla());
+    const QStringList lineas = LineasDeResumen(Pantalla());
     QCOMPARE(lineas.size(), 61 + 1 + 9 + 1);
     QCOMPARE(lineas.at(61), QStringLiteral("\f"));
     QVERIFY(lineas.at(64).endsWith(ObtenerTexto(QStringLiteral("Pag.:")) + QStringLiteral(" 2")));
@@ -573,7 +550,7 @@ void TestLibro::aperturasDistanciaMinima() {
     ListaDeCuadriculas l;
     o.Distancia = QStringLiteral("19000");
     QVERIFY(ResumenAperturas(o, kDestinoPantalla, l));
-    QStringList lineas = LineasDeAperturas(LeerLineas(Pantalla()));
+    QStringList lineas = LineasDeAperturas(LineasDeResumen(Pantalla()));
     QCOMPARE(lineas.size(), 1);
     QVERIFY2(lineas.at(0).startsWith(QStringLiteral("10/05/2003  10:30  10:30        1        1  ")),
              qPrintable(lineas.at(0)));
@@ -582,7 +559,7 @@ void TestLibro::aperturasDistanciaMinima() {
     // bits) counts nothing, rather than wrapping round and counting all.
     o.Distancia = QStringLiteral("40000");
     QVERIFY(ResumenAperturas(o, kDestinoPantalla, l));
-    QVERIFY(LineasDeAperturas(LeerLineas(Pantalla())).isEmpty());
+    QVERIFY(LineasDeAperturas(LineasDeResumen(Pantalla())).isEmpty());
 }
 
 void TestLibro::aperturasSinContactos_data() {
@@ -610,7 +587,7 @@ void TestLibro::aperturasSinContactos() {
     QCOMPARE(mensajes_.at(0).text, ObtenerTexto(QStringLiteral("AperturasSinQSOs")) + QLatin1Char(' ') + eleccion);
     QCOMPARE(mensajes_.at(0).style & 0x70, int(vb::vbExclamation));
     QCOMPARE(mensajes_.at(0).title, ObtenerTexto(QStringLiteral("Atencion")));
-    QCOMPARE(LeerLineas(Pantalla()), QStringList{QStringLiteral("anterior")});
+    QCOMPARE(LineasDeResumen(Pantalla()), QStringList{QStringLiteral("anterior")});
     // Nor is a print job started.
     vb::RecordingPrinter& p = vb::RecordPrinting();
     QVERIFY(!ResumenAperturas(o, kDestinoImpresora, l));
@@ -667,7 +644,7 @@ void TestLibro::ventanaAperturasSinContactos() {
     QTest::mouseClick(w.BAPantalla, Qt::LeftButton);
     QCOMPARE(mensajes_.size(), 1);
     QCOMPARE(procesos_.size(), 1);
-    QCOMPARE(LineasDeAperturas(LeerLineas(Pantalla())).size(), 1);
+    QCOMPARE(LineasDeAperturas(LineasDeResumen(Pantalla())).size(), 1);
     QVERIFY(!w.isVisible());
 }
 
