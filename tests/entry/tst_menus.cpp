@@ -638,8 +638,6 @@ private slots:
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
         QTest::qWait(100);
         w.grab().save(QStringLiteral("%1/menus_%2_diseno.png").arg(carpeta, tag));
-        qInfo() << "menu bar" << w.Menu->sizeHint() << w.Menu->geometry() << "toolbar" << w.Toolbar1->geometry()
-                << "frame" << Campo(w, "FAltaQSOs")->geometry() << "window" << w.size();
         for (QMenu* menu : {w.Archivo, w.Configuracion, w.TextoResumenes, w.Impresiones, w.Ayuda}) {
             w.Menu->setActiveAction(menu->menuAction());
             QTest::qWait(150);
