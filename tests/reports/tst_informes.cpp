@@ -6,6 +6,7 @@
 
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
+#include "ResumenesDePrueba.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Texto8Bits.h"
@@ -35,32 +36,6 @@ void Anyadir(const Contacto& c) {
                                  "VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {c.fechaHora, c.estacion, c.suRst, c.miRst, c.frecuencia, c.modo, c.swl ? 1 : 0, c.qsle, c.qslr,
                    c.propa, c.locator, c.completado, c.miLocator, c.observacio, c.estacion});
-}
-
-OpcionesResumen Opciones(const QString& resumen) {
-    OpcionesResumen o;
-    o.Resumen = resumen;
-    o.Desde = QStringLiteral("01/01/1990");
-    o.Hasta = QStringLiteral("31/12/2030");
-    o.TextoFonia = QStringLiteral("Fonía");
-    o.TextoMixto = QStringLiteral("Mixto");
-    o.TextoTodoModo = QStringLiteral("Todos");
-    o.TextoTerrestre = QStringLiteral("Terrestre");
-    o.TextoTerrestreEME = QStringLiteral("Terrestre y EME");
-    o.Modo = o.TextoTodoModo;
-    o.Banda = TextoTodas;
-    o.Propa = TextoTodas;
-    o.Distancia = QStringLiteral("0");
-    return o;
-}
-
-// The lines of a summary file, decoded, without their CR LF.
-QStringList LeerLineas(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList lineas = Texto8BitsAUnicode(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
-    return lineas;
 }
 
 QString Pantalla() { return FicheroDeDestino(kDestinoPantalla); }
@@ -141,11 +116,11 @@ void TestInformes::cuadriculasTrabajadasYConfirmadas() {
     c.estacion = QStringLiteral("EA3BBB");
     c.qslr = QStringLiteral("B");
     Anyadir(c);
-    OpcionesResumen o = Opciones(QStringLiteral("Cuadriculas"));
+    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("Cuadriculas"));
     o.Trabajadas = eleccion.at(0);
     ListaDeCuadriculas l;
     QVERIFY(ResumenCuadriculas(o, kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(Pantalla());
+    const QStringList lineas = LeerLineasResumen(Pantalla());
     // Nine header lines, the squares, the dashes, the totals, the longest.
     QCOMPARE(lineas.size(), 9 + (linea.isEmpty() ? 0 : 1) + 3);
     if (!linea.isEmpty()) {
@@ -172,13 +147,13 @@ void TestInformes::cuadriculasNoContadas() {
     c.miLocator.clear();
     c.locator = QStringLiteral("XX99");
     Anyadir(c);
-    OpcionesResumen o = Opciones(QStringLiteral("Cuadriculas"));
+    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("Cuadriculas"));
     o.Locator = QStringLiteral("JN");
     ListaDeCuadriculas l;
     // Rows selected, none counted: header, dashes, zero totals and the
     // longest-distance line from its starting values.
     QVERIFY(ResumenCuadriculas(o, kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(Pantalla());
+    const QStringList lineas = LeerLineasResumen(Pantalla());
     QCOMPARE(lineas.size(), 12);
     QCOMPARE(lineas.at(10), QStringLiteral("    0     0     0"));
     QVERIFY(lineas.at(11).startsWith(ObtenerTexto(QStringLiteral("MAXIMA_DISTANCIA:")) + QStringLiteral(" 0 Kms. ")));
@@ -201,8 +176,8 @@ void TestInformes::cuadriculasOrdenTotalesYMasLejano() {
     c.qslr = QStringLiteral("D");
     Anyadir(c);
     ListaDeCuadriculas l;
-    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(Pantalla());
+    QVERIFY(ResumenCuadriculas(OpcionesDePrueba(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
+    const QStringList lineas = LeerLineasResumen(Pantalla());
     QCOMPARE(lineas.size(), 9 + 2 + 3);
     QVERIFY(lineas.at(9).startsWith(QStringLiteral(" IO91     2     1       G4AAA")));
     QVERIFY2(lineas.at(9).contains(QStringLiteral("   IO91   ")) && lineas.at(9).endsWith(QStringLiteral(" Aprox.")),
@@ -228,8 +203,8 @@ void TestInformes::cuadriculasSaltoDePagina() {
             Anyadir(c);
         }
     ListaDeCuadriculas l;
-    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(Pantalla());
+    QVERIFY(ResumenCuadriculas(OpcionesDePrueba(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
+    const QStringList lineas = LeerLineasResumen(Pantalla());
     // 9 header lines and 52 squares, the form feed, a new header, the 53rd.
     QCOMPARE(lineas.at(61), QStringLiteral("\f"));
     QVERIFY(lineas.at(64).endsWith(ObtenerTexto(QStringLiteral("Pag.:")) + QStringLiteral(" 2")));
@@ -247,10 +222,10 @@ void TestInformes::cuadriculasMapa() {
     c.qslr = QStringLiteral("B");
     Anyadir(c);
     ListaDeCuadriculas l;
-    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoMapa, l));
+    QVERIFY(ResumenCuadriculas(OpcionesDePrueba(QStringLiteral("Cuadriculas")), kDestinoMapa, l));
     QCOMPARE(l.Lista(), QStringList({QStringLiteral("IN80"), QStringLiteral("JN12")}));
     QVERIFY(!QFile::exists(Pantalla()));
-    OpcionesResumen o = Opciones(QStringLiteral("Cuadriculas"));
+    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("Cuadriculas"));
     o.Trabajadas = QLatin1Char('P');
     QVERIFY(ResumenCuadriculas(o, kDestinoMapa, l));
     QCOMPARE(l.Lista(), QStringList({QStringLiteral("IN80")}));
@@ -263,8 +238,8 @@ void TestInformes::cuadriculasTablaDeTrabajo() {
     c.locator = QStringLiteral("IN80");
     Anyadir(c);
     ListaDeCuadriculas l;
-    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
-    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
+    QVERIFY(ResumenCuadriculas(OpcionesDePrueba(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
+    QVERIFY(ResumenCuadriculas(OpcionesDePrueba(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
     // Each run empties the table first; its rows stay after the run.
     db::Database work = db::Database::open(carpeta_->file("work.mdb"), db::OpenMode::Shared);
     QCOMPARE(work.scalar(QStringLiteral("SELECT COUNT(*) FROM Iniciales")).toInt(), 2);
@@ -290,10 +265,10 @@ void TestInformes::primerosUnaVezPorEstacion() {
     c.estacion = QStringLiteral("EA1AAA");
     c.locator = QStringLiteral("IN80");
     Anyadir(c);
-    OpcionesResumen o = Opciones(QStringLiteral("Iniciales"));
+    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("Iniciales"));
     ListaDeCuadriculas l;
     QVERIFY(ResumenIniciales(o, kDestinoPantalla, l));
-    QStringList lineas = LeerLineas(Pantalla());
+    QStringList lineas = LeerLineasResumen(Pantalla());
     QCOMPARE(lineas.size(), 6 + 3);
     QCOMPARE(lineas.at(6),
              QStringLiteral("   1 10/05/2003 10:00 F5ZZZ           JN11CK 59       57        /  Hora 10   187"));
@@ -304,7 +279,7 @@ void TestInformes::primerosUnaVezPorEstacion() {
     // Alphabetical: by call, each keeping its number.
     o.Trabajadas = QLatin1Char('C');
     QVERIFY(ResumenIniciales(o, kDestinoPantalla, l));
-    lineas = LeerLineas(Pantalla());
+    lineas = LeerLineasResumen(Pantalla());
     QVERIFY(lineas.at(6).startsWith(QStringLiteral("   3 ")));
     QVERIFY(lineas.at(7).startsWith(QStringLiteral("   1 ")));
     QVERIFY(lineas.at(8).startsWith(QStringLiteral("   2 ")));
@@ -334,8 +309,8 @@ void TestInformes::primerosCampoQSL() {
     c.qslr = qslr;
     Anyadir(c);
     ListaDeCuadriculas l;
-    QVERIFY(ResumenIniciales(Opciones(QStringLiteral("Iniciales")), kDestinoPantalla, l));
-    QCOMPARE(LeerLineas(Pantalla()).at(6).mid(4 + 1 + 10 + 1 + 5 + 1 + 16 + 7 + 9 + 9, 3), campo);
+    QVERIFY(ResumenIniciales(OpcionesDePrueba(QStringLiteral("Iniciales")), kDestinoPantalla, l));
+    QCOMPARE(LeerLineasResumen(Pantalla()).at(6).mid(4 + 1 + 10 + 1 + 5 + 1 + 16 + 7 + 9 + 9, 3), campo);
 }
 
 void TestInformes::sinRegistros_data() {
@@ -351,8 +326,9 @@ void TestInformes::sinRegistros() {
     Anyadir(c);
     ListaDeCuadriculas l;
     bool hecho = true;
-    if (resumen == QLatin1String("Cuadriculas")) hecho = ResumenCuadriculas(Opciones(resumen), kDestinoPantalla, l);
-    if (resumen == QLatin1String("Iniciales")) hecho = ResumenIniciales(Opciones(resumen), kDestinoPantalla, l);
+    if (resumen == QLatin1String("Cuadriculas"))
+        hecho = ResumenCuadriculas(OpcionesDePrueba(resumen), kDestinoPantalla, l);
+    if (resumen == QLatin1String("Iniciales")) hecho = ResumenIniciales(OpcionesDePrueba(resumen), kDestinoPantalla, l);
     QVERIFY(!hecho);
     QCOMPARE(mensajes_.size(), 1);
     QCOMPARE(mensajes_.at(0).text, ObtenerTexto(QStringLiteral("NoRegistros")));

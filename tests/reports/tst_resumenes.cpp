@@ -12,6 +12,7 @@
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
 #include "PruebaPrincipal.h"
+#include "ResumenesDePrueba.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Texto8Bits.h"
@@ -48,18 +49,8 @@ void Anyadir(const Contacto& c) {
 }
 
 OpcionesResumen OpcionesBase() {
-    OpcionesResumen o;
-    o.Resumen = QStringLiteral("QSOs");
-    o.Desde = QStringLiteral("01/01/1990");
-    o.Hasta = QStringLiteral("31/12/2030");
-    o.TextoFonia = QStringLiteral("Fonía");
-    o.TextoMixto = QStringLiteral("Mixto");
-    o.TextoTodoModo = QStringLiteral("Todos");
-    o.TextoTerrestre = QStringLiteral("Terrestre");
-    o.TextoTerrestreEME = QStringLiteral("Terrestre y EME");
-    o.Modo = o.TextoTodoModo;
-    o.Banda = TextoTodas;
-    o.Propa = TextoTodas;
+    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("QSOs"));
+    o.Distancia.clear();
     return o;
 }
 
@@ -68,17 +59,6 @@ QStringList Estaciones(const Condicion& donde) {
     QStringList e;
     while (q.Siguiente()) e << q.Texto(0);
     return e;
-}
-
-// The lines of a summary file, decoded, without their CR LF.
-QStringList LeerLineas(const QString& path, QByteArray* bytes = nullptr) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray datos = f.readAll();
-    if (bytes) *bytes = datos;
-    QStringList lineas = Texto8BitsAUnicode(datos).split(QStringLiteral("\r\n"));
-    if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
-    return lineas;
 }
 
 }  // namespace
@@ -375,7 +355,7 @@ void TestResumenes::listadoDistanciaMinima() {
     o.Distancia = QStringLiteral("300");
     ListaDeCuadriculas l;
     QVERIFY(ResumenQSOs(o, kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(FicheroDeDestino(kDestinoPantalla));
+    const QStringList lineas = LeerLineasResumen(FicheroDeDestino(kDestinoPantalla));
     QCOMPARE(lineas.size(), 6 + 1 + 2);
     QVERIFY(lineas.at(6).mid(17, 16).startsWith(QStringLiteral("LEJOS")));
     QCOMPARE(lineas.at(6).mid(75, 5), QStringLiteral("  300"));
@@ -398,7 +378,7 @@ void TestResumenes::listadoLocatorDeCuatro() {
     Anyadir(c);
     ListaDeCuadriculas l;
     QVERIFY(ResumenQSOs(OpcionesBase(), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(FicheroDeDestino(kDestinoPantalla));
+    const QStringList lineas = LeerLineasResumen(FicheroDeDestino(kDestinoPantalla));
     QCOMPARE(lineas.at(6).size(), 82);
     QVERIFY(lineas.at(6).endsWith(QStringLiteral("+-")));
     QCOMPARE(lineas.at(7).size(), 80);
@@ -422,7 +402,7 @@ void TestResumenes::listadoSaltoDePagina() {
     Anyadir(c);
     ListaDeCuadriculas l;
     QVERIFY(ResumenQSOs(OpcionesBase(), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(FicheroDeDestino(kDestinoPantalla));
+    const QStringList lineas = LeerLineasResumen(FicheroDeDestino(kDestinoPantalla));
     // Page 1: 6 header lines and 55 contacts, then the form feed.
     QCOMPARE(lineas.at(61), QStringLiteral("\f"));
     QVERIFY(lineas.at(2).endsWith(ObtenerTexto(QStringLiteral("Pag.:")) + QStringLiteral(" 1")));
@@ -442,14 +422,14 @@ void TestResumenes::listadoFicheroWindows1252() {
     ListaDeCuadriculas l;
     QVERIFY(ResumenQSOs(OpcionesBase(), fichero, l));
     QByteArray bytes;
-    const QStringList lineas = LeerLineas(fichero, &bytes);
+    const QStringList lineas = LeerLineasResumen(fichero, &bytes);
     QVERIFY(bytes.contains(QByteArray("A\xF1o \x80")));
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
     QVERIFY(lineas.at(6).contains(QStringLiteral("Año €")));
     // Run again: the file is overwritten, not appended to.
     QVERIFY(ResumenQSOs(OpcionesBase(), fichero, l));
-    QCOMPARE(LeerLineas(fichero).size(), lineas.size());
+    QCOMPARE(LeerLineasResumen(fichero).size(), lineas.size());
 }
 
 void TestResumenes::listadoMapa() {
