@@ -1,7 +1,9 @@
 #include "core/Web.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 #include <QUrl>
 
 #include "core/Globales.h"
@@ -9,11 +11,33 @@
 #include "db/Recordset.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/Help.h"
 #include "platform/Process.h"
 
 void AbrirPaginaWeb(const QString& direccion) {
     // Nothing is reported: a page that cannot be opened simply does not open.
+    if (direccion.trimmed().isEmpty()) return;
     vb::OpenDocument(QUrl::fromUserInput(direccion));
+}
+
+QString DireccionWeb(const QString& clave) {
+    QFile fichero(QDir(CarpetaPrograma()).filePath(QStringLiteral("ayuda/web.tsv")));
+    if (!fichero.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+    QTextStream entrada(&fichero);
+    entrada.setEncoding(QStringConverter::Utf8);
+    while (!entrada.atEnd()) {
+        const QString linea = entrada.readLine();
+        if (linea.startsWith(QLatin1Char('#'))) continue;
+        const QStringList campos = linea.split(QLatin1Char('\t'));
+        if (campos.first().trimmed().compare(clave, Qt::CaseInsensitive) != 0) continue;
+        QString direccion = campos.value(1).trimmed();
+        // The English address, where there is one.
+        if (Idioma == 2 && !campos.value(2).trimmed().isEmpty()) direccion = campos.value(2).trimmed();
+        if (direccion.isEmpty()) return QString();
+        if (QUrl(direccion).scheme().size() > 1) return direccion;
+        return QUrl::fromLocalFile(QDir(vb::HelpFolder(CarpetaPrograma(), Idioma)).filePath(direccion)).toString();
+    }
+    return QString();
 }
 
 QString LeerValorRegistro(const QString&, const QString&) { return QString(); }
@@ -29,6 +53,7 @@ QString ElegirFicheroImagen(vb::Form& ventana, const QString& tipo, const QStrin
     vb::FileDialog dialogo;
     const QString extension = tipo == QLatin1String("BMP")   ? QStringLiteral("bmp")
                               : tipo == QLatin1String("WMF") ? QStringLiteral("wmf")
+                              : tipo == QLatin1String("SVG") ? QStringLiteral("svg")
                                                              : QString();
     if (!extension.isEmpty()) {
         dialogo.FileName = QDir(inicio).filePath(QStringLiteral("*.") + extension);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The main window's design: its client size, the entry frame's fourteen
 // rows and the places of their fields, in twips from the frame's corner.
 // The window's layout spreads the rows from here when it is resized.
@@ -12,6 +14,13 @@ inline constexpr int kAltoCliente = 407;
 // of the client area), as the layout's formulas measure the window.
 inline constexpr double kAnchoExterior = 9600;
 inline constexpr double kAltoExterior = 6780;
+// What the outer size adds to the client area, in twips: the borders, and
+// on top the caption and the menu bar. The window's stored size counts
+// them so, whatever the desktop's frame.
+inline constexpr double kMarcoAncho = 120;
+inline constexpr double kMarcoAlto = 675;
+// The toolbar's strip at the top of the client area, in pixels.
+inline constexpr int kAltoBarra = 31;
 
 // The entry frame's corner on the client area, below the toolbar's strip.
 inline constexpr double kIzquierdaMarco = 60;
@@ -87,5 +96,37 @@ inline constexpr CampoFila kCamposFilas[] = {
     {13, "LMiIndicativo", "Line13", "Label12", "TBMiIndicativo", kIzquierdaRotulo, kDosPuntos, kIzquierdaControl, 1800},
     {13, "LMiLocator", "Line18", "Label18", "TBMiLocator", 3780, 4860, 4950, 1080},
 };
+
+// Where the window's layout puts the entry frame, the rows and the panel
+// for a size of the window. Each part is set only from the size the window
+// is designed for upwards; below it the part keeps its last places.
+struct Disposicion {
+    // The entry frame's width and height, in pixels.
+    std::optional<int> anchoMarco;
+    std::optional<int> altoMarco;
+
+    struct Filas {
+        double arriba[14];  // the caption label's top of each row, twips
+        float paso;
+        double arribaAceptar;
+        double altoPanel;    // SSTab1
+        double altoRejilla;  // FGQSOs
+    };
+    std::optional<Filas> filas;
+
+    struct Anchos {
+        double izquierdaAceptar;
+        double anchoPanel;    // SSTab1
+        double anchoRejilla;  // FGQSOs
+        double anchoBandas;   // LP(19) to LP(22), LFondo
+        double anchoAvisoDXCC;
+        double anchoZona;  // LVZona, CBDXCC(0)
+    };
+    std::optional<Anchos> anchos;
+};
+
+// The layout of a window of outer width and height `ancho` and `alto`
+// (twips) whose client area is `anchoCliente` by `altoCliente` pixels.
+Disposicion CalcularDisposicion(double ancho, double alto, int anchoCliente, int altoCliente);
 
 }  // namespace disenyo

@@ -10,6 +10,7 @@
 #include "core/Globales.h"
 #include "core/Programa.h"
 #include "core/Textos.h"
+#include "core/Utilidades.h"
 #include "core/WArranque.h"
 #include "core/WIdioma.h"
 #include "db/Statement.h"
@@ -70,7 +71,8 @@ WPrincipal::WPrincipal() : vb::Form(QStringLiteral("WPrincipal")) {
     SetKeyPreview(true);
     RelojSistema = [] { return QDateTime::currentDateTime(); };
     CrearMenus();
-    resize(disenyo::kAnchoCliente, Menu->sizeHint().height() + disenyo::kAltoCliente);
+    CrearBarra();
+    resize(disenyo::kAnchoCliente, AltoMenu() + disenyo::kAltoCliente);
     CrearEntrada();
     CrearPanel();
     ConectarEntrada();
@@ -116,10 +118,8 @@ void WPrincipal::RestaurarTamanyoVentana() {
     const double alto = st.value(1).toDouble();
     if (ancho != 0 && alto != 0) {
         // The stored size is the outer one; the frame comes on top of the client area.
-        const double marcoAncho = disenyo::kAnchoExterior - vb::PixelsToTwips(disenyo::kAnchoCliente);
-        const double marcoAlto =
-            disenyo::kAltoExterior - vb::PixelsToTwips(disenyo::kAltoCliente + Menu->sizeHint().height());
-        resize(vb::TwipsToPixels(ancho - marcoAncho), vb::TwipsToPixels(alto - marcoAlto));
+        resize(vb::TwipsToPixels(ancho - disenyo::kMarcoAncho),
+               AltoMenu() + vb::TwipsToPixels(alto - disenyo::kMarcoAlto));
     } else {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
@@ -182,6 +182,12 @@ void WPrincipal::OpcIdioma_Click() {
     ActualizarTituloPrincipal();
     EstablecerFicheroAyuda();
     CargarListasTablas();
+    // The lists come again in the new language; what the boxes hold stays.
+    const char* listas[] = {"CModo", "CQSLE", "CQSLR", "CTipoPropa", "CQSOCompleto"};
+    QStringList tecleado;
+    for (const char* nombre : listas) tecleado << Texto(nombre);
+    LlenarListasEntrada(*this);
+    for (int i = 0; i < 5; ++i) PonerTexto(listas[i], i == 4 ? SiAIdioma(YesASi(tecleado[i])) : tecleado[i]);
     TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
     TextoTodasMenos50Mhz = ObtenerTexto(QStringLiteral("TodasMenos50Mhz"));
     TextoNoWarc = ObtenerTexto(QStringLiteral("NoWarc"));

@@ -6,6 +6,8 @@
 #include <QVector>
 
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "platform/Form.h"
 
@@ -16,6 +18,8 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QToolBar;
+class QToolButton;
 
 namespace vb {
 class ComboBox;
@@ -26,11 +30,13 @@ class Timer;
 }  // namespace vb
 
 // The main window: the entry frame of one contact with its UTC clock, the
-// information panel about the station on screen, and the menus. Its work
-// is split by concern over WPrincipal*.cpp: life and menus (this file's
-// .cpp), the design of its controls, its texts, the entry fields and clock,
-// storing a contact, the look-ups of the typed call, the notices and the
-// commands on the station on screen.
+// information panel about the station on screen, the menus and the
+// toolbar. Its work is split by concern over WPrincipal*.cpp: life (this
+// file's .cpp), the menus and toolbar, the design of its controls and their
+// layout on resizing, its texts, the entry fields and clock, storing a
+// contact, the look-ups of the typed call, the notices, the commands on the
+// station on screen, the windows the menus open, and the maintenance, print
+// and help commands.
 class WPrincipal : public vb::Form {
     Q_OBJECT
 public:
@@ -51,9 +57,11 @@ public:
     QMenu* Direcciones;
     QAction* DirAccQSO;
     QMenu* TextoResumenes;
+    QMenu* MDiplomas;
     QMenu* Impresiones;
     // MImpresiones(1): the QSL label of the contact on screen.
     QAction* MImpresiones1;
+    QMenu* Ayuda;
 
     // The VHF call-sign list.
     QMenu* BDVHF;
@@ -63,6 +71,30 @@ public:
     QAction* HojearIndicativoBDVHF;
     QAction* HojearCuadriculaBDVHF;
     QAction* ActBd;
+
+    // The sixteen buttons, each running the menu item its key stands for.
+    QToolBar* Toolbar1;
+
+    // A menu item by its name ("Inicializar", "MImpresiones(5)",
+    // "RDiplomas(51)"); throws for a name the menus lack.
+    QAction* Item(const QString& nombre) const;
+    // Every menu item, separators and submenus left out, in menu order.
+    QList<QAction*> Items() const;
+    // Gives a menu item its command and enables it (the commands on the
+    // station on screen stay as the call box enables them). The toolbar
+    // button of the item runs the same command. An item without a command
+    // stays disabled.
+    void ConectarMenu(const char* nombre, std::function<void()> accion);
+    bool TieneOrden(const QString& nombre) const;
+    // The toolbar button of a key ("AccIndic", "Reloj").
+    QToolButton* Boton(const QString& clave) const;
+    // Runs the command of a toolbar key, as a click on its button does; a
+    // key that names no button does nothing.
+    void Toolbar1_ButtonClick(const QString& clave);
+
+    // After the award slots changed: the award boxes of the entry form and
+    // their captions, then the award items of the two award menus.
+    void AplicarCambiosDiplomas();
 
     // Windows of other parts of the program that the commands on the
     // station on screen open. Each stays disabled until the part that owns
@@ -97,6 +129,24 @@ public:
     void HojearIndicativoBDVHF_Click();
     void HojearCuadriculaBDVHF_Click();
     void ActBd_Click();
+    void Imprimir_Click();
+    // Maintenance of the log and the address book.
+    void Inicializar_Click();
+    void CompactarBD_Click();
+    void RecalcularRegistros_Click();
+    void DirInicializar_Click();
+    // Summaries: Resumenes(1..9), and the award summaries of the submenu
+    // (with all filters) and of the top-level menu (award status).
+    void Resumenes_Click(int indice);
+    void RDiplomas_Click(int indice);
+    void MRDiplomas_Click(int indice);
+    // Help and web pages.
+    void IndiceAyuda_Click();
+    void BuscarAyuda_Click();
+    void ComoUsarLaAyuda_Click();
+    void SitioWeb_Click();
+    void ComunidadUsuarios_Click();
+    void SitioWebXX9XX_Click();
 
     // The entry frame.
     void BAceptar_Click();
@@ -132,22 +182,32 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
+    void Form_Resize() override;
+    // The menu bar and the toolbar span the window's width at every size.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Design (WPrincipalDiseno.cpp).
+    // Menus and toolbar (WPrincipalMenus.cpp, WPrincipalBarra.cpp).
     void CrearMenus();
-    void CrearMenusVentanas();
-    void AplicarTextosVentanas();
+    void CrearBarra();
+    void AplicarTextosMenus();
+    void AplicarTextosBarra();
+    void AplicarMenusDiplomas();
+    void EjecutarOrden(const QString& nombre);
+    // The windows the menus open (WPrincipalVentanas.cpp).
     void ConectarVentanas();
-    void CrearMenuBDVHF();
+    void ConectarResumenes();
+
+    // Design and layout (WPrincipalDiseno.cpp, WPrincipalDisposicion.cpp).
     void CrearEntrada();
+    void ColocarFilas(const double (&arriba)[14]);
+    int AltoMenu() const;
     void CrearPanel();
     void ConectarEntrada();
     void ConectarPanel();
 
     // Texts (WPrincipalTextos.cpp).
     void AplicarTextosPrincipal();
-    void AplicarTextosBDVHF();
     void AjustarLineasGuia();
 
     // Life (WPrincipal.cpp).
@@ -188,6 +248,14 @@ private:
     QVector<QIcon> ILIconos;
     int frameIcono_ = 0;
     QVector<qint32> nroRegistroFila_;
+
+    // The menu items and menus whose caption has a key, in menu order.
+    struct ClaveMenu {
+        QAction* item;
+        const char* clave;
+    };
+    std::vector<ClaveMenu> clavesMenu_;
+    std::map<QString, std::function<void()>> ordenes_;
 };
 
 // The main window's caption: the text of "WPrincipal" and the own main call

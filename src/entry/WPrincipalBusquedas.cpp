@@ -54,13 +54,7 @@ void WPrincipal::TBIndicativo_Change() {
 }
 
 void WPrincipal::HabilitarComandosEstacion(bool hayIndicativo) {
-    // The toolbar's buttons are actions named after their keys.
-    auto habilitar = [this](const char* nombre, bool si) {
-        for (QAction* a : findChildren<QAction*>(QString::fromLatin1(nombre))) a->setEnabled(si);
-    };
-    habilitar("Direccion", hayIndicativo && MostrarDatosDirecc);
-    habilitar("Etiqueta", hayIndicativo && MostrarEtiquetaQSO);
-    habilitar("BDVHF", hayIndicativo);
+    // The toolbar's buttons "Direccion", "Etiqueta" and "BDVHF" are these items.
     DirAccQSO->setEnabled(hayIndicativo && MostrarDatosDirecc);
     MImpresiones1->setEnabled(hayIndicativo && MostrarEtiquetaQSO);
     VHFDBAccQSO->setEnabled(hayIndicativo);
@@ -147,7 +141,7 @@ void WPrincipal::HabilitarMapaQSO() {
     bool hay = false;
     for (const QString& l : {LocatorLog, LocatorCallBook, LocatorVHF, Texto("TBLocator")})
         hay = hay || EsCuadriculaValida(l);
-    for (QAction* a : findChildren<QAction*>(QStringLiteral("MapaQSO"))) a->setEnabled(hay && MostrarMapaQSO);
+    MapaQSO->setEnabled(hay && MostrarMapaQSO);
 }
 
 void WPrincipal::MostrarDatosDXCC() {

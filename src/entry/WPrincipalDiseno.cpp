@@ -76,85 +76,10 @@ QString LP(int i) { return vb::ElementName(QStringLiteral("LP"), i); }
 
 }  // namespace
 
-void WPrincipal::CrearMenus() {
-    Menu = new QMenuBar(this);
-    Menu->setObjectName(QStringLiteral("Menu"));
-    Menu->setNativeMenuBar(false);
-    auto item = [this](QMenu* menu, const char* name, void (WPrincipal::*handler)(),
-                       const QKeySequence& shortcut = {}) {
-        QAction* a = menu->addAction(QString());
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(shortcut);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    auto menu = [this](const char* name) {
-        QMenu* m = Menu->addMenu(QString());
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-
-    Archivo = menu("Archivo");
-    Salir = item(Archivo, "Salir", &WPrincipal::Salir_Click, QKeySequence(Qt::Key_F3));
-
-    Edicion = menu("Edicion");
-    BorrarDatos = item(Edicion, "BorrarDatos", &WPrincipal::BorrarDatos_Click, QKeySequence(Qt::CTRL | Qt::Key_X));
-    DeshacerCambios =
-        item(Edicion, "DeshacerCambios", &WPrincipal::DeshacerCambios_Click, QKeySequence(Qt::CTRL | Qt::Key_Z));
-
-    Configuracion = menu("Configuracion");
-    DatosEstacion = item(Configuracion, "DatosEstacion", &WPrincipal::DatosEstacion_Click);
-    OpcIdioma = item(Configuracion, "OpcIdioma", &WPrincipal::OpcIdioma_Click);
-    Configuracion->addSeparator();
-    FechaHoraAuto = item(Configuracion, "FechaHoraAuto", &WPrincipal::FechaHoraAuto_Click, QKeySequence(Qt::Key_F4));
-    FechaHoraAuto->setCheckable(true);
-
-    Mapa = menu("Mapa");
-    MapaQSO = item(Mapa, "MapaQSO", &WPrincipal::MapaQSO_Click, QKeySequence(Qt::Key_F9));
-    MapaQSO->setEnabled(false);
-
-    Impresiones = menu("Impresiones");
-    MImpresiones1 = Impresiones->addAction(QString());
-    vb::SetControlName(MImpresiones1, vb::ElementName(QStringLiteral("MImpresiones"), 1));
-    connect(MImpresiones1, &QAction::triggered, this, [this] {
-        if (MostrarEtiquetaQSO) MostrarEtiquetaQSO();
-    });
-    MImpresiones1->setEnabled(false);
-
-    Direcciones = menu("Direcciones");
-    DirAccQSO = item(Direcciones, "DirAccQSO", &WPrincipal::DirAccQSO_Click, QKeySequence(Qt::Key_F11));
-    DirAccQSO->setEnabled(false);
-
-    CrearMenuBDVHF();
-    CrearMenusVentanas();
-}
-
-void WPrincipal::CrearMenuBDVHF() {
-    BDVHF = Menu->addMenu(QString());
-    BDVHF->setObjectName(QStringLiteral("BDVHF"));
-    auto item = [this](const char* name, void (WPrincipal::*handler)(), const QKeySequence& shortcut = {}) {
-        QAction* a = BDVHF->addAction(QString());
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(shortcut);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    VHFDBAccQSO = item("VHFDBAccQSO", &WPrincipal::VHFDBAccQSO_Click, QKeySequence(Qt::CTRL | Qt::Key_F11));
-    // Enabled by the call box once it holds a call.
-    VHFDBAccQSO->setEnabled(false);
-    AcIndicativo = item("AcIndicativo", &WPrincipal::AcIndicativo_Click, QKeySequence(Qt::CTRL | Qt::Key_F5));
-    AcLocator = item("AcLocator", &WPrincipal::AcLocator_Click, QKeySequence(Qt::CTRL | Qt::Key_F8));
-    BDVHF->addSeparator();
-    HojearIndicativoBDVHF = item("HojearIndicativoBDVHF", &WPrincipal::HojearIndicativoBDVHF_Click);
-    HojearCuadriculaBDVHF = item("HojearCuadriculaBDVHF", &WPrincipal::HojearCuadriculaBDVHF_Click);
-    BDVHF->addSeparator();
-    ActBd = item("ActBd", &WPrincipal::ActBd_Click);
-}
-
 void WPrincipal::CrearEntrada() {
     using namespace disenyo;
     auto* marco = Nuevo<QGroupBox>(this, QStringLiteral("FAltaQSOs"));
-    marco->setGeometry(vb::TwipsToPixels(kIzquierdaMarco), Menu->sizeHint().height() + vb::TwipsToPixels(kArribaMarco),
+    marco->setGeometry(vb::TwipsToPixels(kIzquierdaMarco), AltoMenu() + vb::TwipsToPixels(kArribaMarco),
                        kAnchoCliente - 6, kAltoCliente - 32);
 
     auto* pestanyas = Nuevo<vb::SSTab>(marco, QStringLiteral("SSTab1"));
@@ -166,32 +91,29 @@ void WPrincipal::CrearEntrada() {
     CrearControlesEntrada(*this, marco, pestanyas->Page(1), pestanyas->Page(4));
 
     for (const CampoFila& c : kCamposFilas) {
-        const double arriba = ArribaFila(c.fila);
         if (c.rotulo)
-            Rotulo(marco, QString::fromLatin1(c.rotulo), c.izquierdaRotulo, arriba, c.dosPuntos - c.izquierdaRotulo);
+            Rotulo(marco, QString::fromLatin1(c.rotulo), c.izquierdaRotulo, 0, c.dosPuntos - c.izquierdaRotulo);
         if (c.linea) {
             auto* linea = Nuevo<LineaGuia>(marco, QString::fromLatin1(c.linea));
-            vb::Place(linea, c.izquierdaRotulo, arriba + kBajadaLinea, c.dosPuntos - c.izquierdaRotulo, 45);
+            vb::Place(linea, c.izquierdaRotulo, 0, c.dosPuntos - c.izquierdaRotulo, 45);
             linea->lower();
         }
-        if (c.dosPuntosNombre) {
-            QLabel* dp = Rotulo(marco, QString::fromLatin1(c.dosPuntosNombre), c.dosPuntos, arriba, 90);
-            dp->setText(QStringLiteral(":"));
-        }
+        if (c.dosPuntosNombre)
+            Rotulo(marco, QString::fromLatin1(c.dosPuntosNombre), c.dosPuntos, 0, 90)->setText(QStringLiteral(":"));
         if (c.control) {
             QWidget* control = Control<QWidget>(QString::fromLatin1(c.control));
             const bool marca = qobject_cast<QCheckBox*>(control) != nullptr;
-            vb::Place(control, c.izquierdaControl, marca ? arriba - 15 : arriba + kSubidaControl, c.anchoControl,
-                      marca ? kAltoRotulo + 30 : kAltoControl);
+            vb::Place(control, c.izquierdaControl, 0, c.anchoControl, marca ? kAltoRotulo + 30 : kAltoControl);
         }
     }
     // The arrows of the uplink and downlink frequencies, in place of the
     // symbol font's characters.
-    Rotulo(marco, QStringLiteral("Label20"), kIzquierdaFlechaSubida, ArribaFila(4), 150)
-        ->setText(QStringLiteral("\u2191"));
-    Rotulo(marco, QStringLiteral("Label21"), kIzquierdaFlechaBajada, ArribaFila(4), 150)
-        ->setText(QStringLiteral("\u2193"));
-    Valor(marco, QStringLiteral("LVRegNo"), kIzquierdaControl, ArribaFila(0), 1500);
+    Rotulo(marco, QStringLiteral("Label20"), kIzquierdaFlechaSubida, 0, 150)->setText(QStringLiteral("\u2191"));
+    Rotulo(marco, QStringLiteral("Label21"), kIzquierdaFlechaBajada, 0, 150)->setText(QStringLiteral("\u2193"));
+    Valor(marco, QStringLiteral("LVRegNo"), kIzquierdaControl, 0, 1500);
+    double filas[14];
+    for (int k = 0; k < 14; ++k) filas[k] = ArribaFila(k);
+    ColocarFilas(filas);
 
     auto* aceptar = Nuevo<QPushButton>(marco, QStringLiteral("BAceptar"));
     vb::Place(aceptar, IzquierdaAceptar(), ArribaAceptar(), kAnchoAceptar, kAltoAceptar);

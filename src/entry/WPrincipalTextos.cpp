@@ -26,24 +26,9 @@ QString LP(int i) { return vb::ElementName(QStringLiteral("LP"), i); }
 }  // namespace
 
 void WPrincipal::AplicarTextosPrincipal() {
-    // Menus.
-    Archivo->setTitle(T("PrincipalMenuArchivo"));
-    Salir->setText(T("PrincipalMenuArchivoSalir"));
-    Edicion->setTitle(T("PrincipalMenuEdicion"));
-    BorrarDatos->setText(T("PrincipalMenuEdicionBorrarDatos"));
-    DeshacerCambios->setText(T("PrincipalMenuEdicionDeshacerCambios"));
-    AplicarTextosVentanas();
-    Configuracion->setTitle(T("PrincipalMenuConfiguracion"));
-    DatosEstacion->setText(T("PrincipalMenuConfiguracionDatosEstacion"));
-    OpcIdioma->setText(T("PrincipalMenuConfiguracionIdioma"));
-    FechaHoraAuto->setText(T("PrincipalMenuConfiguracionFechaHoraAuto"));
-    Mapa->setTitle(T("PrincipalMenuMapa"));
-    MapaQSO->setText(T("PrincipalMenuMapaMapaQSO"));
-    Impresiones->setTitle(T("PrincipalMenuImpresiones"));
-    MImpresiones1->setText(T("PrincipalMenuImpresionesEtiqQSLQSO"));
-    Direcciones->setTitle(T("PrincipalMenuDirecciones"));
-    DirAccQSO->setText(T("PrincipalMenuDireccionesDirAccQSO"));
-    AplicarTextosBDVHF();
+    // Menus with their award items, then the toolbar's tool tips.
+    AplicarTextosMenus();
+    AplicarTextosBarra();
 
     // Tool tips.
     struct Consejo {
@@ -122,16 +107,6 @@ void WPrincipal::AplicarTextosPrincipal() {
     Control<QLabel>(QStringLiteral("LFlecha"))->setText(QStringLiteral("-->"));
 
     AjustarLineasGuia();
-}
-
-void WPrincipal::AplicarTextosBDVHF() {
-    BDVHF->setTitle(T("PrincipalMenuBDVHF"));
-    VHFDBAccQSO->setText(T("PrincipalMenuDireccionesDirAccQSO"));
-    AcIndicativo->setText(T("PrincipalMenuArchivoAccesoPorIndicativo"));
-    AcLocator->setText(T("PrincipalMenuArchivoAccesoPorCuadricula"));
-    HojearIndicativoBDVHF->setText(T("PrincipalMenuArchivoAccesoBDVHFHojearIndicativo"));
-    HojearCuadriculaBDVHF->setText(T("PrincipalMenuArchivoAccesoBDVHFHojearCuadricula"));
-    ActBd->setText(T("PrincipalMenuBDVHFActBd"));
 }
 
 // Each leader runs from the end of its caption's text to the colon, so a

@@ -16,15 +16,17 @@
 #include "platform/Events.h"
 #include "platform/FlexGrid.h"
 #include "qsl/ColaQSL.h"
+#include "qsl/WColaQSLs.h"
 #include "qsl/WConfigImprEtiqQSL.h"
 #include "qsl/WEtiqQSLVacias.h"
 #include "radio/Registros.h"
 #include "radio/Validacion.h"
+#include "reports/Diplomas.h"
+#include "reports/Resumenes.h"
+#include "reports/WDiplomas.h"
 #include "reports/WResumenes.h"
 
 namespace {
-
-QString T(const char* clave) { return ObtenerTexto(QLatin1String(clave)); }
 
 ContactoCola AContactoCola(const EtiquetaQSL& e) {
     ContactoCola c;
@@ -49,93 +51,127 @@ void AbrirMapaLocators(const QString& opcion) {
     ventana.ShowModal();
 }
 
-// The menu items this file adds, with the key of each caption.
-struct ItemVentana {
-    const char* nombre;
-    const char* clave;
-};
-constexpr ItemVentana kItems[] = {
-    {"AccesoPorIndicativo", "PrincipalMenuArchivoAccesoPorIndicativo"},
-    {"AccesoPorFecha", "PrincipalMenuArchivoAccesoPorFecha"},
-    {"AccesoPorRegistro", "PrincipalMenuArchivoAccesoPorRegistro"},
-    {"AccesoPorCuadricula", "PrincipalMenuArchivoAccesoPorCuadricula"},
-    {"HojearLog", "PrincipalMenuArchivoHojearLog"},
-    {"HojearLogFinal", "PrincipalMenuArchivoHojearLogFinal"},
-    {"EditarAnterior", "PrincipalMenuEdicionEditarAnterior"},
-    {"ImpresionEtiqQSL", "PrincipalMenuConfiguracionImpresionEtiqQSL"},
-    {"MapaCuadriculas", "PrincipalMenuMapaCuadriculas"},
-    {"Resumenes(1)", "PrincipalMenuResumenesCuadriculas"},
-    {"Resumenes(2)", "PrincipalMenuResumenesDXCC"},
-    {"Resumenes(4)", "PrincipalMenuResumenesQSOs"},
-    {"Resumenes(7)", "PrincipalMenuResumenesIniciales"},
-    {"Resumenes(8)", "PrincipalMenuResumenesCuadriculasTrabajadas"},
-    {"MImpresiones(3)", "PrincipalMenuImpresionesEtiqQSLVacias"},
-};
+// Whether the summary window can produce a kind: only a kind whose
+// procedure exists has a command.
+bool HayResumen(const QString& resumen) {
+    const ProcedimientoResumen p = ProcedimientoDe(resumen);
+    return p.conDestino || p.sinDestino;
+}
+
+// What each award item opens: the four fixed reports, then the ten slots.
+QString ResumenDiploma(int indice) {
+    const char* fijos[] = {"Prefijos", "DXCC", "ZonasCQ", "Continentes"};
+    if (indice >= 0 && indice < 4) return QString::fromLatin1(fijos[indice]);
+    if (indice >= 51 && indice <= 60) return QStringLiteral("Diploma%1").arg(indice - 50, 2, 10, QLatin1Char('0'));
+    return {};
+}
+
+// The kinds of Resumenes(4) to Resumenes(9).
+QString ResumenDeIndice(int indice) {
+    const char* tipos[] = {"QSOs", "ActivityDX", "MWS", "Iniciales", "Cuadriculas", "Aperturas"};
+    return indice >= 4 && indice <= 9 ? QString::fromLatin1(tipos[indice - 4]) : QString();
+}
 
 }  // namespace
 
-void WPrincipal::CrearMenusVentanas() {
-    auto item = [this](QMenu* menu, QAction* antes, const char* nombre, std::function<void()> orden,
-                       const QKeySequence& atajo = {}) {
-        auto* a = new QAction(menu);
-        vb::SetControlName(a, QString::fromLatin1(nombre));
-        a->setShortcut(atajo);
-        menu->insertAction(antes, a);
-        connect(a, &QAction::triggered, this, [orden = std::move(orden)] { orden(); });
-        return a;
-    };
-
-    QAction* separador = Archivo->insertSeparator(Salir);
-    item(
-        Archivo, separador, "AccesoPorIndicativo", [] { AccederAlLog(QStringLiteral("Indicativo")); },
-        QKeySequence(Qt::Key_F5));
-    item(
-        Archivo, separador, "AccesoPorFecha", [] { AccederAlLog(QStringLiteral("Fecha")); }, QKeySequence(Qt::Key_F6));
-    item(
-        Archivo, separador, "AccesoPorRegistro", [] { AccederAlLog(QStringLiteral("Registro")); },
-        QKeySequence(Qt::Key_F7));
-    item(
-        Archivo, separador, "AccesoPorCuadricula", [] { AccederAlLog(QStringLiteral("Cuadricula")); },
-        QKeySequence(Qt::Key_F8));
-    item(
-        Archivo, separador, "HojearLog", [] { HojearLog(0); }, QKeySequence(Qt::CTRL | Qt::Key_F));
-    item(
-        Archivo, separador, "HojearLogFinal", [] { HojearLogFinal(); }, QKeySequence(Qt::CTRL | Qt::Key_L));
-
-    Edicion->addSeparator();
-    item(
-        Edicion, nullptr, "EditarAnterior",
-        [this] {
-            if (EditarAnterior()) MostrarSiguienteRegistro();
-        },
-        QKeySequence(Qt::CTRL | Qt::Key_E));
-
-    QAction* idioma = OpcIdioma;
-    QAction* sepConfig = Configuracion->insertSeparator(idioma);
-    item(Configuracion, sepConfig, "ImpresionEtiqQSL", [] { vb::Instance<WConfigImprEtiqQSL>().ShowModal(); });
-
-    item(Mapa, nullptr, "MapaCuadriculas", [] { AbrirMapaLocators(QStringLiteral("Mapa")); });
-
-    TextoResumenes = new QMenu(Menu);
-    TextoResumenes->setObjectName(QStringLiteral("TextoResumenes"));
-    Menu->insertMenu(Impresiones->menuAction(), TextoResumenes);
-    item(TextoResumenes, nullptr, "Resumenes(1)", [] { AbrirMapaLocators(QStringLiteral("Resumen")); });
-    item(TextoResumenes, nullptr, "Resumenes(2)", [] { AbrirMapaLocators(QStringLiteral("ResumenDXCC")); });
-    TextoResumenes->addSeparator();
-    item(TextoResumenes, nullptr, "Resumenes(4)", [] { WResumenes::Abrir(QStringLiteral("QSOs"), 0); });
-    item(TextoResumenes, nullptr, "Resumenes(7)", [] { WResumenes::Abrir(QStringLiteral("Iniciales"), 0); });
-    item(TextoResumenes, nullptr, "Resumenes(8)", [] { WResumenes::Abrir(QStringLiteral("Cuadriculas"), 0); });
-
-    item(Impresiones, nullptr, "MImpresiones(3)", [] { vb::Instance<WEtiqQSLVacias>().Show(); });
+void WPrincipal::Resumenes_Click(int indice) {
+    if (indice == 1) AbrirMapaLocators(QStringLiteral("Resumen"));
+    if (indice == 2) AbrirMapaLocators(QStringLiteral("ResumenDXCC"));
+    const QString resumen = ResumenDeIndice(indice);
+    if (!resumen.isEmpty()) WResumenes::Abrir(resumen, 0);
 }
 
-void WPrincipal::AplicarTextosVentanas() {
-    TextoResumenes->setTitle(T("PrincipalMenuTextoResumenes"));
-    for (const ItemVentana& i : kItems)
-        for (QAction* a : findChildren<QAction*>(QString::fromLatin1(i.nombre))) a->setText(T(i.clave));
+void WPrincipal::RDiplomas_Click(int indice) {
+    const QString resumen = ResumenDiploma(indice);
+    if (!resumen.isEmpty()) WResumenes::Abrir(resumen, 0);
+}
+
+void WPrincipal::MRDiplomas_Click(int indice) {
+    const QString resumen = ResumenDiploma(indice);
+    if (!resumen.isEmpty()) WResumenes::Abrir(resumen, -1);
+}
+
+void WPrincipal::ConectarResumenes() {
+    auto conectar = [this](const QString& nombre, const QString& resumen, std::function<void()> orden) {
+        if (HayResumen(resumen)) ConectarMenu(nombre.toLatin1().constData(), std::move(orden));
+    };
+    ConectarMenu("Resumenes(1)", [this] { Resumenes_Click(1); });
+    ConectarMenu("Resumenes(2)", [this] { Resumenes_Click(2); });
+    for (int i = 4; i <= 9; ++i)
+        conectar(vb::ElementName(QStringLiteral("Resumenes"), i), ResumenDeIndice(i),
+                 [this, i] { Resumenes_Click(i); });
+    for (int i : {0, 1, 2, 3, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}) {
+        conectar(vb::ElementName(QStringLiteral("RDiplomas"), i), ResumenDiploma(i), [this, i] { RDiplomas_Click(i); });
+        conectar(vb::ElementName(QStringLiteral("MRDiplomas"), i), ResumenDiploma(i),
+                 [this, i] { MRDiplomas_Click(i); });
+    }
+    for (const char* resumen : {"EstadisticasPropa", "EstadisticasBanda"})
+        conectar(QString::fromLatin1(resumen), QString::fromLatin1(resumen),
+                 [resumen] { WResumenes::Abrir(QString::fromLatin1(resumen), 0); });
+    conectar(QStringLiteral("ListarLibro"), QStringLiteral("Listado"),
+             [] { WResumenes::Abrir(QStringLiteral("Listado"), 0); });
+    conectar(QStringLiteral("MImpresiones(2)"), QStringLiteral("Etiquetas"),
+             [] { WResumenes::Abrir(QStringLiteral("Etiquetas"), 0); });
 }
 
 void WPrincipal::ConectarVentanas() {
+    ConectarMenu("Inicializar", [this] { Inicializar_Click(); });
+    ConectarMenu("CompactarBD", [this] { CompactarBD_Click(); });
+    ConectarMenu("RecalcularRegistros", [this] { RecalcularRegistros_Click(); });
+    ConectarMenu("AccesoPorIndicativo", [] { AccederAlLog(QStringLiteral("Indicativo")); });
+    ConectarMenu("AccesoPorFecha", [] { AccederAlLog(QStringLiteral("Fecha")); });
+    ConectarMenu("AccesoPorRegistro", [] { AccederAlLog(QStringLiteral("Registro")); });
+    ConectarMenu("AccesoPorCuadricula", [] { AccederAlLog(QStringLiteral("Cuadricula")); });
+    ConectarMenu("HojearLog", [] { HojearLog(0); });
+    ConectarMenu("HojearLogFinal", [] { HojearLogFinal(); });
+    ConectarMenu("Imprimir", [this] { Imprimir_Click(); });
+    ConectarMenu("Salir", [this] { Salir_Click(); });
+
+    ConectarMenu("BorrarDatos", [this] { BorrarDatos_Click(); });
+    ConectarMenu("DeshacerCambios", [this] { DeshacerCambios_Click(); });
+    ConectarMenu("EditarAnterior", [this] {
+        if (EditarAnterior()) MostrarSiguienteRegistro();
+    });
+
+    ConectarMenu("DatosEstacion", [this] { DatosEstacion_Click(); });
+    ConectarMenu("ImpresionEtiqQSL", [] { vb::Instance<WConfigImprEtiqQSL>().ShowModal(); });
+    ConectarMenu("Diplomas", [] { ConfigurarDiplomas(); });
+    // The award slots dialog tells what changed once it closes; the window
+    // may be gone by then in a run without it.
+    EstablecerAlCambiarDiplomas([ventana = QPointer<WPrincipal>(this)] {
+        if (ventana) ventana->AplicarCambiosDiplomas();
+    });
+    ConectarMenu("OpcIdioma", [this] { OpcIdioma_Click(); });
+    ConectarMenu("FechaHoraAuto", [this] { FechaHoraAuto_Click(); });
+
+    ConectarMenu("MapaQSO", [this] { MapaQSO_Click(); });
+    ConectarMenu("MapaCuadriculas", [] { AbrirMapaLocators(QStringLiteral("Mapa")); });
+
+    ConectarResumenes();
+
+    ConectarMenu("MImpresiones(1)", [this] {
+        if (MostrarEtiquetaQSO) MostrarEtiquetaQSO();
+    });
+    ConectarMenu("MImpresiones(3)", [] { vb::Instance<WEtiqQSLVacias>().Show(); });
+    ConectarMenu("MImpresiones(5)", [] { AbrirColaQSLs(); });
+
+    ConectarMenu("DirAccQSO", [this] { DirAccQSO_Click(); });
+    ConectarMenu("DirInicializar", [this] { DirInicializar_Click(); });
+
+    ConectarMenu("VHFDBAccQSO", [this] { VHFDBAccQSO_Click(); });
+    ConectarMenu("AcIndicativo", [this] { AcIndicativo_Click(); });
+    ConectarMenu("AcLocator", [this] { AcLocator_Click(); });
+    ConectarMenu("HojearIndicativoBDVHF", [this] { HojearIndicativoBDVHF_Click(); });
+    ConectarMenu("HojearCuadriculaBDVHF", [this] { HojearCuadriculaBDVHF_Click(); });
+    ConectarMenu("ActBd", [this] { ActBd_Click(); });
+
+    ConectarMenu("IndiceAyuda", [this] { IndiceAyuda_Click(); });
+    ConectarMenu("BuscarAyuda", [this] { BuscarAyuda_Click(); });
+    ConectarMenu("ComoUsarLaAyuda", [this] { ComoUsarLaAyuda_Click(); });
+    ConectarMenu("SitioWeb", [this] { SitioWeb_Click(); });
+    ConectarMenu("ComunidadUsuarios", [this] { ComunidadUsuarios_Click(); });
+    ConectarMenu("SitioWebXX9XX", [this] { SitioWebXX9XX_Click(); });
+
     MostrarMapaQSO = [](const QString& estacion, const QString& locator, const QString& miLocator) {
         ::MostrarMapaQSO(estacion, locator, {}, miLocator);
     };

@@ -95,3 +95,92 @@ void InformarErrorCola(const db::Error& error) {
     vb::MsgBox(ObtenerTexto(QStringLiteral("ErrorColaQSL")) + QLatin1Char('\n') + error.description(),
                vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
 }
+
+OrdenCola OrdenDeCodigo(const QString& codigo) {
+    if (codigo == QLatin1String("F")) return OrdenCola::Fecha;
+    if (codigo == QLatin1String("I")) return OrdenCola::Indicativo;
+    return OrdenCola::Banda;
+}
+
+QString CodigoDeOrden(OrdenCola orden) {
+    switch (orden) {
+        case OrdenCola::Fecha:
+            return QStringLiteral("F");
+        case OrdenCola::Indicativo:
+            return QStringLiteral("I");
+        case OrdenCola::Banda:
+            break;
+    }
+    return QStringLiteral("B");
+}
+
+namespace {
+
+const QString kColumnasCola = QStringLiteral(
+    "SELECT NroRegistro, Indicativo, FechaHora, FechaHoraFin, RST, Frecuencia, FrecDown, Modo, SuLocator, MiLocator, "
+    "Propa, Observaciones FROM ColaQSLs ");
+
+// A Null text column, which only a foreign writer leaves, reads as empty.
+qsl::DatosCola DatosDeFila(const db::Statement& st) {
+    qsl::DatosCola d;
+    d.Indicativo = st.value(1).toString();
+    d.FechaHora = st.value(2).toDateTime();
+    if (!st.isNull(3)) d.FechaHoraFin = st.value(3).toDateTime();
+    d.RST = st.value(4).toString();
+    d.Frecuencia = st.value(5).toDouble();
+    d.FrecDown = st.value(6).toDouble();
+    d.Modo = st.value(7).toString();
+    d.SuLocator = st.value(8).toString();
+    d.MiLocator = st.value(9).toString();
+    d.Propa = st.value(10).toString();
+    d.Observaciones = st.value(11).toString();
+    return d;
+}
+
+QString OrdenSql(OrdenCola orden) {
+    switch (orden) {
+        case OrdenCola::Fecha:
+            return QStringLiteral("ORDER BY FechaHora, NroRegistro");
+        case OrdenCola::Indicativo:
+            return QStringLiteral("ORDER BY Indicativo, NroRegistro");
+        case OrdenCola::Banda:
+            break;
+    }
+    return QStringLiteral("ORDER BY Frecuencia, NroRegistro");
+}
+
+}  // namespace
+
+std::vector<FilaCola> LeerColaQSLs(OrdenCola orden) {
+    std::vector<FilaCola> filas;
+    db::Statement st(BDLog.connection(), kColumnasCola + OrdenSql(orden));
+    while (st.step()) filas.push_back({st.value(0).toLongLong(), DatosDeFila(st)});
+    return filas;
+}
+
+std::optional<qsl::DatosCola> LeerFilaCola(qint64 nroRegistro) {
+    db::Statement& st = BDLog.cached(kColumnasCola + QStringLiteral("WHERE NroRegistro = ?"));
+    st.reset();
+    st.bind(1, nroRegistro);
+    if (!st.step()) return std::nullopt;
+    qsl::DatosCola d = DatosDeFila(st);
+    st.reset();
+    return d;
+}
+
+void BorrarDeColaQSLs(std::span<const qint64> nrosRegistro) {
+    db::Transaction t(BDLog);
+    db::Statement& borrar = BDLog.cached(QStringLiteral("DELETE FROM ColaQSLs WHERE NroRegistro = ?"));
+    for (const qint64 nro : nrosRegistro) {
+        borrar.reset();
+        borrar.bind(1, nro);
+        borrar.run();
+    }
+    t.commit();
+}
+
+void VaciarColaQSLs() {
+    db::Transaction t(BDLog);
+    BDLog.execute(QStringLiteral("DELETE FROM ColaQSLs"));
+    t.commit();
+}

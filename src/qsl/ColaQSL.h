@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "db/Error.h"
+#include "qsl/EtiquetaQSL.h"
 
 // The QSL print queue: table ColaQSLs of log.mdb, one row per label to
 // print. A queued row is a copy of the contact's texts at the moment of
@@ -52,3 +55,28 @@ void MostrarAvisoCola();
 bool AnyadirAColaQSLsYAvisar(std::span<const ContactoCola> contactos);
 // The message of a queueing that failed.
 void InformarErrorCola(const db::Error& error);
+
+// The three orders of the queue (CICQOrden): by date and time, by call sign,
+// by band, which is by frequency. The queue window lists the queue in its
+// order and the sheet printers take the contacts in the same order.
+enum class OrdenCola { Fecha, Indicativo, Banda };
+// "F" date, "I" call sign; any other code, empty included, is the band.
+OrdenCola OrdenDeCodigo(const QString& codigo);
+QString CodigoDeOrden(OrdenCola orden);
+
+// One queued label as stored: its queue id and the columns the label uses.
+struct FilaCola {
+    qint64 NroRegistro = 0;
+    qsl::DatosCola datos;
+};
+
+// The whole queue in the order given. Rows with equal keys keep the order
+// in which they were queued, so that the list and the printers agree.
+std::vector<FilaCola> LeerColaQSLs(OrdenCola orden);
+// One queued row; no value when the queue has no row with that id.
+std::optional<qsl::DatosCola> LeerFilaCola(qint64 nroRegistro);
+// Removes these rows, all in one transaction; ids not in the queue are
+// passed over.
+void BorrarDeColaQSLs(std::span<const qint64> nrosRegistro);
+// Removes every row.
+void VaciarColaQSLs();

@@ -1,5 +1,7 @@
 #include "qsl/ImpresionEtiquetas.h"
 
+#include <algorithm>
+
 #include "platform/Error.h"
 
 namespace qsl {
@@ -28,6 +30,28 @@ int ImprimirHoja(const GeometriaHoja& hoja, int filas, const std::function<bool(
         }
     }
     return impresas;
+}
+
+int FilasPorHoja(const GeometriaHoja& hoja, bool ultimaFila) {
+    return std::max(0, ultimaFila ? int(hoja.NroEtiqV) : hoja.NroEtiqV - 1);
+}
+
+int EtiquetasPorHoja(const GeometriaHoja& hoja, bool ultimaFila) {
+    return std::max(0, int(hoja.NroEtiqH)) * FilasPorHoja(hoja, ultimaFila);
+}
+
+int ImprimirHojas(vb::Printer& p, const GeometriaHoja& hoja, int filas, int total,
+                  const std::function<void(int, const QPointF&)>& etiqueta) {
+    if (hoja.NroEtiqH <= 0 || filas <= 0) return 0;
+    int k = 0;
+    while (k < total) {
+        if (k > 0) p.NewPage();
+        ImprimirHoja(hoja, filas, [&](const QPointF& esquina) {
+            etiqueta(k, esquina);
+            return ++k < total;
+        });
+    }
+    return k;
 }
 
 void TrabajoImpresion(vb::Printer& p, const std::function<void()>& trabajo) {

@@ -21,6 +21,19 @@ void PrepararImpresora(vb::Printer& p, int modoColor, bool papelContinuo, bool v
 // how many labels it placed.
 int ImprimirHoja(const GeometriaHoja& hoja, int filas, const std::function<bool(const QPointF&)>& etiqueta);
 
+// Rows printed on each sheet: all rows with the last-row option, else the
+// bottom row is left blank. Never below 0.
+int FilasPorHoja(const GeometriaHoja& hoja, bool ultimaFila);
+// Labels printed on each sheet; 0 when the geometry holds none.
+int EtiquetasPorHoja(const GeometriaHoja& hoja, bool ultimaFila);
+
+// Prints `total` labels on as many sheets of `filas` rows as they need,
+// starting a new page between two sheets and none after the last label.
+// Calls `etiqueta` with the number of each label (from 0) and its corner.
+// Answers how many labels it placed: none when a sheet holds none.
+int ImprimirHojas(vb::Printer& p, const GeometriaHoja& hoja, int filas, int total,
+                  const std::function<void(int, const QPointF&)>& etiqueta);
+
 // Runs `trabajo` and ends the print job; when `trabajo` fails the job is
 // thrown away and the error goes on to the caller.
 void TrabajoImpresion(vb::Printer& p, const std::function<void()>& trabajo);

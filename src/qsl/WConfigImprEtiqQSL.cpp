@@ -413,7 +413,7 @@ void WConfigImprEtiqQSL::BImprMuestra_Click() {
     int filas = 0;
     switch (vb::MsgBox(T("PaginaCompleta?"), vb::vbYesNoCancel | vb::vbQuestion, T("Atencion"))) {
         case vb::vbYes:
-            filas = CBUltimaLinea->Value() != 0 ? hoja_.NroEtiqV : hoja_.NroEtiqV - 1;
+            filas = FilasPorHoja(hoja_, CBUltimaLinea->Value() != 0);
             break;
         case vb::vbNo:
             filas = 1;

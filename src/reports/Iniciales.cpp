@@ -8,8 +8,11 @@
 
 TablaDeTrabajo::TablaDeTrabajo(const QString& tabla)
     : bd_(db::Database::open(FicheroPrograma(QStringLiteral("work.mdb")), db::OpenMode::Exclusive)) {
+    // Scratch rows: what a crash could lose is made again by the next run,
+    // so the old rows emptied need not be journalled to disk first.
+    bd_.execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    bd_.execute(QStringLiteral("PRAGMA synchronous = OFF"));
     transaccion_ = std::make_unique<db::Transaction>(bd_);
-    // The table name is one of the program's own, never outside input.
     bd_.execute(QStringLiteral("DELETE FROM ") + tabla);
 }
 

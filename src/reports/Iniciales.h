@@ -12,7 +12,8 @@
 class TablaDeTrabajo {
 public:
     // Opens work.mdb of the program folder, starts the transaction and
-    // empties the table. Throws db::Error when work.mdb is missing or in use.
+    // empties the table (a name of the program's own, never outside input).
+    // Throws db::Error when work.mdb is missing or in use.
     explicit TablaDeTrabajo(const QString& tabla);
     // Without Confirmar the rows written are rolled back.
     ~TablaDeTrabajo();

@@ -121,6 +121,8 @@ Condicion CondicionModo(const OpcionesResumen& o);
 // Contacts whose own locator begins with the chosen one, and those without
 // own locator (each summary places those by the usual own locator).
 Condicion CondicionMiLocator(const OpcionesResumen& o);
+// Only the contacts whose stored own locator begins with the chosen one.
+Condicion CondicionMiLocatorGuardado(const OpcionesResumen& o);
 // A band name or one of the pseudo-band texts.
 Condicion CondicionBanda(const QString& eleccion);
 Condicion CondicionPropagacion(const OpcionesResumen& o);

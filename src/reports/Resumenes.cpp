@@ -2,9 +2,15 @@
 
 #include "reports/ActivityDX.h"
 #include "reports/CuadriculasBuscadas.h"
+#include "reports/Estadisticas.h"
+#include "reports/EstadoDiplomas.h"
+#include "reports/EstadoProvincias.h"
 #include "reports/EtiquetasSeleccion.h"
+#include "reports/ListadoLibro.h"
 #include "reports/Resumen.h"
+#include "reports/ResumenAperturas.h"
 #include "reports/ResumenCuadriculas.h"
+#include "reports/ResumenDiploma.h"
 #include "reports/ResumenPrimeros.h"
 #include "reports/ResumenQSOs.h"
 
@@ -28,6 +34,15 @@ ProcedimientoResumen ProcedimientoDe(const QString& resumen) {
         p.conDestino = ResumenCuadriculas;
         p.mapa = true;
     }
+    if (resumen == QLatin1String("Prefijos") || resumen == QLatin1String("DXCC") ||
+        resumen == QLatin1String("ZonasCQ") || resumen == QLatin1String("Continentes"))
+        p.conDestino = ResumenPrefijos;
+    if (resumen == QLatin1String("Provincias")) p.conDestino = ResumenProvincias;
+    if (EsTipoDiploma(resumen)) p.conDestino = ResumenDiploma;
+    if (resumen == QLatin1String("Listado")) p.conDestino = ListadoLibro;
+    if (resumen == QLatin1String("Aperturas")) p.conDestino = ResumenAperturas;
+    if (resumen == QLatin1String("EstadisticasPropa")) p.sinDestino = EstadisticaPropagacion;
+    if (resumen == QLatin1String("EstadisticasBanda")) p.sinDestino = EstadisticaBandas;
     if (resumen == QLatin1String("ActivityDX")) {
         p.conDestino = ResumenActivityDX;
         p.mapa = true;

@@ -71,6 +71,11 @@ Condicion CondicionMiLocator(const OpcionesResumen& o) {
                  {PrincipioLiteral(o.Locator)});
 }
 
+Condicion CondicionMiLocatorGuardado(const OpcionesResumen& o) {
+    if (o.Locator.isEmpty()) return {};
+    return Trozo(QStringLiteral("AND MiLocator LIKE ? ESCAPE '\\' "), {PrincipioLiteral(o.Locator)});
+}
+
 Condicion CondicionBanda(const QString& eleccion) {
     if (eleccion == TextoNoWarc) {
         Condicion c = Trozo(QStringLiteral("AND ("));
@@ -135,9 +140,14 @@ QString MiLocatorDeContacto(const QString& miLocator, const OpcionesResumen& o) 
 }
 
 FalloOpciones ComprobarOpciones(const OpcionesResumen& o) {
-    if (!FechaValida(o.Desde)) return {QStringLiteral("FechaNoOK"), FalloOpciones::Desde};
-    if (!FechaValida(o.Hasta)) return {QStringLiteral("FechaNoOK"), FalloOpciones::Hasta};
-    if (CDateInt(o.Hasta) < CDateInt(o.Desde)) return {QStringLiteral("FechaFinMal"), FalloOpciones::Hasta};
+    // Award status reads no dates and hides their boxes: dates never stored
+    // (a fresh program) must not refuse it with a message about boxes the
+    // user cannot see.
+    if (o.Diploma != -1) {
+        if (!FechaValida(o.Desde)) return {QStringLiteral("FechaNoOK"), FalloOpciones::Desde};
+        if (!FechaValida(o.Hasta)) return {QStringLiteral("FechaNoOK"), FalloOpciones::Hasta};
+        if (CDateInt(o.Hasta) < CDateInt(o.Desde)) return {QStringLiteral("FechaFinMal"), FalloOpciones::Hasta};
+    }
     if (!o.Locator.isEmpty() && !EsLocatorValido(o.Locator))
         return {QStringLiteral("Locator4NoOK"), FalloOpciones::Locator};
     return {};

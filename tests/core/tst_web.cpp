@@ -85,6 +85,68 @@ private slots:
         QCOMPARE(pedidos.first().url.host(), QString("example.org"));
         QCOMPARE(LeerValorRegistro("http\\shell\\open\\command", ""), QString());
     }
+
+    // The addresses the program ships: each a page of the help in the
+    // language, found in the program folder as the build stages it.
+    void shippedAddresses_data() {
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("pagina");
+        QTest::newRow("program, Spanish") << "SitioWeb" << 1 << "ayuda/es/programa.html";
+        QTest::newRow("program, English") << "SitioWeb" << 2 << "ayuda/en/programa.html";
+        QTest::newRow("program, Catalan") << "SitioWeb" << 3 << "ayuda/es/programa.html";
+        QTest::newRow("community, Spanish") << "ComunidadUsuarios" << 1 << "ayuda/es/comunidad.html";
+        QTest::newRow("community, English") << "ComunidadUsuarios" << 2 << "ayuda/en/comunidad.html";
+        QTest::newRow("makers, English") << "SitioWebXX9XX" << 2 << "ayuda/en/autores.html";
+        QTest::newRow("makers, Catalan") << "SitioWebXX9XX" << 3 << "ayuda/es/autores.html";
+    }
+
+    void shippedAddresses() {
+        QFETCH(QString, clave);
+        QFETCH(int, idioma);
+        QFETCH(QString, pagina);
+        const QString carpetaDePrueba = CarpetaPrograma();
+        EstablecerCarpetaPrograma(StagingFolder());
+        Idioma = idioma;
+        const QString direccion = DireccionWeb(clave);
+        Idioma = 1;
+        EstablecerCarpetaPrograma(carpetaDePrueba);
+        const QUrl url(direccion);
+        QVERIFY2(url.isLocalFile(), qPrintable(direccion));
+        QCOMPARE(url.toLocalFile(), QDir(StagingFolder()).filePath(pagina));
+        QVERIFY2(QFile::exists(url.toLocalFile()), qPrintable(direccion));
+    }
+
+    // A packager's file: real addresses are kept as they stand, a missing
+    // English one falls back to the Spanish one, and an unknown key or a
+    // missing file gives no address, which opens nothing.
+    void packagersAddresses() {
+        QDir(carpeta->path()).mkpath("ayuda");
+        QFile fichero(carpeta->file("ayuda/web.tsv"));
+        QVERIFY(fichero.open(QIODevice::WriteOnly));
+        fichero.write(
+            "# comment\n"
+            "SitioWeb\thttps://marel.example/es/\thttps://marel.example/en/\n"
+            "ComunidadUsuarios\thttps://foro.example/marel?a=1&b=2\n");
+        fichero.close();
+        Idioma = 2;
+        QCOMPARE(DireccionWeb("SitioWeb"), QString("https://marel.example/en/"));
+        QCOMPARE(DireccionWeb("ComunidadUsuarios"), QString("https://foro.example/marel?a=1&b=2"));
+        QCOMPARE(DireccionWeb("SitioWebXX9XX"), QString());
+        Idioma = 3;
+        QCOMPARE(DireccionWeb("SitioWeb"), QString("https://marel.example/es/"));
+        Idioma = 1;
+
+        QList<vb::ProcessRecord> pedidos;
+        vb::SetProcessResponder([&](const vb::ProcessRecord& r) {
+            pedidos << r;
+            return 1;
+        });
+        AbrirPaginaWeb(DireccionWeb("SitioWebXX9XX"));
+        QVERIFY(pedidos.isEmpty());
+        QFile::remove(carpeta->file("ayuda/web.tsv"));
+        QCOMPARE(DireccionWeb("SitioWeb"), QString());
+    }
 };
 
 QTEST_MAIN(TestWeb)

@@ -400,7 +400,7 @@ void TestConcursos::activityLimiteYTotales() {
     QCOMPARE(CalcularDistancia(QStringLiteral("JC48QI"), kPropio), 500.0f);
     ListaDeCuadriculas l;
     QVERIFY(ResumenActivityDX(OpcionesActivity(), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineasResumen(Pantalla());
+    const QStringList lineas = LineasDeResumen(Pantalla());
     QCOMPARE(lineas.at(0), QStringLiteral("         A c t i v i t y              Callsign  : EA3QQQ"));
     QCOMPARE(lineas.at(1), QString(38, ' ') + QStringLiteral("Locator   : JC07"));
     QCOMPARE(lineas.at(2), QStringLiteral("       D X - C O N T E S T            Year      : 2005"));
@@ -468,7 +468,7 @@ void TestConcursos::activityDuplicados() {
     Anyadir(c);
     ListaDeCuadriculas l;
     QVERIFY(ResumenActivityDX(OpcionesActivity(), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineasResumen(Pantalla());
+    const QStringList lineas = LineasDeResumen(Pantalla());
     QStringList listadas;
     for (const QString& linea : lineas)
         if (linea.startsWith(QStringLiteral("EA")) || linea.startsWith(QStringLiteral("ea"))) listadas << linea;
@@ -525,7 +525,7 @@ void TestConcursos::activitySaltoDePagina() {
     }
     ListaDeCuadriculas l;
     QVERIFY(ResumenActivityDX(OpcionesActivity(), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineasResumen(Pantalla());
+    const QStringList lineas = LineasDeResumen(Pantalla());
     // Header lines 1 to 8, contacts from line 9 to 60, the footer.
     QCOMPARE(lineas.at(8).left(6), QStringLiteral("EA00  "));
     QCOMPARE(lineas.at(58).left(6), QStringLiteral("EA25  "));
@@ -600,7 +600,7 @@ void TestConcursos::mwsLimite() {
     QCOMPARE(l.Lista(), buscadas);
     QVERIFY(ResumenMWS(OpcionesMWS(QStringLiteral("JE02IQ"), rango1000), kDestinoPantalla, l));
     // One field to a line.
-    QCOMPARE(LeerLineasResumen(Pantalla()).mid(9), buscadas);
+    QCOMPARE(LineasDeResumen(Pantalla()).mid(9), buscadas);
 }
 
 void TestConcursos::mwsTrabajadas_data() {
@@ -643,7 +643,7 @@ void TestConcursos::mwsSaltoDePagina() {
     OpcionesResumen o = OpcionesMWS(QStringLiteral("KQ25"), false);
     ListaDeCuadriculas l;
     QVERIFY(ResumenMWS(o, kDestinoPantalla, l));
-    const QStringList lineas = LeerLineasResumen(Pantalla());
+    const QStringList lineas = LineasDeResumen(Pantalla());
     const QString fecha = FechaATexto(QDateTime::currentDateTime(), QStringLiteral("DD/MM/YYYY"));
     QCOMPARE(
         lineas.mid(0, 9),
@@ -702,7 +702,7 @@ void TestConcursos::mwsVentana() {
     QTest::mouseClick(w.BAPantalla, Qt::LeftButton);
     QVERIFY(mensajes_.isEmpty());
     QCOMPARE(procesos_.size(), 1);
-    QCOMPARE(LeerLineasResumen(Pantalla()).last(), QStringLiteral("JC07"));
+    QCOMPARE(LineasDeResumen(Pantalla()).last(), QStringLiteral("JC07"));
     QVERIFY(!w.isVisible());
 }
 

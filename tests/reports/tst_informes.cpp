@@ -9,7 +9,6 @@
 #include "ResumenesDePrueba.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
-#include "core/Texto8Bits.h"
 #include "core/Textos.h"
 #include "db/Database.h"
 #include "platform/MsgBox.h"
@@ -37,6 +36,14 @@ void Anyadir(const Contacto& c) {
                   {c.fechaHora, c.estacion, c.suRst, c.miRst, c.frecuencia, c.modo, c.swl ? 1 : 0, c.qsle, c.qslr,
                    c.propa, c.locator, c.completado, c.miLocator, c.observacio, c.estacion});
 }
+
+OpcionesResumen Opciones(const QString& resumen) {
+    OpcionesResumen o = OpcionesDePrueba(resumen);
+    o.Distancia = QStringLiteral("0");
+    return o;
+}
+
+QStringList LeerLineas(const QString& path) { return LineasDeResumen(path); }
 
 QString Pantalla() { return FicheroDeDestino(kDestinoPantalla); }
 
@@ -71,12 +78,7 @@ private:
 
 void TestInformes::init() {
     carpeta_ = std::make_unique<ProgramFolder>();
-    AbrirBasesDePrueba(*carpeta_);
-    CargarListasTablas();
-    TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
-    TextoTodasMenos50Mhz = ObtenerTexto(QStringLiteral("TodasMenos50Mhz"));
-    TextoNoWarc = ObtenerTexto(QStringLiteral("NoWarc"));
-    TextoSatelite = ObtenerTexto(QStringLiteral("Satelite"));
+    AbrirBasesParaResumenes(*carpeta_);
     BDConfig.execute(QStringLiteral(
         "UPDATE Configuracion SET IndicativoPrincipal = 'EA3QQQ', Locator = 'JN11CK', NroLineasLog = 50"));
     LocatorHabitual = QStringLiteral("JN01AA");
@@ -116,11 +118,11 @@ void TestInformes::cuadriculasTrabajadasYConfirmadas() {
     c.estacion = QStringLiteral("EA3BBB");
     c.qslr = QStringLiteral("B");
     Anyadir(c);
-    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("Cuadriculas"));
+    OpcionesResumen o = Opciones(QStringLiteral("Cuadriculas"));
     o.Trabajadas = eleccion.at(0);
     ListaDeCuadriculas l;
     QVERIFY(ResumenCuadriculas(o, kDestinoPantalla, l));
-    const QStringList lineas = LeerLineasResumen(Pantalla());
+    const QStringList lineas = LeerLineas(Pantalla());
     // Nine header lines, the squares, the dashes, the totals, the longest.
     QCOMPARE(lineas.size(), 9 + (linea.isEmpty() ? 0 : 1) + 3);
     if (!linea.isEmpty()) {
@@ -147,13 +149,13 @@ void TestInformes::cuadriculasNoContadas() {
     c.miLocator.clear();
     c.locator = QStringLiteral("XX99");
     Anyadir(c);
-    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("Cuadriculas"));
+    OpcionesResumen o = Opciones(QStringLiteral("Cuadriculas"));
     o.Locator = QStringLiteral("JN");
     ListaDeCuadriculas l;
     // Rows selected, none counted: header, dashes, zero totals and the
     // longest-distance line from its starting values.
     QVERIFY(ResumenCuadriculas(o, kDestinoPantalla, l));
-    const QStringList lineas = LeerLineasResumen(Pantalla());
+    const QStringList lineas = LeerLineas(Pantalla());
     QCOMPARE(lineas.size(), 12);
     QCOMPARE(lineas.at(10), QStringLiteral("    0     0     0"));
     QVERIFY(lineas.at(11).startsWith(ObtenerTexto(QStringLiteral("MAXIMA_DISTANCIA:")) + QStringLiteral(" 0 Kms. ")));
@@ -176,8 +178,8 @@ void TestInformes::cuadriculasOrdenTotalesYMasLejano() {
     c.qslr = QStringLiteral("D");
     Anyadir(c);
     ListaDeCuadriculas l;
-    QVERIFY(ResumenCuadriculas(OpcionesDePrueba(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineasResumen(Pantalla());
+    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
+    const QStringList lineas = LeerLineas(Pantalla());
     QCOMPARE(lineas.size(), 9 + 2 + 3);
     QVERIFY(lineas.at(9).startsWith(QStringLiteral(" IO91     2     1       G4AAA")));
     QVERIFY2(lineas.at(9).contains(QStringLiteral("   IO91   ")) && lineas.at(9).endsWith(QStringLiteral(" Aprox.")),
@@ -203,8 +205,8 @@ void TestInformes::cuadriculasSaltoDePagina() {
             Anyadir(c);
         }
     ListaDeCuadriculas l;
-    QVERIFY(ResumenCuadriculas(OpcionesDePrueba(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineasResumen(Pantalla());
+    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
+    const QStringList lineas = LeerLineas(Pantalla());
     // 9 header lines and 52 squares, the form feed, a new header, the 53rd.
     QCOMPARE(lineas.at(61), QStringLiteral("\f"));
     QVERIFY(lineas.at(64).endsWith(ObtenerTexto(QStringLiteral("Pag.:")) + QStringLiteral(" 2")));
@@ -222,10 +224,10 @@ void TestInformes::cuadriculasMapa() {
     c.qslr = QStringLiteral("B");
     Anyadir(c);
     ListaDeCuadriculas l;
-    QVERIFY(ResumenCuadriculas(OpcionesDePrueba(QStringLiteral("Cuadriculas")), kDestinoMapa, l));
+    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoMapa, l));
     QCOMPARE(l.Lista(), QStringList({QStringLiteral("IN80"), QStringLiteral("JN12")}));
     QVERIFY(!QFile::exists(Pantalla()));
-    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("Cuadriculas"));
+    OpcionesResumen o = Opciones(QStringLiteral("Cuadriculas"));
     o.Trabajadas = QLatin1Char('P');
     QVERIFY(ResumenCuadriculas(o, kDestinoMapa, l));
     QCOMPARE(l.Lista(), QStringList({QStringLiteral("IN80")}));
@@ -238,8 +240,8 @@ void TestInformes::cuadriculasTablaDeTrabajo() {
     c.locator = QStringLiteral("IN80");
     Anyadir(c);
     ListaDeCuadriculas l;
-    QVERIFY(ResumenCuadriculas(OpcionesDePrueba(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
-    QVERIFY(ResumenCuadriculas(OpcionesDePrueba(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
+    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
+    QVERIFY(ResumenCuadriculas(Opciones(QStringLiteral("Cuadriculas")), kDestinoPantalla, l));
     // Each run empties the table first; its rows stay after the run.
     db::Database work = db::Database::open(carpeta_->file("work.mdb"), db::OpenMode::Shared);
     QCOMPARE(work.scalar(QStringLiteral("SELECT COUNT(*) FROM Iniciales")).toInt(), 2);
@@ -265,10 +267,10 @@ void TestInformes::primerosUnaVezPorEstacion() {
     c.estacion = QStringLiteral("EA1AAA");
     c.locator = QStringLiteral("IN80");
     Anyadir(c);
-    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("Iniciales"));
+    OpcionesResumen o = Opciones(QStringLiteral("Iniciales"));
     ListaDeCuadriculas l;
     QVERIFY(ResumenIniciales(o, kDestinoPantalla, l));
-    QStringList lineas = LeerLineasResumen(Pantalla());
+    QStringList lineas = LeerLineas(Pantalla());
     QCOMPARE(lineas.size(), 6 + 3);
     QCOMPARE(lineas.at(6),
              QStringLiteral("   1 10/05/2003 10:00 F5ZZZ           JN11CK 59       57        /  Hora 10   187"));
@@ -279,7 +281,7 @@ void TestInformes::primerosUnaVezPorEstacion() {
     // Alphabetical: by call, each keeping its number.
     o.Trabajadas = QLatin1Char('C');
     QVERIFY(ResumenIniciales(o, kDestinoPantalla, l));
-    lineas = LeerLineasResumen(Pantalla());
+    lineas = LeerLineas(Pantalla());
     QVERIFY(lineas.at(6).startsWith(QStringLiteral("   3 ")));
     QVERIFY(lineas.at(7).startsWith(QStringLiteral("   1 ")));
     QVERIFY(lineas.at(8).startsWith(QStringLiteral("   2 ")));
@@ -309,8 +311,8 @@ void TestInformes::primerosCampoQSL() {
     c.qslr = qslr;
     Anyadir(c);
     ListaDeCuadriculas l;
-    QVERIFY(ResumenIniciales(OpcionesDePrueba(QStringLiteral("Iniciales")), kDestinoPantalla, l));
-    QCOMPARE(LeerLineasResumen(Pantalla()).at(6).mid(4 + 1 + 10 + 1 + 5 + 1 + 16 + 7 + 9 + 9, 3), campo);
+    QVERIFY(ResumenIniciales(Opciones(QStringLiteral("Iniciales")), kDestinoPantalla, l));
+    QCOMPARE(LeerLineas(Pantalla()).at(6).mid(4 + 1 + 10 + 1 + 5 + 1 + 16 + 7 + 9 + 9, 3), campo);
 }
 
 void TestInformes::sinRegistros_data() {
@@ -326,9 +328,8 @@ void TestInformes::sinRegistros() {
     Anyadir(c);
     ListaDeCuadriculas l;
     bool hecho = true;
-    if (resumen == QLatin1String("Cuadriculas"))
-        hecho = ResumenCuadriculas(OpcionesDePrueba(resumen), kDestinoPantalla, l);
-    if (resumen == QLatin1String("Iniciales")) hecho = ResumenIniciales(OpcionesDePrueba(resumen), kDestinoPantalla, l);
+    if (resumen == QLatin1String("Cuadriculas")) hecho = ResumenCuadriculas(Opciones(resumen), kDestinoPantalla, l);
+    if (resumen == QLatin1String("Iniciales")) hecho = ResumenIniciales(Opciones(resumen), kDestinoPantalla, l);
     QVERIFY(!hecho);
     QCOMPARE(mensajes_.size(), 1);
     QCOMPARE(mensajes_.at(0).text, ObtenerTexto(QStringLiteral("NoRegistros")));

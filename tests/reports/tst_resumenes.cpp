@@ -15,7 +15,6 @@
 #include "ResumenesDePrueba.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
-#include "core/Texto8Bits.h"
 #include "core/Textos.h"
 #include "db/Database.h"
 #include "platform/Controls.h"
@@ -48,11 +47,7 @@ void Anyadir(const Contacto& c) {
                    c.completado, c.miLocator, c.observacio, c.estacion});
 }
 
-OpcionesResumen OpcionesBase() {
-    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("QSOs"));
-    o.Distancia.clear();
-    return o;
-}
+OpcionesResumen OpcionesBase() { return OpcionesDePrueba(QStringLiteral("QSOs")); }
 
 QStringList Estaciones(const Condicion& donde) {
     ConsultaResumen q(QStringLiteral("Estacion"), donde, QStringLiteral("FechaHora, rowid"));
@@ -60,6 +55,8 @@ QStringList Estaciones(const Condicion& donde) {
     while (q.Siguiente()) e << q.Texto(0);
     return e;
 }
+
+QStringList LeerLineas(const QString& path, QByteArray* bytes = nullptr) { return LineasDeResumen(path, bytes); }
 
 }  // namespace
 
@@ -111,12 +108,7 @@ private:
 
 void TestResumenes::init() {
     carpeta_ = std::make_unique<ProgramFolder>();
-    AbrirBasesDePrueba(*carpeta_);
-    CargarListasTablas();
-    TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
-    TextoTodasMenos50Mhz = ObtenerTexto(QStringLiteral("TodasMenos50Mhz"));
-    TextoNoWarc = ObtenerTexto(QStringLiteral("NoWarc"));
-    TextoSatelite = ObtenerTexto(QStringLiteral("Satelite"));
+    AbrirBasesParaResumenes(*carpeta_);
     BDConfig.execute(
         QStringLiteral("UPDATE Configuracion SET IndicativoPrincipal = 'EA3QQQ', Locator = 'JN11CK', "
                        "OtrosLocators = 'JN12AA IN80DE'"));
@@ -355,7 +347,7 @@ void TestResumenes::listadoDistanciaMinima() {
     o.Distancia = QStringLiteral("300");
     ListaDeCuadriculas l;
     QVERIFY(ResumenQSOs(o, kDestinoPantalla, l));
-    const QStringList lineas = LeerLineasResumen(FicheroDeDestino(kDestinoPantalla));
+    const QStringList lineas = LeerLineas(FicheroDeDestino(kDestinoPantalla));
     QCOMPARE(lineas.size(), 6 + 1 + 2);
     QVERIFY(lineas.at(6).mid(17, 16).startsWith(QStringLiteral("LEJOS")));
     QCOMPARE(lineas.at(6).mid(75, 5), QStringLiteral("  300"));
@@ -378,7 +370,7 @@ void TestResumenes::listadoLocatorDeCuatro() {
     Anyadir(c);
     ListaDeCuadriculas l;
     QVERIFY(ResumenQSOs(OpcionesBase(), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineasResumen(FicheroDeDestino(kDestinoPantalla));
+    const QStringList lineas = LeerLineas(FicheroDeDestino(kDestinoPantalla));
     QCOMPARE(lineas.at(6).size(), 82);
     QVERIFY(lineas.at(6).endsWith(QStringLiteral("+-")));
     QCOMPARE(lineas.at(7).size(), 80);
@@ -402,7 +394,7 @@ void TestResumenes::listadoSaltoDePagina() {
     Anyadir(c);
     ListaDeCuadriculas l;
     QVERIFY(ResumenQSOs(OpcionesBase(), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineasResumen(FicheroDeDestino(kDestinoPantalla));
+    const QStringList lineas = LeerLineas(FicheroDeDestino(kDestinoPantalla));
     // Page 1: 6 header lines and 55 contacts, then the form feed.
     QCOMPARE(lineas.at(61), QStringLiteral("\f"));
     QVERIFY(lineas.at(2).endsWith(ObtenerTexto(QStringLiteral("Pag.:")) + QStringLiteral(" 1")));
@@ -422,14 +414,14 @@ void TestResumenes::listadoFicheroWindows1252() {
     ListaDeCuadriculas l;
     QVERIFY(ResumenQSOs(OpcionesBase(), fichero, l));
     QByteArray bytes;
-    const QStringList lineas = LeerLineasResumen(fichero, &bytes);
+    const QStringList lineas = LeerLineas(fichero, &bytes);
     QVERIFY(bytes.contains(QByteArray("A\xF1o \x80")));
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
     QVERIFY(lineas.at(6).contains(QStringLiteral("Año €")));
     // Run again: the file is overwritten, not appended to.
     QVERIFY(ResumenQSOs(OpcionesBase(), fichero, l));
-    QCOMPARE(LeerLineasResumen(fichero).size(), lineas.size());
+    QCOMPARE(LeerLineas(fichero).size(), lineas.size());
 }
 
 void TestResumenes::listadoMapa() {

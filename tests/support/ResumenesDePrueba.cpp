@@ -2,9 +2,20 @@
 
 #include <QFile>
 
+#include "BasesDePrueba.h"
+#include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Texto8Bits.h"
-#include "reports/Resumen.h"
+#include "core/Textos.h"
+
+void AbrirBasesParaResumenes(const ProgramFolder& carpeta) {
+    AbrirBasesDePrueba(carpeta);
+    CargarListasTablas();
+    TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
+    TextoTodasMenos50Mhz = ObtenerTexto(QStringLiteral("TodasMenos50Mhz"));
+    TextoNoWarc = ObtenerTexto(QStringLiteral("NoWarc"));
+    TextoSatelite = ObtenerTexto(QStringLiteral("Satelite"));
+}
 
 OpcionesResumen OpcionesDePrueba(const QString& resumen) {
     OpcionesResumen o;
@@ -19,11 +30,10 @@ OpcionesResumen OpcionesDePrueba(const QString& resumen) {
     o.Modo = o.TextoTodoModo;
     o.Banda = TextoTodas;
     o.Propa = TextoTodas;
-    o.Distancia = QStringLiteral("0");
     return o;
 }
 
-QStringList LeerLineasResumen(const QString& path, QByteArray* bytes) {
+QStringList LineasDeResumen(const QString& path, QByteArray* bytes) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray datos = f.readAll();

@@ -4,13 +4,19 @@
 #include <QString>
 #include <QStringList>
 
-struct OpcionesResumen;
+#include "reports/Resumen.h"
 
-// The options of the summary window for a kind, as a test starts from:
-// the whole range of dates, all modes, bands and propagation types, no
-// minimum distance, and fixed texts for the mode and propagation groups.
+class ProgramFolder;
+
+// Opens the databases of a test folder (AbrirBasesDePrueba) with the lists
+// and the pseudo-band texts the summary window reads, in Spanish.
+void AbrirBasesParaResumenes(const ProgramFolder& carpeta);
+
+// The options of the summary window for a kind as the summary tests start
+// from: the whole of 1990 to 2030, every mode, band and propagation, every
+// contact worked, with the window's choice texts.
 OpcionesResumen OpcionesDePrueba(const QString& resumen);
 
-// The lines of a summary file, decoded, without their CR LF; the raw bytes
-// as well when asked.
-QStringList LeerLineasResumen(const QString& path, QByteArray* bytes = nullptr);
+// The lines of a summary file, decoded from Windows-1252, without their
+// CR LF; `bytes` receives the file as written.
+QStringList LineasDeResumen(const QString& path, QByteArray* bytes = nullptr);

@@ -1,0 +1,80 @@
+// The queue window's two sheet commands: one sheet's worth of queued labels,
+// or the whole queue on as many sheets as it needs, then the question that
+// removes what was printed.
+
+#include <QPointF>
+
+#include "core/Configuracion.h"
+#include "core/Textos.h"
+#include "platform/FlexGrid.h"
+#include "platform/MsgBox.h"
+#include "platform/Printer.h"
+#include "platform/VB.h"
+#include "qsl/ImpresionEtiquetas.h"
+#include "qsl/WColaQSLs.h"
+
+using namespace qsl;
+
+namespace {
+
+QString T(const char* clave) { return ObtenerTexto(QLatin1String(clave)); }
+
+// A job that did not reach the printer: nothing was removed from the queue.
+void InformarFalloImpresion(const vb::Error& e) {
+    if (e.number() == vb::kErrPrintCancelled)
+        vb::MsgBox(T("ImpresionCanceladaCola"), vb::vbExclamation, T("Atencion"));
+    else
+        vb::MsgBox(T("ErrorImpresionCola") + QLatin1Char('\n') + e.description(), vb::vbExclamation, T("Atencion"));
+}
+
+}  // namespace
+
+void WColaQSLs::ImprimirEtiquetaCola(qint32 x, qint32 y, const DatosCola& datos, const QString& locatorHabitual) {
+    const CondicionesImpresion c = CondicionesCola(config_, datos, locatorHabitual);
+    const VarianteImpresion cola{true, true};
+    if (config_.FmtoEtiq == kFormatoRejilla)
+        ImprimirFormato1(vb::printer(), muestra_.marco[0], x, y, config_.PosLinea, c, cola);
+    else
+        ImprimirFormato2(vb::printer(), muestra_.marco[1], x, y, config_.PosLinea, c, cola);
+}
+
+void WColaQSLs::ImprimirCola(bool todas) {
+    const int filas = FilasPorHoja(hoja_, config_.UltimaLinea);
+    const int porHoja = EtiquetasPorHoja(hoja_, config_.UltimaLinea);
+    if (porHoja <= 0) {
+        vb::MsgBox(T("HojaSinEtiquetas"), vb::vbExclamation, T("Atencion"));
+        return;
+    }
+    const std::vector<FilaCola> cola = LeerColaQSLs(Orden());
+    // All sheets take the contacts the list shows; one sheet at most a sheet's worth.
+    const int listados = std::max(0, FGQSOs->Rows() - 1);
+    const int total = std::min(int(cola.size()), todas ? listados : porHoja);
+    if (total == 0) return;
+
+    std::vector<qint64> impresas;
+    impresas.reserve(size_t(total));
+    try {
+        vb::Printer& p = vb::printer();
+        PrepararImpresora(p, ModoColor(EstilosDe(config_)), hoja_.PapContinuo, true);
+        TrabajoImpresion(p, [&] {
+            ImprimirHojas(p, hoja_, filas, total, [&](int k, const QPointF& esquina) {
+                const QString habitual = LeerLocatorHabitual();
+                LlenarMuestra(cola[size_t(k)].datos, habitual);
+                ImprimirEtiquetaCola(vb::CLng(esquina.x()), vb::CLng(esquina.y()), cola[size_t(k)].datos, habitual);
+                impresas.push_back(cola[size_t(k)].NroRegistro);
+            });
+        });
+    } catch (const vb::Error& e) {
+        InformarFalloImpresion(e);
+        MostrarMuestraFila(FGQSOs->Row());
+        return;
+    }
+
+    const QString pregunta = T("SeHanImpreso") + vb::Str(double(impresas.size())) + QLatin1Char(' ') + T("Etiquetas") +
+                             QStringLiteral(". ") + T("BorrarEtiq?");
+    if (vb::MsgBox(pregunta, vb::vbYesNo | vb::vbQuestion, T("Atencion")) == vb::vbYes) {
+        BorrarDeColaQSLs(impresas);
+        ActualizarListaCola();
+    }
+    MostrarMuestraFila(FGQSOs->Row());
+}

@@ -1,0 +1,110 @@
+#include "reports/Estadisticas.h"
+
+#include <QVariant>
+
+#include "core/Estado.h"
+#include "core/Globales.h"
+#include "core/WEstado.h"
+#include "db/Database.h"
+#include "db/Statement.h"
+#include "platform/VB.h"
+#include "radio/Bandas.h"
+#include "radio/Contadores.h"
+#include "radio/Locators.h"
+#include "reports/Iniciales.h"
+#include "reports/Resumen.h"
+#include "reports/WEstadisticas.h"
+
+QList<qint32> CuentasEstadistica;
+QStringList RotulosEstadistica;
+
+namespace {
+
+void PonerTitulo(const OpcionesResumen& o) {
+    const LineasDeTitulo t = LineasTitulo(o, 1);
+    WEstadisticas& w = vb::Instance<WEstadisticas>();
+    w.Cabecera1 = t.linea1;
+    w.Cabecera2 = t.linea2;
+    w.Cabecera3 = t.linea3;
+}
+
+}  // namespace
+
+bool EstadisticaPropagacion(const OpcionesResumen& o) {
+    CierreEstado cierre;
+    EstadoMostrar(QStringLiteral("ResumenEnCurso"));
+    Condicion donde = CondicionFechas(FechaDesde(o), FechaHasta(o));
+    donde += CondicionModo(o);
+    // The database counts, so the contacts without own locator are taken in
+    // or left out here: they were made from the usual locator.
+    if (LocatorHabitual.startsWith(o.Locator))
+        donde += CondicionMiLocator(o);
+    else
+        donde += CondicionMiLocatorGuardado(o);
+    donde += CondicionBanda(o.Banda);
+    donde += CondicionConfirmacion(o);
+    donde += Condicion{QStringLiteral("AND TipoPropa <> '' AND IFNULL(Completado, '') IN ('', 'SI') "
+                                      "AND NOT IFNULL(SWL, 0) "),
+                       {}};
+
+    db::Statement st(BDLog.connection(), QStringLiteral("SELECT TipoPropa, COUNT(*) FROM Log WHERE ") + donde.sql +
+                                             QStringLiteral("GROUP BY TipoPropa ORDER BY TipoPropa"));
+    st.bindAll(donde.valores);
+    QList<qint32> cuentas;
+    QStringList rotulos;
+    while (st.step()) {
+        rotulos << st.raw(0).toString();
+        cuentas << static_cast<qint32>(st.raw(1).toLongLong());
+    }
+    if (cuentas.isEmpty()) return AvisarSinRegistros();
+    PonerTitulo(o);
+    CuentasEstadistica = cuentas;
+    RotulosEstadistica = rotulos;
+    return true;
+}
+
+bool EstadisticaBandas(const OpcionesResumen& o) {
+    enum Columna { cFrecuencia, cCompletado, cSWL, cLocator, cMiLocator };
+    CierreEstado cierre;
+    EstadoMostrar(QStringLiteral("ResumenEnCurso"));
+    const int distanciaMinima = DistanciaMinima(o);
+    Condicion donde = CondicionFechas(FechaDesde(o), FechaHasta(o));
+    donde += CondicionModo(o);
+    donde += CondicionMiLocator(o);
+    donde += CondicionPropagacion(o);
+    donde += CondicionConfirmacion(o);
+    donde += CondicionLocator(distanciaMinima);
+    donde += Condicion{QStringLiteral("AND Frecuencia <> 0 "), {}};
+    ConsultaResumen q(QStringLiteral("Frecuencia, Completado, SWL, Locator, MiLocator"), donde,
+                      QStringLiteral("Frecuencia, rowid"));
+    if (q.Filas() == 0) return AvisarSinRegistros();
+    AvanceResumen avance(q.Filas());
+    PonerTitulo(o);
+
+    Claves bandas;
+    QList<qint32> cuentas;
+    while (q.Siguiente()) {
+        avance.Avanzar();
+        const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
+        if (!PasaFiltroMiLocator(miLocator, o.Locator) || q.Verdadero(cSWL) || !EsQSOCompleto(q.Texto(cCompletado)))
+            continue;
+        if (distanciaMinima != 0) {
+            const QString locator = q.Texto(cLocator);
+            float distancia = 0;
+            if (EsLocatorValido(miLocator) && EsLocatorValido(locator))
+                distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
+            if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
+        }
+        const QString banda = ObtenerBanda(q.Numero(cFrecuencia));
+        if (banda.isEmpty()) continue;
+        const int i = bandas.Anyadir(banda);
+        if (i > cuentas.size())
+            cuentas << 1;
+        else
+            ++cuentas[i - 1];
+    }
+    RotulosEstadistica.clear();
+    for (int i = 1; i <= bandas.Cuenta(); ++i) RotulosEstadistica << bandas.Clave(i);
+    CuentasEstadistica = cuentas;
+    return true;
+}

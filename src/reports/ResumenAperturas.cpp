@@ -1,0 +1,198 @@
+#include "reports/ResumenAperturas.h"
+
+#include <QDate>
+#include <QHash>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+#include "core/Estado.h"
+#include "core/Globales.h"
+#include "core/Textos.h"
+#include "core/WEstado.h"
+#include "platform/MsgBox.h"
+#include "platform/VB.h"
+#include "radio/Contadores.h"
+#include "radio/Locators.h"
+#include "reports/Iniciales.h"
+#include "reports/Resumen.h"
+
+namespace {
+
+enum Columna { cFechaHora, cEstacion, cSWL, cLocator, cCompletado, cMiLocator, cTipoPropa };
+
+constexpr int kLineasPorPagina = 61;
+constexpr qint64 kUnaHora = 3600;
+
+// Seconds since a fixed day of a stored "YYYY-MM-DD HH:MM:SS", read by hand
+// since a date parser costs more than the rest of a row.
+qint64 Segundos(const QString& g) {
+    if (g.size() < 19) return 0;
+    auto numero = [&](int desde, int largo) {
+        int n = 0;
+        for (int i = desde; i < desde + largo; ++i) n = n * 10 + (g.at(i).unicode() - '0');
+        return n;
+    };
+    const qint64 dia = QDate(numero(0, 4), numero(5, 2), numero(8, 2)).toJulianDay();
+    return dia * 86400 + numero(11, 2) * 3600 + numero(14, 2) * 60 + numero(17, 2);
+}
+
+// One opening while its contacts are read.
+struct Apertura {
+    QString inicio;  // stored date-time of its first counted contact
+    QString ultimo;  // of its last one
+    qint64 finVentana = 0;
+    qint32 contactos = 0;
+    float mejorDistancia = 0;
+    QString mejorEstacion, mejorLocator;
+    bool faltaLocator = false;
+};
+
+QString LineaApertura(const Apertura& a, int cuadriculas) {
+    const bool sinCuadriculas = cuadriculas == 0;
+    return FechaDeGuardada(a.inicio) + QStringLiteral("  ") + HoraDeGuardada(a.inicio) + QStringLiteral("  ") +
+           HoraDeGuardada(a.ultimo) + AlinearDerecha(vb::Format(a.contactos, QStringLiteral("####0")), 9) +
+           AlinearDerecha(sinCuadriculas ? QStringLiteral("?") : vb::Format(cuadriculas, QStringLiteral("###")), 9) +
+           (!sinCuadriculas && a.faltaLocator ? QStringLiteral("+-") : QStringLiteral("  ")) +
+           AlinearDerecha(vb::Format(a.mejorDistancia, QStringLiteral("#####")), 6) + QStringLiteral("   ") +
+           Rellenar(a.mejorEstacion, 16) + QLatin1Char(' ') + Rellenar(a.mejorLocator, 8);
+}
+
+// What one propagation type gathers while the contacts are read: whether it
+// had any selected contact, its opening under way and the lines of those
+// already closed.
+struct Seccion {
+    bool seleccionada = false;
+    std::optional<Apertura> actual;
+    ListaDeCuadriculas cuadriculas;
+    QStringList lineas;
+
+    void CerrarApertura() {
+        if (actual && actual->contactos > 0)
+            lineas << LineaApertura(*actual, static_cast<int>(cuadriculas.Lista().size()));
+    }
+};
+
+}  // namespace
+
+QStringList TiposDeAperturas(const OpcionesResumen& o) {
+    const bool terrestre = o.Propa == o.TextoTerrestre;
+    const bool terrestreEME = o.Propa == o.TextoTerrestreEME;
+    if (!terrestre && !terrestreEME && o.Propa != TextoTodas) return {o.Propa};
+    QStringList tipos;
+    // The first item of the list is offered by no choice and never summarised.
+    for (int i = 2; i < ListaTiposPropa.size(); ++i) {
+        const QString& tipo = ListaTiposPropa.at(i);
+        if ((terrestre || terrestreEME) && tipo == QLatin1String("SAT")) continue;
+        if (terrestre && tipo == QLatin1String("EME")) continue;
+        tipos << tipo;
+    }
+    return tipos;
+}
+
+bool ResumenAperturas(const OpcionesResumen& o, const QString& destino, ListaDeCuadriculas& cuadriculas) {
+    cuadriculas.Vaciar();
+    const QStringList tipos = TiposDeAperturas(o);
+    const bool grupo = tipos.size() != 1 || tipos.first() != o.Propa;
+
+    // One pass over the log for every type summarised: each type's openings
+    // only depend on its own contacts, taken in time order.
+    QHash<QString, int> indice;
+    std::vector<Seccion> secciones;
+    QString marcas;
+    QVariantList valores;
+    for (const QString& tipo : tipos) {
+        if (indice.contains(tipo)) continue;
+        indice.insert(tipo, static_cast<int>(secciones.size()));
+        secciones.emplace_back();
+        marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        valores << tipo;
+    }
+    {
+        CierreEstado cierre;
+        EstadoMostrar(QStringLiteral("ResumenEnCurso"));
+        const int distanciaMinima = DistanciaMinima(o);
+        Condicion donde = CondicionFechas(FechaDesde(o), FechaHasta(o));
+        donde += CondicionModo(o);
+        donde += CondicionMiLocator(o);
+        donde += CondicionBanda(o.Banda);
+        donde += Condicion{QStringLiteral("AND TipoPropa IN (") + marcas + QStringLiteral(") "), valores};
+        donde += CondicionLocator(distanciaMinima);
+        ConsultaResumen q(QStringLiteral("FechaHora, Estacion, SWL, Locator, Completado, MiLocator, TipoPropa"), donde,
+                          QStringLiteral("FechaHora, rowid"));
+        AvanceResumen avance(q.Filas());
+        while (q.Siguiente()) {
+            avance.Avanzar();
+            Seccion& seccion = secciones[indice.value(q.Texto(cTipoPropa))];
+            seccion.seleccionada = true;
+            const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
+            if (!PasaFiltroMiLocator(miLocator, o.Locator) || q.Verdadero(cSWL) || !EsQSOCompleto(q.Texto(cCompletado)))
+                continue;
+            const QString locator = q.Texto(cLocator);
+            const bool locatorValido = EsLocatorValido(locator);
+            float distancia = 0;
+            if (locatorValido && EsLocatorValido(miLocator))
+                distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
+            if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
+
+            // A counted contact more than an hour after the last one starts
+            // a new opening; one exactly an hour after still joins.
+            const QString fechaHora = q.Texto(cFechaHora);
+            const qint64 segundos = Segundos(fechaHora);
+            if (!seccion.actual || segundos > seccion.actual->finVentana) {
+                seccion.CerrarApertura();
+                seccion.actual.emplace();
+                seccion.actual->inicio = fechaHora;
+                seccion.cuadriculas.Vaciar();
+            }
+            Apertura& a = *seccion.actual;
+            a.finVentana = segundos + kUnaHora;
+            a.ultimo = fechaHora;
+            ++a.contactos;
+            if (!locatorValido) a.faltaLocator = true;
+            if (distancia > a.mejorDistancia) {
+                a.mejorDistancia = distancia;
+                a.mejorEstacion = q.Texto(cEstacion);
+                a.mejorLocator = locator;
+            }
+            if (locatorValido) seccion.cuadriculas.Anyadir(locator.left(4));
+        }
+    }
+
+    bool alguna = false;
+    for (Seccion& seccion : secciones) {
+        seccion.CerrarApertura();
+        alguna = alguna || seccion.seleccionada;
+    }
+    if (!alguna) {
+        // Rather than an empty file or page with no word of why.
+        vb::MsgBox(ObtenerTexto(QStringLiteral("AperturasSinQSOs")) + QLatin1Char(' ') + o.Propa, vb::vbExclamation,
+                   ObtenerTexto(QStringLiteral("Atencion")));
+        return false;
+    }
+
+    // Each type with selected contacts: its header, which names the type and
+    // numbers its pages from 1, and its openings, 52 to a page.
+    OpcionesResumen oSalida = o;
+    SalidaResumen salida(oSalida, destino);
+    for (const QString& tipo : tipos) {
+        const Seccion& seccion = secciones[indice.value(tipo)];
+        if (!seccion.seleccionada) continue;
+        oSalida.Propa = tipo;
+        int pagina = 1;
+        int lineas = salida.CabeceraPagina(pagina);
+        for (const QString& linea : seccion.lineas) {
+            if (lineas == kLineasPorPagina) {
+                salida.NuevaPagina();
+                lineas = salida.CabeceraPagina(pagina);
+            }
+            salida.EscribirLinea(linea);
+            ++lineas;
+        }
+        if (grupo) salida.NuevaPagina();
+        if (!seccion.lineas.isEmpty()) cuadriculas = seccion.cuadriculas;
+    }
+    salida.CerrarSalida();
+    return true;
+}
