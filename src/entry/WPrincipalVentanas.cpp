@@ -24,6 +24,7 @@
 #include "reports/Diplomas.h"
 #include "reports/Resumenes.h"
 #include "reports/WDiplomas.h"
+#include "reports/WEstadisticas.h"
 #include "reports/WResumenes.h"
 
 namespace {
@@ -201,6 +202,7 @@ void WPrincipal::ConectarVentanas() {
         AnyadirAColaQSLsYAvisar(std::span<const ContactoCola>(&c, 1));
     });
     InstalarMapaEnResumenes();
+    InstalarGraficoEnResumenes();
 
     auto* rejilla = Control<vb::FlexGrid>(QStringLiteral("FGQSOs"));
     vb::OnDblClick(rejilla, [this, rejilla] {
