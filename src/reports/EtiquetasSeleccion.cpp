@@ -31,7 +31,8 @@ enum Columna {
     cObservacio
 };
 
-QString Frecuencia(double mhz) { return vb::Format(mhz, QStringLiteral("####0.000")); }
+// "####0.000": megahertz with three decimals.
+QString Frecuencia(double mhz) { return QString::number(mhz, 'f', 3); }
 
 }  // namespace
 
@@ -54,7 +55,7 @@ bool SeleccionEtiquetas(const OpcionesResumen& o) {
     donde += CondicionEtiquetas(o);
     ConsultaResumen q(QStringLiteral("NroRegistro, Estacion, FechaHora, HoraFin, SuRST, Frecuencia, FrecDown, Modo, "
                                      "Locator, MiLocator, TipoPropa, Observacio"),
-                      donde, QStringLiteral("rowid"));
+                      donde, QString());
     if (q.Filas() == 0) return AvisarSinRegistros();
     AvanceResumen avance(q.Filas());
 
@@ -66,10 +67,12 @@ bool SeleccionEtiquetas(const OpcionesResumen& o) {
         if (miLocator.isEmpty()) miLocator = LocatorHabitual;
         if (!o.Locator.isEmpty() && !miLocator.startsWith(o.Locator)) continue;
         const QString locator = q.Texto(cLocator);
-        float distancia = 0;
-        if (EsLocatorValido(locator) && EsLocatorValido(miLocator))
-            distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
-        if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
+        if (distanciaMinima > 0) {
+            float distancia = 0;
+            if (EsLocatorValido(locator) && EsLocatorValido(miLocator))
+                distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
+            if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
+        }
 
         ContactoCola c;
         c.Indicativo = q.Texto(cEstacion);
@@ -96,13 +99,14 @@ bool SeleccionEtiquetas(const OpcionesResumen& o) {
         db::Transaction t(BDLog);
         AnyadirAColaQSLs(etiquetas);
         if (o.MarcarQSL == QLatin1Char('B') || o.MarcarQSL == QLatin1Char('D')) {
-            db::Statement marcar(BDLog.connection(), QStringLiteral("UPDATE Log SET QSLE = ? WHERE NroRegistro = ?"));
-            for (const qint64 nro : registros) {
-                marcar.reset();
-                marcar.bind(1, QString(o.MarcarQSL));
-                marcar.bind(2, nro);
-                marcar.run();
-            }
+            // One statement for all the contacts: their numbers go in as one
+            // bound list.
+            QStringList numeros;
+            numeros.reserve(registros.size());
+            for (const qint64 nro : registros) numeros << QString::number(nro);
+            BDLog.execute(QStringLiteral("UPDATE Log SET QSLE = ? WHERE NroRegistro IN "
+                                         "(SELECT value FROM json_each(?))"),
+                          {QString(o.MarcarQSL), QLatin1Char('[') + numeros.join(QLatin1Char(',')) + QLatin1Char(']')});
         }
         t.commit();
     } catch (const db::Error& e) {

@@ -12,6 +12,7 @@
 
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
+#include "ResumenesDePrueba.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Texto8Bits.h"
@@ -62,40 +63,12 @@ void Anyadir(const Contacto& c) {
                    c.propa, c.locator, c.completado, c.miLocator, c.indUsado, c.horaFin, c.observacio, c.estacion});
 }
 
-OpcionesResumen Opciones(const QString& resumen) {
-    OpcionesResumen o;
-    o.Resumen = resumen;
-    o.Desde = QStringLiteral("01/01/1990");
-    o.Hasta = QStringLiteral("31/12/2030");
-    o.TextoFonia = QStringLiteral("Fonía");
-    o.TextoMixto = QStringLiteral("Mixto");
-    o.TextoTodoModo = QStringLiteral("Todos");
-    o.TextoTerrestre = QStringLiteral("Terrestre");
-    o.TextoTerrestreEME = QStringLiteral("Terrestre y EME");
-    o.Modo = o.TextoTodoModo;
-    o.Banda = TextoTodas;
-    o.Propa = TextoTodas;
-    o.Distancia = QStringLiteral("0");
-    o.ImprimirQSL = QLatin1Char('T');
-    o.MarcarQSL = QLatin1Char('N');
-    return o;
-}
-
 OpcionesResumen OpcionesActivity() {
-    OpcionesResumen o = Opciones(QStringLiteral("ActivityDX"));
+    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("ActivityDX"));
     o.Anyo = QStringLiteral("2005");
     o.Banda = QStringLiteral("2 m.");
     o.Modo = o.TextoFonia;
     return o;
-}
-
-// The lines of a summary file, decoded, without their CR LF.
-QStringList LeerLineas(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList lineas = Texto8BitsAUnicode(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
-    return lineas;
 }
 
 QString Pantalla() { return FicheroDeDestino(kDestinoPantalla); }
@@ -142,7 +115,7 @@ void Trabajada(const QString& cuadricula, int confirmaciones, const QString& ban
 }
 
 OpcionesResumen OpcionesMWS(const QString& referencia, bool rango1000) {
-    OpcionesResumen o = Opciones(QStringLiteral("MWS"));
+    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("MWS"));
     o.Locator = referencia;
     o.Rango1000 = rango1000;
     o.Trabajadas = QLatin1Char('T');
@@ -258,7 +231,7 @@ void TestConcursos::etiquetasDistanciaMinima() {
         c.locator = QLatin1String(locator);
         Anyadir(c);
     }
-    OpcionesResumen o = Opciones(QStringLiteral("Etiquetas"));
+    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("Etiquetas"));
     o.Distancia = distancia;
     QVERIFY(SeleccionEtiquetas(o));
     QCOMPARE(Llamadas(), colas);
@@ -285,7 +258,7 @@ void TestConcursos::etiquetasMarcado() {
     c.estacion = QStringLiteral("EA3CCC");
     c.qsle = QStringLiteral("B");
     Anyadir(c);
-    OpcionesResumen o = Opciones(QStringLiteral("Etiquetas"));
+    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("Etiquetas"));
     o.ImprimirQSL = QLatin1Char('N');
     o.MarcarQSL = marca;
     QVERIFY(SeleccionEtiquetas(o));
@@ -321,7 +294,7 @@ void TestConcursos::etiquetasCampos() {
     c.horaFin = QStringLiteral("2005-05-11 00:10:00");
     c.miLocator = QStringLiteral("JC07AF");
     Anyadir(c);
-    QVERIFY(SeleccionEtiquetas(Opciones(QStringLiteral("Etiquetas"))));
+    QVERIFY(SeleccionEtiquetas(OpcionesDePrueba(QStringLiteral("Etiquetas"))));
     // A contact without own locator is measured from the usual one but its
     // label carries the own locator as stored.
     QCOMPARE(Cola(),
@@ -336,7 +309,7 @@ void TestConcursos::etiquetasNingunaPasa() {
     Contacto c;
     c.locator = QStringLiteral("JC48SC");
     Anyadir(c);
-    OpcionesResumen o = Opciones(QStringLiteral("Etiquetas"));
+    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("Etiquetas"));
     o.Distancia = QStringLiteral("500");
     o.MarcarQSL = QLatin1Char('B');
     QVERIFY(!SeleccionEtiquetas(o));
@@ -354,7 +327,7 @@ void TestConcursos::etiquetasColaFalla() {
     c.estacion = QStringLiteral("EA4DDD");
     Anyadir(c);
     BDLog.execute(QStringLiteral("DROP TABLE ColaQSLs"));
-    OpcionesResumen o = Opciones(QStringLiteral("Etiquetas"));
+    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("Etiquetas"));
     o.MarcarQSL = QLatin1Char('D');
     QVERIFY(!SeleccionEtiquetas(o));
     QCOMPARE(QSLE(QStringLiteral("EA3AAA")), QString());
@@ -427,7 +400,7 @@ void TestConcursos::activityLimiteYTotales() {
     QCOMPARE(CalcularDistancia(QStringLiteral("JC48QI"), kPropio), 500.0f);
     ListaDeCuadriculas l;
     QVERIFY(ResumenActivityDX(OpcionesActivity(), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(Pantalla());
+    const QStringList lineas = LineasDeResumen(Pantalla());
     QCOMPARE(lineas.at(0), QStringLiteral("         A c t i v i t y              Callsign  : EA3QQQ"));
     QCOMPARE(lineas.at(1), QString(38, ' ') + QStringLiteral("Locator   : JC07"));
     QCOMPARE(lineas.at(2), QStringLiteral("       D X - C O N T E S T            Year      : 2005"));
@@ -495,7 +468,7 @@ void TestConcursos::activityDuplicados() {
     Anyadir(c);
     ListaDeCuadriculas l;
     QVERIFY(ResumenActivityDX(OpcionesActivity(), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(Pantalla());
+    const QStringList lineas = LineasDeResumen(Pantalla());
     QStringList listadas;
     for (const QString& linea : lineas)
         if (linea.startsWith(QStringLiteral("EA")) || linea.startsWith(QStringLiteral("ea"))) listadas << linea;
@@ -552,7 +525,7 @@ void TestConcursos::activitySaltoDePagina() {
     }
     ListaDeCuadriculas l;
     QVERIFY(ResumenActivityDX(OpcionesActivity(), kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(Pantalla());
+    const QStringList lineas = LineasDeResumen(Pantalla());
     // Header lines 1 to 8, contacts from line 9 to 60, the footer.
     QCOMPARE(lineas.at(8).left(6), QStringLiteral("EA00  "));
     QCOMPARE(lineas.at(58).left(6), QStringLiteral("EA25  "));
@@ -627,7 +600,7 @@ void TestConcursos::mwsLimite() {
     QCOMPARE(l.Lista(), buscadas);
     QVERIFY(ResumenMWS(OpcionesMWS(QStringLiteral("JE02IQ"), rango1000), kDestinoPantalla, l));
     // One field to a line.
-    QCOMPARE(LeerLineas(Pantalla()).mid(9), buscadas);
+    QCOMPARE(LineasDeResumen(Pantalla()).mid(9), buscadas);
 }
 
 void TestConcursos::mwsTrabajadas_data() {
@@ -670,7 +643,7 @@ void TestConcursos::mwsSaltoDePagina() {
     OpcionesResumen o = OpcionesMWS(QStringLiteral("KQ25"), false);
     ListaDeCuadriculas l;
     QVERIFY(ResumenMWS(o, kDestinoPantalla, l));
-    const QStringList lineas = LeerLineas(Pantalla());
+    const QStringList lineas = LineasDeResumen(Pantalla());
     const QString fecha = FechaATexto(QDateTime::currentDateTime(), QStringLiteral("DD/MM/YYYY"));
     QCOMPARE(
         lineas.mid(0, 9),
@@ -729,7 +702,7 @@ void TestConcursos::mwsVentana() {
     QTest::mouseClick(w.BAPantalla, Qt::LeftButton);
     QVERIFY(mensajes_.isEmpty());
     QCOMPARE(procesos_.size(), 1);
-    QCOMPARE(LeerLineas(Pantalla()).last(), QStringLiteral("JC07"));
+    QCOMPARE(LineasDeResumen(Pantalla()).last(), QStringLiteral("JC07"));
     QVERIFY(!w.isVisible());
 }
 
