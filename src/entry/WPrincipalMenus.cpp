@@ -12,6 +12,7 @@
 #include "core/Textos.h"
 #include "db/Statement.h"
 #include "entry/WPrincipal.h"
+#include "platform/Menus.h"
 #include "platform/Names.h"
 #include "platform/VB.h"
 #include "reports/Diplomas.h"
@@ -115,9 +116,7 @@ void ItemsDiplomas(Constructor& c, QMenu* menu, const char* arreglo, bool conCla
 }  // namespace
 
 void WPrincipal::CrearMenus() {
-    Menu = new QMenuBar(this);
-    Menu->setObjectName(QStringLiteral("Menu"));
-    Menu->setNativeMenuBar(false);
+    Menu = vb::NewMenuBar(this);
     auto* estilo = new EstiloBarraMenus();
     estilo->setParent(Menu);
     Menu->setStyle(estilo);

@@ -17,6 +17,7 @@
 #include "db/Recordset.h"
 #include "maps/IconosMapa.h"
 #include "maps/ListaCuadriculas.h"
+#include "platform/Menus.h"
 #include "platform/MsgBox.h"
 #include "platform/Twips.h"
 #include "platform/VB.h"
@@ -102,20 +103,10 @@ WMapa::WMapa() : vb::Form(QStringLiteral("WMapa")) {
 }
 
 void WMapa::CrearMenus() {
-    Menu = new QMenuBar(this);
-    Menu->setObjectName(QStringLiteral("Menu"));
-    Menu->setNativeMenuBar(false);
-    auto menu = [this](const char* nombre) {
-        QMenu* m = Menu->addMenu(QString());
-        m->setObjectName(QLatin1String(nombre));
-        return m;
-    };
+    Menu = vb::NewMenuBar(this);
+    auto menu = [this](const char* nombre) { return vb::AddMenu(Menu, nombre); };
     auto item = [this](QMenu* m, const QString& nombre, void (WMapa::*handler)(), bool marcable = false) {
-        QAction* a = m->addAction(QString());
-        a->setObjectName(nombre);
-        a->setCheckable(marcable);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
+        return vb::AddMenuItem(m, nombre, this, handler, marcable);
     };
     Archivo = menu("Archivo");
     ImprimirTodo = item(Archivo, QStringLiteral("ImprimirTodo"), &WMapa::ImprimirTodo_Click);

@@ -18,6 +18,7 @@
 #include "core/Textos.h"
 #include "core/Utilidades.h"
 #include "platform/FlexGrid.h"
+#include "platform/Menus.h"
 #include "platform/MsgBox.h"
 #include "platform/Twips.h"
 #include "platform/VB.h"
@@ -134,20 +135,10 @@ bool WColaQSLs::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void WColaQSLs::CrearMenus() {
-    Menu = new QMenuBar(this);
-    Menu->setObjectName(QStringLiteral("Menu"));
-    Menu->setNativeMenuBar(false);
-    auto menu = [this](const char* nombre) {
-        QMenu* m = Menu->addMenu(QString());
-        m->setObjectName(QLatin1String(nombre));
-        return m;
-    };
+    Menu = vb::NewMenuBar(this);
+    auto menu = [this](const char* nombre) { return vb::AddMenu(Menu, nombre); };
     auto item = [this](QMenu* m, const char* nombre, void (WColaQSLs::*handler)(), bool marcable = false) {
-        QAction* a = m->addAction(QString());
-        a->setObjectName(QLatin1String(nombre));
-        a->setCheckable(marcable);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
+        return vb::AddMenuItem(m, QLatin1String(nombre), this, handler, marcable);
     };
     Archivo = menu("Archivo");
     ImprimirTodas = item(Archivo, "ImprimirTodas", &WColaQSLs::ImprimirTodas_Click);

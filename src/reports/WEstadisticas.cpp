@@ -24,6 +24,7 @@
 #include "db/Error.h"
 #include "db/Statement.h"
 #include "maps/IconosMapa.h"
+#include "platform/Menus.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
@@ -150,20 +151,10 @@ WEstadisticas::WEstadisticas() : vb::Form(QStringLiteral("WEstadisticas")) {
 }
 
 void WEstadisticas::CrearMenus() {
-    Menu = new QMenuBar(this);
-    Menu->setObjectName(QStringLiteral("Menu"));
-    Menu->setNativeMenuBar(false);
-    auto menu = [this](const char* nombre) {
-        QMenu* m = Menu->addMenu(QString());
-        m->setObjectName(QLatin1String(nombre));
-        return m;
-    };
+    Menu = vb::NewMenuBar(this);
+    auto menu = [this](const char* nombre) { return vb::AddMenu(Menu, nombre); };
     auto item = [this](QMenu* m, const char* nombre, void (WEstadisticas::*handler)(), bool marcable = false) {
-        QAction* a = m->addAction(QString());
-        a->setObjectName(QLatin1String(nombre));
-        a->setCheckable(marcable);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
+        return vb::AddMenuItem(m, QLatin1String(nombre), this, handler, marcable);
     };
     Archivo = menu("Archivo");
     Imprimir = item(Archivo, "Imprimir", &WEstadisticas::Imprimir_Click);
