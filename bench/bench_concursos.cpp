@@ -9,9 +9,7 @@
 
 #include <cstdio>
 
-#include "BasesDePrueba.h"
-#include "LogGenerado.h"
-#include "ProgramFolder.h"
+#include "LogDePrueba.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Textos.h"
@@ -23,47 +21,24 @@
 #include "reports/EtiquetasSeleccion.h"
 #include "reports/Resumen.h"
 
-namespace {
-
-OpcionesResumen Opciones(const QString& resumen) {
-    OpcionesResumen o;
-    o.Resumen = resumen;
-    o.Desde = QStringLiteral("01/01/1990");
-    o.Hasta = QStringLiteral("31/12/2030");
-    o.TextoFonia = ObtenerTexto(QStringLiteral("Fonia"));
-    o.TextoMixto = ObtenerTexto(QStringLiteral("Mixto"));
-    o.TextoTodoModo = ObtenerTexto(QStringLiteral("TodoModo"));
-    o.TextoTerrestre = ObtenerTexto(QStringLiteral("Terrestre"));
-    o.TextoTerrestreEME = ObtenerTexto(QStringLiteral("Terrestre+EME"));
-    o.Modo = o.TextoTodoModo;
-    o.Banda = TextoTodas;
-    o.Propa = TextoTodas;
-    return o;
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbOK); });
     vb::SetModalHook([](vb::Form& f) {
         if (f.isVisible()) f.Unload();
     });
-    const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
-    ProgramFolder carpeta;
-    AbrirBasesDePrueba(carpeta);
-    CargarListasTablas();
-    TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
+    LogDePrueba banco(argc, argv);
+    banco.CargarListas();
     BDConfig.execute(
         QStringLiteral("UPDATE Configuracion SET IndicativoPrincipal = 'EA3QQQ', Locator = 'JN11CK', "
                        "SacarAvisoCola = 1"));
-    LocatorHabitual = QStringLiteral("JN11CK");
-    GenerarLog(BDLog, n);
+    banco.Llenar();
+    const int n = banco.n;
+    const ProgramFolder& carpeta = banco.carpeta;
     RecalcularContadores();
 
     QElapsedTimer t;
     t.start();
-    OpcionesResumen e = Opciones(QStringLiteral("Etiquetas"));
+    OpcionesResumen e = OpcionesDeBanco(QStringLiteral("Etiquetas"));
     e.MarcarQSL = QLatin1Char('B');
     e.ImprimirQSL = QLatin1Char('T');
     const bool etiquetas = SeleccionEtiquetas(e);
@@ -77,7 +52,7 @@ int main(int argc, char* argv[]) {
                        "MiLocator = CASE rowid % 3 WHEN 0 THEN 'JN11CK' WHEN 1 THEN 'JN12AA' "
                        "ELSE '' END"));
     t.restart();
-    OpcionesResumen a = Opciones(QStringLiteral("ActivityDX"));
+    OpcionesResumen a = OpcionesDeBanco(QStringLiteral("ActivityDX"));
     a.Anyo = QStringLiteral("2004");
     a.Banda = QStringLiteral("2 m.");
     a.Modo = a.TextoMixto;
@@ -86,7 +61,7 @@ int main(int argc, char* argv[]) {
     const bool activity = ResumenActivityDX(a, fichero, l);
     const qint64 tActivity = t.restart();
 
-    OpcionesResumen m = Opciones(QStringLiteral("MWS"));
+    OpcionesResumen m = OpcionesDeBanco(QStringLiteral("MWS"));
     m.Locator = QStringLiteral("JN11CK");
     m.Rango1000 = false;
     m.Avisar = true;

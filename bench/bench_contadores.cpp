@@ -6,9 +6,7 @@
 
 #include <cstdio>
 
-#include "BasesDePrueba.h"
-#include "LogGenerado.h"
-#include "ProgramFolder.h"
+#include "LogDePrueba.h"
 #include "core/Arranque.h"
 #include "core/Globales.h"
 #include "core/Textos.h"
@@ -18,11 +16,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbOK); });
-    const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
-    ProgramFolder carpeta;
-    AbrirBasesDePrueba(carpeta);
-    GenerarLog(BDLog, n);
+    LogDePrueba banco(argc, argv);
+    banco.Llenar();
+    const int n = banco.n;
 
     QElapsedTimer t;
     t.start();

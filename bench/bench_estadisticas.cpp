@@ -7,9 +7,7 @@
 
 #include <cstdio>
 
-#include "BasesDePrueba.h"
-#include "LogGenerado.h"
-#include "ProgramFolder.h"
+#include "LogDePrueba.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Textos.h"
@@ -19,22 +17,12 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbOK); });
-    const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
-    ProgramFolder carpeta;
-    AbrirBasesDePrueba(carpeta);
-    CargarListasTablas();
-    TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
-    LocatorHabitual = QStringLiteral("JN11CK");
-    GenerarLog(BDLog, n);
+    LogDePrueba banco(argc, argv);
+    banco.CargarListas();
+    banco.Llenar();
+    const int n = banco.n;
 
-    OpcionesResumen o;
-    o.Desde = QStringLiteral("01/01/1990");
-    o.Hasta = QStringLiteral("31/12/2030");
-    o.TextoTodoModo = ObtenerTexto(QStringLiteral("TodoModo"));
-    o.Modo = o.TextoTodoModo;
-    o.Banda = TextoTodas;
-    o.Propa = TextoTodas;
+    OpcionesResumen o = OpcionesDeBanco();
 
     QElapsedTimer t;
     t.start();

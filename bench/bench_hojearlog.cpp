@@ -11,9 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "BasesDePrueba.h"
-#include "LogGenerado.h"
-#include "ProgramFolder.h"
+#include "LogDePrueba.h"
 #include "core/Globales.h"
 #include "db/Database.h"
 #include "logbook/ServiciosLog.h"
@@ -76,14 +74,8 @@ void Medir(const char* nombre, bool final) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbOK); });
-    const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    ProgramFolder carpeta;
-    AbrirBasesDePrueba(carpeta);
-    QElapsedTimer t;
-    t.start();
-    GenerarLog(BDLog, n);
-    std::printf("%d contacts generated in %lld ms\n", n, t.elapsed());
+    LogDePrueba banco(argc, argv, 1000000);
+    std::printf("%d contacts generated in %lld ms\n", banco.n, banco.Llenar());
 
     Medir("numbered 1 to n, opened at the first", false);
     Medir("numbered 1 to n, opened at the last", true);

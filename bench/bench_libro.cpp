@@ -9,9 +9,7 @@
 
 #include <cstdio>
 
-#include "BasesDePrueba.h"
-#include "LogGenerado.h"
-#include "ProgramFolder.h"
+#include "LogDePrueba.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Textos.h"
@@ -26,18 +24,7 @@
 namespace {
 
 OpcionesResumen Opciones(const QString& resumen) {
-    OpcionesResumen o;
-    o.Resumen = resumen;
-    o.Desde = QStringLiteral("01/01/1990");
-    o.Hasta = QStringLiteral("31/12/2030");
-    o.TextoTodoModo = ObtenerTexto(QStringLiteral("TodoModo"));
-    o.TextoFonia = ObtenerTexto(QStringLiteral("Fonia"));
-    o.TextoMixto = ObtenerTexto(QStringLiteral("Mixto"));
-    o.TextoTerrestre = ObtenerTexto(QStringLiteral("Terrestre"));
-    o.TextoTerrestreEME = ObtenerTexto(QStringLiteral("Terrestre+EME"));
-    o.Modo = o.TextoTodoModo;
-    o.Banda = TextoTodas;
-    o.Propa = TextoTodas;
+    OpcionesResumen o = OpcionesDeBanco(resumen);
     o.Distancia = QStringLiteral("0");
     return o;
 }
@@ -46,14 +33,11 @@ OpcionesResumen Opciones(const QString& resumen) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbOK); });
-    const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
-    ProgramFolder carpeta;
-    AbrirBasesDePrueba(carpeta);
-    CargarListasTablas();
-    TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
-    LocatorHabitual = QStringLiteral("JN11CK");
-    GenerarLog(BDLog, n);
+    LogDePrueba banco(argc, argv);
+    banco.CargarListas();
+    banco.Llenar();
+    const int n = banco.n;
+    const ProgramFolder& carpeta = banco.carpeta;
     const QString fichero = carpeta.file(QStringLiteral("resumen.txt"));
     // A second argument keeps the PDF there, to look at.
     const QString pdf = argc > 2 ? QString::fromLocal8Bit(argv[2]) : carpeta.file(QStringLiteral("libro.pdf"));

@@ -5,9 +5,7 @@
 
 #include <cstdio>
 
-#include "BasesDePrueba.h"
-#include "LogGenerado.h"
-#include "ProgramFolder.h"
+#include "LogDePrueba.h"
 #include "core/Arranque.h"
 #include "core/Globales.h"
 #include "core/Mantenimiento.h"
@@ -17,15 +15,12 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbOK); });
-    const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
-    ProgramFolder carpeta;
-    AbrirBasesDePrueba(carpeta);
+    LogDePrueba banco(argc, argv);
+    const int n = banco.n;
 
+    std::printf("generating %d contacts: %lld ms\n", n, banco.Llenar());
     QElapsedTimer t;
     t.start();
-    GenerarLog(BDLog, n);
-    std::printf("generating %d contacts: %lld ms\n", n, t.restart());
     RenumerarLog();
     std::printf("RenumerarLog: %lld ms\n", t.restart());
     RepararYCompactarTodo();

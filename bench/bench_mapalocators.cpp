@@ -9,9 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "BasesDePrueba.h"
-#include "LogGenerado.h"
-#include "ProgramFolder.h"
+#include "LogDePrueba.h"
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "db/Database.h"
@@ -22,13 +20,11 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbOK); });
-    const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
-    ProgramFolder carpeta;
-    AbrirBasesDePrueba(carpeta);
+    LogDePrueba banco(argc, argv);
+    const int n = banco.n;
     TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
     TextoNoWarc = ObtenerTexto(QStringLiteral("NoWarc"));
-    GenerarLog(BDLog, n);
+    banco.Llenar();
     RecalcularContadores();
     std::printf("%d contacts: %lld square rows, %lld entity rows\n", n,
                 BDLog.scalar("SELECT count(*) FROM locators").toLongLong(),

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "ProgramFolder.h"
+#include "reports/Resumen.h"
+
+// The start of every benchmark: message boxes answered OK, a temporary
+// program folder with fresh databases open, and the size of the log to
+// generate, from the first argument or `porDefecto`.
+class LogDePrueba {
+public:
+    LogDePrueba(int argc, char* argv[], int porDefecto = 100000);
+
+    // Loads the band and entity lists and the texts the summaries read,
+    // with the station's usual square, as the summary window finds them.
+    void CargarListas();
+    // Fills the log with the n generated contacts in one transaction;
+    // returns the milliseconds it took.
+    qint64 Llenar();
+
+    const int n;
+    ProgramFolder carpeta;
+};
+
+// The summary window's options for a kind over the whole log: 1990 to 2030,
+// every mode, band and propagation, with the window's choice texts.
+OpcionesResumen OpcionesDeBanco(const QString& resumen = QString());
