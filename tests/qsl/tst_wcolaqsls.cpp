@@ -4,7 +4,9 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "BasesDePrueba.h"
@@ -12,6 +14,7 @@
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "db/Database.h"
+#include "db/Statement.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
@@ -40,8 +43,21 @@ void Encolar(int n) {
     AnyadirAColaQSLs(contactos);
 }
 
-void Configurar(const QString& columnas, const QVariantList& valores) {
-    BDConfig.execute("UPDATE ConfigQSL SET " + columnas, valores);
+// Sets columns of the QSL settings row. Every value is bound; a column name
+// must be one of the table's own, so the statement's shape never depends on
+// the test data.
+void Configurar(std::initializer_list<std::pair<QString, QVariant>> valores) {
+    QStringList columnas;
+    db::Statement info(BDConfig.connection(), "PRAGMA table_info(ConfigQSL)");
+    while (info.step()) columnas << info.value(1).toString();
+    QStringList asignaciones;
+    QVariantList v;
+    for (const auto& [columna, valor] : valores) {
+        if (!columnas.contains(columna, Qt::CaseInsensitive)) qFatal("ConfigQSL has no column %s", qPrintable(columna));
+        asignaciones << columna + " = ?";
+        v << valor;
+    }
+    BDConfig.execute("UPDATE ConfigQSL SET " + asignaciones.join(", "), v);
 }
 
 // The call signs of the list, top to bottom.
@@ -182,7 +198,7 @@ private slots:
         AnyadirAColaQSLs(Contacto("DL2BBB", "01/01/2024", "7.1"));
         AnyadirAColaQSLs(EtiquetaEnBlancoCola());
         AnyadirAColaQSLs(Contacto("OK3CCC", "02/02/2024", "14.2"));
-        Configurar("CICQOrden = ?", {guardado});
+        Configurar({{"CICQOrden", guardado}});
         WColaQSLs& w = Abrir();
         QCOMPARE(Indicativos(w), orden);
         const bool fecha = guardado == "F", indicativo = guardado == "I", banda = !fecha && !indicativo;
@@ -283,7 +299,7 @@ private slots:
         QFETCH(bool, ultimaFila);
         QFETCH(QList<int>, porPagina);
         Encolar(contactos);
-        Configurar("CIEQTipoEtiq = 3, CIEQUltimaLinea = ?", {ultimaFila});
+        Configurar({{"CIEQTipoEtiq", 3}, {"CIEQUltimaLinea", ultimaFila}});
         vb::RecordingPrinter& p = vb::RecordPrinting();
         p.SetOrientation(vb::vbPRORLandscape);
         WColaQSLs& w = Abrir();
@@ -321,7 +337,7 @@ private slots:
 
     void oneSheetAtATimeWorksTheQueueOff() {
         Encolar(25);
-        Configurar("CIEQTipoEtiq = 3, CIEQUltimaLinea = 1", {});
+        Configurar({{"CIEQTipoEtiq", 3}, {"CIEQUltimaLinea", 1}});
         vb::RecordingPrinter& p = vb::RecordPrinting();
         WColaQSLs& w = Abrir();
         w.ImprimirHoja->trigger();
@@ -354,7 +370,7 @@ private slots:
         QFETCH(int, error);
         QFETCH(QString, clave);
         Encolar(25);
-        Configurar("CIEQTipoEtiq = 3", {});
+        Configurar({{"CIEQTipoEtiq", 3}});
         vb::RecordingPrinter& p = vb::RecordPrinting();
         p.failEndDocWith = error;
         WColaQSLs& w = Abrir();
@@ -388,10 +404,12 @@ private slots:
         QFETCH(bool, ultimaFila);
         QFETCH(bool, todas);
         Encolar(3);
-        Configurar(
-            "CIEQTipoEtiq = 999, CIEQUltimaLinea = ?, CIEQNroEtiqHU = ?, CIEQNroEtiqVU = ?, CIEQAltoEtiqU = 30, "
-            "CIEQAnchoEtiqU = 70",
-            {ultimaFila, across, down});
+        Configurar({{"CIEQTipoEtiq", 999},
+                    {"CIEQUltimaLinea", ultimaFila},
+                    {"CIEQNroEtiqHU", across},
+                    {"CIEQNroEtiqVU", down},
+                    {"CIEQAltoEtiqU", 30},
+                    {"CIEQAnchoEtiqU", 70}});
         vb::RecordingPrinter& p = vb::RecordPrinting();
         WColaQSLs& w = Abrir();
         QCOMPARE(w.TBTipoEtiq->text(), ObtenerTexto("TipoEtiqUsuario"));
@@ -422,8 +440,8 @@ private slots:
         QFETCH(int, papel);
         QFETCH(int, modo);
         Encolar(2);
-        Configurar("CIEQTipoEtiq = ?", {tipo});
-        if (!color.isEmpty()) Configurar(color + " = 255", {});
+        Configurar({{"CIEQTipoEtiq", tipo}});
+        if (!color.isEmpty()) Configurar({{color, 255}});
         vb::RecordingPrinter& p = vb::RecordPrinting();
         if (sinContinuo) p.refusedPapers = {vb::vbPRPSFanfoldStdGerman};
         WColaQSLs& w = Abrir();
@@ -451,7 +469,7 @@ private slots:
         QVERIFY(w.FMuestra[0]->isVisible());
         vb::SetModalHook([](vb::Form& f) {
             QCOMPARE(f.Name(), QString("WConfigImprEtiqQSL"));
-            Configurar("CIEQTipoEtiq = 2, CIEQFmtoEtiq = 1", {});
+            Configurar({{"CIEQTipoEtiq", 2}, {"CIEQFmtoEtiq", 1}});
             f.Unload();
         });
         if (desde == "Formato")
