@@ -1,19 +1,59 @@
 #include "LogDePrueba.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "BasesDePrueba.h"
 #include "LogGenerado.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Textos.h"
+#include "db/Database.h"
 #include "platform/MsgBox.h"
 
 LogDePrueba::LogDePrueba(int argc, char* argv[], int porDefecto) : n(argc > 1 ? std::atoi(argv[1]) : porDefecto) {
     vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbOK); });
     AbrirBasesDePrueba(carpeta);
+}
+
+LogDePrueba::LogDePrueba(int contactos) : n(contactos) {
+    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbOK); });
+    AbrirBasesDePrueba(carpeta);
+}
+
+qint64 LogDePrueba::LlenarOReusar(const QString& clave, const std::function<void()>& preparar) {
+    QElapsedTimer t;
+    t.start();
+    const QFileInfo fresca(QDir(StagingFolder()).filePath(QStringLiteral("log.mdb")));
+    const QString guardada = QDir::temp().filePath(QStringLiteral("marel-banco-%1-%2-%3-%4.mdb")
+                                                       .arg(n)
+                                                       .arg(clave.isEmpty() ? QStringLiteral("log") : clave)
+                                                       .arg(fresca.size())
+                                                       .arg(fresca.lastModified().toSecsSinceEpoch()));
+    const QString fichero = carpeta.file(QStringLiteral("log.mdb"));
+    BDLog.close();
+    if (QFileInfo::exists(guardada)) {
+        QFile::remove(fichero);
+        if (!QFile::copy(guardada, fichero)) throw std::runtime_error("cannot copy the kept log");
+        QFile::setPermissions(fichero, QFile::ReadOwner | QFile::WriteOwner);
+        BDLog = db::Database::open(fichero, db::OpenMode::Exclusive);
+        return t.elapsed();
+    }
+    BDLog = db::Database::open(fichero, db::OpenMode::Exclusive);
+    GenerarLog(BDLog, n);
+    if (preparar) preparar();
+    BDLog.close();
+    const QString temporal = guardada + QStringLiteral(".parcial");
+    QFile::remove(temporal);
+    if (QFile::copy(fichero, temporal)) QFile::rename(temporal, guardada);
+    BDLog = db::Database::open(fichero, db::OpenMode::Exclusive);
+    return t.elapsed();
 }
 
 void LogDePrueba::CargarListas() {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "ProgramFolder.h"
 #include "reports/Resumen.h"
 
@@ -11,6 +13,7 @@
 class LogDePrueba {
 public:
     LogDePrueba(int argc, char* argv[], int porDefecto = 100000);
+    explicit LogDePrueba(int contactos);
 
     // Loads the band and entity lists and the texts the summaries read,
     // with the station's usual square, as the summary window finds them.
@@ -18,6 +21,12 @@ public:
     // Fills the log with the n generated contacts in one transaction;
     // returns the milliseconds it took.
     qint64 Llenar();
+    // As Llenar, but the filled log is kept under the system's temporary
+    // folder and copied in by the next run with the same size and `clave`
+    // (and the same fresh databases): a large log is generated once.
+    // `preparar` runs on the generated log before it is kept. Returns the
+    // milliseconds it took.
+    qint64 LlenarOReusar(const QString& clave = QString(), const std::function<void()>& preparar = {});
 
     const int n;
     ProgramFolder carpeta;
