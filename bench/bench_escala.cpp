@@ -9,17 +9,21 @@
 // Prints, per item, the milliseconds at each size, the ratio between the
 // two largest sizes, the peak memory of the largest run and the target
 // time at 1,000,000 contacts; exits 1 when an item misses its target or
-// grows more than 12 times.
+// grows more than 12 times. Arguments that are not numbers pick the items
+// to run by a part of their name.
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
 #include <QTableView>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <vector>
@@ -44,11 +48,13 @@ namespace {
 
 struct Resultado {
     std::map<int, qint64> ms;
+    std::map<int, qint64> cpu;
     std::map<int, qint64> kb;
     qint64 objetivo = 0;  // ms at 1,000,000 contacts; 0 when the issue sets none
 };
 
 std::vector<QString> orden;
+QStringList solo;  // the items to run (a part of their name); all when empty
 std::map<QString, Resultado> resultados;
 
 // The peak resident memory since the last reset, in KB.
@@ -60,23 +66,34 @@ qint64 PicoMemoria() {
     return 0;
 }
 
+// The processor time of the process, in ms: the machine may be shared.
+qint64 TiempoCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
 void ReiniciarPico() {
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
 void Medir(int n, const QString& nombre, qint64 objetivo, const std::function<void()>& trabajo) {
+    if (!solo.isEmpty() && std::none_of(solo.begin(), solo.end(), [&](const QString& s) { return nombre.contains(s); }))
+        return;
     ReiniciarPico();
     QElapsedTimer t;
     t.start();
+    const qint64 cpu = TiempoCpu();
     trabajo();
     const qint64 ms = t.elapsed();
     if (!resultados.count(nombre)) orden.push_back(nombre);
     Resultado& r = resultados[nombre];
     r.ms[n] = ms;
     r.kb[n] = PicoMemoria();
+    r.cpu[n] = TiempoCpu() - cpu;
     r.objetivo = objetivo;
-    std::printf("  %-34s %8lld ms  %8lld KB peak\n", qPrintable(nombre), ms, r.kb[n]);
+    std::printf("  %-34s %8lld ms %8lld ms cpu %8lld KB peak\n", qPrintable(nombre), ms, r.cpu[n], r.kb[n]);
     std::fflush(stdout);
 }
 
@@ -188,18 +205,17 @@ void Correr(int n) {
             abierto = t.elapsed();
             w.Unload();
         });
-        Medir(n,
-              final ? QStringLiteral("browser, 1% missing, at the last")
-                    : QStringLiteral("browser, 1% missing, at the first"),
-              300, [&] {
-                  t.start();
-                  if (final)
-                      HojearLogFinal();
-                  else
-                      HojearLog(0);
-              });
-        Resultado& r = resultados[orden.back()];
-        r.ms[n] = abierto;
+        const QString nombre = final ? QStringLiteral("browser, 1% missing, at the last")
+                                     : QStringLiteral("browser, 1% missing, at the first");
+        Medir(n, nombre, 300, [&] {
+            t.start();
+            if (final)
+                HojearLogFinal();
+            else
+                HojearLog(0);
+        });
+        // The time to the first drawing of the window, not to its closing.
+        if (resultados.count(nombre) && resultados[nombre].ms.count(n)) resultados[nombre].ms[n] = abierto;
         vb::SetModalHook({});
         vb::FreeInstances();
     }
@@ -212,13 +228,22 @@ void Correr(int n) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     std::vector<int> tamanyos;
-    for (int i = 1; i < argc; ++i) tamanyos.push_back(std::atoi(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        bool numero = false;
+        const int n = a.toInt(&numero);
+        if (numero)
+            tamanyos.push_back(n);
+        else
+            solo << a;
+    }
     if (tamanyos.empty()) tamanyos = {100000, 1000000};
     for (const int n : tamanyos) Correr(n);
 
     const int mayor = tamanyos.back();
     const int menor = tamanyos.size() > 1 ? tamanyos[tamanyos.size() - 2] : mayor;
-    std::printf("\n%-34s %10s %10s %7s %10s %8s\n", "item", "ms small", "ms large", "ratio", "peak KB", "target");
+    std::printf("\n%-34s %10s %10s %7s %10s %10s %8s\n", "item", "ms small", "ms large", "ratio", "cpu large",
+                "peak KB", "target");
     bool bien = true;
     for (const QString& nombre : orden) {
         const Resultado& r = resultados[nombre];
@@ -227,8 +252,8 @@ int main(int argc, char* argv[]) {
         const double escala = double(mayor) / 1e6;
         const bool cumple = (r.objetivo == 0 || b <= r.objetivo * escala) && (menor == mayor || ratio <= 12 || b < 50);
         bien = bien && cumple;
-        std::printf("%-34s %10lld %10lld %7.1f %10lld %8lld %s\n", qPrintable(nombre), a, b, ratio, r.kb.at(mayor),
-                    r.objetivo, cumple ? "" : "MISSED");
+        std::printf("%-34s %10lld %10lld %7.1f %10lld %10lld %8lld %s\n", qPrintable(nombre), a, b, ratio,
+                    r.cpu.at(mayor), r.kb.at(mayor), r.objetivo, cumple ? "" : "MISSED");
     }
     return bien ? 0 : 1;
 }

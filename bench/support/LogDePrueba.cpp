@@ -1,6 +1,6 @@
 #include "LogDePrueba.h"
 
-#include <QDateTime>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,12 +30,14 @@ LogDePrueba::LogDePrueba(int contactos) : n(contactos) {
 qint64 LogDePrueba::LlenarOReusar(const QString& clave, const std::function<void()>& preparar) {
     QElapsedTimer t;
     t.start();
-    const QFileInfo fresca(QDir(StagingFolder()).filePath(QStringLiteral("log.mdb")));
-    const QString guardada = QDir::temp().filePath(QStringLiteral("marel-banco-%1-%2-%3-%4.mdb")
+    // Keyed by the fresh log's bytes, so that a changed layout makes a new one.
+    QFile fresca(QDir(StagingFolder()).filePath(QStringLiteral("log.mdb")));
+    if (!fresca.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read the fresh log");
+    const QString huella =
+        QString::fromLatin1(QCryptographicHash::hash(fresca.readAll(), QCryptographicHash::Sha1).toHex().left(12));
+    const QString guardada = QDir::temp().filePath(QStringLiteral("marel-banco-%1-%2-%3.mdb")
                                                        .arg(n)
-                                                       .arg(clave.isEmpty() ? QStringLiteral("log") : clave)
-                                                       .arg(fresca.size())
-                                                       .arg(fresca.lastModified().toSecsSinceEpoch()));
+                                                       .arg(clave.isEmpty() ? QStringLiteral("log") : clave, huella));
     const QString fichero = carpeta.file(QStringLiteral("log.mdb"));
     BDLog.close();
     if (QFileInfo::exists(guardada)) {
