@@ -201,7 +201,7 @@ Database Database::open(const QString& path, OpenMode mode) {
         if (mode != OpenMode::ReadOnly)
             database.executeScript(
                 QStringLiteral("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF; PRAGMA cache_size=-65536; "
-                               "PRAGMA temp_store=MEMORY;"));
+                               "PRAGMA temp_store=MEMORY; PRAGMA mmap_size=1073741824;"));
     } catch (const Error& e) {
         conn->close();
         if (e.number() == ErrDatabaseInUse)

@@ -55,7 +55,7 @@ bool SeleccionEtiquetas(const OpcionesResumen& o) {
     donde += CondicionEtiquetas(o);
     ConsultaResumen q(QStringLiteral("NroRegistro, Estacion, FechaHora, HoraFin, SuRST, Frecuencia, FrecDown, Modo, "
                                      "Locator, MiLocator, TipoPropa, Observacio"),
-                      donde, QString());
+                      donde, QStringLiteral("FechaHora, rowid"));
     if (q.Filas() == 0) return AvisarSinRegistros();
     AvanceResumen avance(q.Filas());
 

@@ -107,6 +107,9 @@ bool EsTipoDiploma(const QString& resumen);
 struct Condicion {
     QString sql;
     QVariantList valores;
+    // At least the number of contacts the condition lets through, -1 when
+    // unknown; the date piece sets it for the progress bar.
+    qint64 cota = -1;
 
     Condicion& operator+=(const Condicion& otra);
     bool vacia() const { return sql.isEmpty(); }
@@ -156,7 +159,8 @@ class ConsultaResumen {
 public:
     ConsultaResumen(const QString& columnas, const Condicion& donde, const QString& orden);
     ~ConsultaResumen();
-    // The number of rows the selection holds.
+    // 0 when the selection is empty, else a bound of the rows it holds (for
+    // the progress bar): the selection is read once, not counted first.
     int Filas() const { return filas_; }
     bool Siguiente();
     // A column of the current row as text, Null as the empty text.
@@ -171,6 +175,7 @@ public:
 private:
     std::unique_ptr<db::Statement> st_;
     int filas_ = 0;
+    bool pendiente_ = false;  // the first row, read and not yet handed out
 };
 
 // The progress bar of a summary: shown with the row count, advanced per row

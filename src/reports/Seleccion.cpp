@@ -1,6 +1,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Estado.h"
 #include "core/Globales.h"
@@ -20,6 +21,12 @@ namespace {
 QString FechaSQL(const QDateTime& fecha) { return fecha.toString(QString::fromLatin1(db::kDateFormat)); }
 
 Condicion Trozo(const QString& sql, const QVariantList& valores = {}) { return Condicion{sql, valores}; }
+
+// At least the number of contacts of the log, without counting them.
+qint64 CotaDelLog() {
+    return BDLog.scalar(QStringLiteral("SELECT MAX(rowid) FROM Log")).toLongLong() -
+           BDLog.scalar(QStringLiteral("SELECT MIN(rowid) FROM Log")).toLongLong() + 1;
+}
 
 // A literal beginning for LIKE: its own "%", "_" and "\" match themselves.
 QString PrincipioLiteral(const QString& texto) {
@@ -55,7 +62,35 @@ QDateTime FechaDesde(const OpcionesResumen& o) { return CDateInt(o.Desde + QStri
 QDateTime FechaHasta(const OpcionesResumen& o) { return CDateInt(o.Hasta + QStringLiteral(" 23:59:59")); }
 
 Condicion CondicionFechas(const QDateTime& desde, const QDateTime& hasta) {
-    return Trozo(QStringLiteral("FechaHora >= ? AND FechaHora <= ? "), {FechaSQL(desde), FechaSQL(hasta)});
+    const QString d = FechaSQL(desde), h = FechaSQL(hasta);
+    // Through the date index the rows are read in date order, one page here
+    // and one there: a range that takes in a good part of the log reads
+    // faster as a scan of the table, so the "+" keeps the planner from taking
+    // the index for the range (it may still read it for a date order). The
+    // part is judged by the dates of the first and last contacts; a narrow
+    // range is counted through the index, for the progress bar.
+    const auto guardada = [](const char* sql) {
+        return QDateTime::fromString(BDLog.scalar(QLatin1String(sql)).toString(), QString::fromLatin1(db::kDateFormat));
+    };
+    const QDateTime primera = guardada("SELECT MIN(FechaHora) FROM Log");
+    const QDateTime ultima = guardada("SELECT MAX(FechaHora) FROM Log");
+    bool ancho = false;
+    if (primera.isValid() && ultima.isValid()) {
+        const qint64 lapso = std::max<qint64>(1, primera.secsTo(ultima));
+        const qint64 cubierto = std::max(primera, desde).secsTo(std::min(ultima, hasta));
+        ancho = cubierto * 5 >= lapso;
+    }
+    Condicion c;
+    if (ancho) {
+        c = Trozo(QStringLiteral("+FechaHora >= ? AND +FechaHora <= ? "), {d, h});
+        c.cota = CotaDelLog();
+    } else {
+        c = Trozo(QStringLiteral("FechaHora >= ? AND FechaHora <= ? "), {d, h});
+        c.cota =
+            BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log WHERE FechaHora >= ? AND FechaHora <= ?"), {d, h})
+                .toLongLong();
+    }
+    return c;
 }
 
 Condicion CondicionModo(const OpcionesResumen& o) {
@@ -155,20 +190,28 @@ FalloOpciones ComprobarOpciones(const OpcionesResumen& o) {
 
 ConsultaResumen::ConsultaResumen(const QString& columnas, const Condicion& donde, const QString& orden) {
     const QString where = donde.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + donde.sql;
-    {
-        db::Statement cuenta(BDLog.connection(), QStringLiteral("SELECT COUNT(*) FROM Log") + where);
-        cuenta.bindAll(donde.valores);
-        if (cuenta.step()) filas_ = cuenta.raw(0).toInt();
-    }
     st_ = std::make_unique<db::Statement>(BDLog.connection(),
                                           QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM Log") + where +
                                               (orden.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + orden));
     st_->bindAll(donde.valores);
+    // One pass: the first row is read here to tell an empty selection, and
+    // the progress bar takes the bound of the rows the dates let through.
+    pendiente_ = st_->step();
+    if (!pendiente_) return;
+    qint64 cota = donde.cota;
+    if (cota < 0) cota = CotaDelLog();
+    filas_ = static_cast<int>(std::clamp<qint64>(cota, 1, std::numeric_limits<int>::max()));
 }
 
 ConsultaResumen::~ConsultaResumen() = default;
 
-bool ConsultaResumen::Siguiente() { return st_->step(); }
+bool ConsultaResumen::Siguiente() {
+    if (pendiente_) {
+        pendiente_ = false;
+        return true;
+    }
+    return st_->step();
+}
 
 QString ConsultaResumen::Texto(int columna) const { return st_->raw(columna).toString(); }
 
