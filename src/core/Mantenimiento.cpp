@@ -182,24 +182,22 @@ void RenumerarLog() {
     }
     const qlonglong antes = BDLog.scalar(QStringLiteral("SELECT count(*) FROM Log")).toLongLong();
     db::TableDef copia = BDLog.tableDef(QStringLiteral("Log"));
+    const QList<db::IndexDef> indices = copia.indexes;
     copia.name = QStringLiteral("WLog");
     copia.indexes.clear();
     BDLog.createTable(copia);
-    // Rows go into WLog in date order and take its numbers 1..n as they come.
+    // Rows go into WLog in date order and take its numbers 1..n as they come;
+    // WLog then takes the place of the log, so the rows are copied once. The
+    // indexes are made once the rows are in: sorting once is far cheaper than
+    // keeping them up row by row. All of it is one transaction: a run cut
+    // short leaves the log as it was.
     BDLog.execute(
         QStringLiteral("INSERT INTO WLog (%1) SELECT %1 FROM Log ORDER BY FechaHora, NroRegistro").arg(columnas));
-    // The indexes are made again once the rows are in: sorting once is far
-    // cheaper than keeping them up row by row.
-    const QList<db::IndexDef> indices = BDLog.tableDef(QStringLiteral("Log")).indexes;
-    for (const db::IndexDef& indice : indices) BDLog.dropIndex(indice.name);
-    BDLog.execute(QStringLiteral("DELETE FROM Log"));
-    BDLog.execute(
-        QStringLiteral("INSERT INTO Log (%1, NroRegistro) SELECT %1, NroRegistro FROM WLog ORDER BY NroRegistro")
-            .arg(columnas));
-    const qlonglong despues = BDLog.scalar(QStringLiteral("SELECT count(*) FROM Log")).toLongLong();
+    const qlonglong despues = BDLog.scalar(QStringLiteral("SELECT count(*) FROM WLog")).toLongLong();
     if (antes != despues)
         throw db::Error(db::ErrGeneric, QStringLiteral("Renumbering kept %1 of %2 contacts.").arg(despues).arg(antes));
-    BDLog.dropTable(QStringLiteral("WLog"));
+    BDLog.dropTable(QStringLiteral("Log"));
+    BDLog.renameTable(QStringLiteral("WLog"), QStringLiteral("Log"));
     for (const db::IndexDef& indice : indices) BDLog.createIndex(QStringLiteral("Log"), indice);
     tx.commit();
 }

@@ -232,9 +232,21 @@ void RellenarNulosLog(const RellenoLog& r) {
         valores << rellenos[i];
     }
     if (setNecesarios.isEmpty()) return;
-    // One column at a time: a statement writes and checks only the column it
-    // fills, so a row whose other texts are longer than their columns (from
-    // another program's file) is filled too and never stops the recount.
+    // All the columns in one pass over the log. A row whose other texts are
+    // longer than their columns (from another program's file) fails the
+    // checks of the columns that pass: then one column at a time, a
+    // statement writing and checking only the column it fills, so that such
+    // a row is filled too and never stops the recount.
+    try {
+        db::Transaction junto(BDLog);
+        BDLog.execute(QStringLiteral("UPDATE Log SET %1 WHERE %2")
+                          .arg(setNecesarios.join(QStringLiteral(", ")), condNecesarias.join(QStringLiteral(" OR "))),
+                      valores);
+        junto.commit();
+        return;
+    } catch (const db::Error& e) {
+        if (e.number() != db::ErrFieldTooSmall) throw;
+    }
     for (int i = 0; i < setNecesarios.size(); ++i)
         BDLog.execute(QStringLiteral("UPDATE Log SET %1 WHERE %2").arg(setNecesarios[i], condNecesarias[i]),
                       {valores[i]});
