@@ -239,6 +239,7 @@ private slots:
                               "HojearLogFinal",
                               "Imprimir",
                               "Salir",
+                              "ImportarEALog",
                               "BorrarDatos",
                               "DeshacerCambios",
                               "EditarAnterior",
@@ -262,7 +263,7 @@ private slots:
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // Windows not in the program yet.
         for (const char* n :
-             {"CopiaSeguridad", "ImportTCC", "ImportADIF", "ExportarADIF", "SelecImpresora", "OpcionesPrograma",
+             {"CopiaSeguridad", "ImportTCC", "ImportCLog", "ImportarHamIII", "ImportADIF", "ExportarADIF", "SelecImpresora", "OpcionesPrograma",
               "OrdenEntrada", "MImpresiones(7)", "DirAccIndicativo", "DirAnyadir", "AcercaDe"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // A summary item lights up with its summary's procedure (award items
