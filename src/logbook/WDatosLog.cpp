@@ -27,6 +27,7 @@
 #include "radio/Locators.h"
 #include "radio/Validacion.h"
 #include "reports/Diplomas.h"
+#include "settings/OrdenCampos.h"
 
 namespace {
 
@@ -304,6 +305,7 @@ void WDatosLog::Form_Load() {
     NoCerrar = false;
     Modificacion = false;
     AplicarTextosDatosLog();
+    AplicarOrdenCampos(*this);
     LlenarListasEntrada(*this);
     for (int i = 0; i < 4; ++i) Control<vb::ComboBox>(QStringLiteral("CBDXCC"), i)->Clear();
     LlenarListasDXCC(*this);
