@@ -2,6 +2,7 @@
 // own rules, and what the engine does for all of them alike.
 
 #include <QDate>
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "exchange/ImportarLog40.h"
 #include "exchange/ImportarLogIt.h"
 #include "exchange/ImportarLogPlus.h"
+#include "exchange/WImport.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
@@ -387,6 +389,28 @@ private slots:
             Importar(log40, Tabla(log40, QList<QVariantMap>{dia19, dia20}));
             QCOMPARE(Contacto(0)["IndUsado"].toString(), QLatin1String(antes));
             QCOMPARE(Contacto(1)["IndUsado"].toString(), QLatin1String(despues));
+        }
+    }
+
+    // The contest-program commands hand their program to the folder dialog,
+    // shown modeless with that program's caption and prompt.
+    void DialogoDeProgramas() {
+        const std::tuple<void (*)(), const char*, const char*> comandos[] = {
+            {ImportCLog_Click, "WImportCLog", "SeleccioneDirCLog"},
+            {ImportarUKWTest_Click, "WImportUKWTest", "SeleccioneDirUKWTest"},
+            {ImportarHamIII_Click, "WImportHamIII", "SeleccioneDirHamIII"},
+            {ImportFASTLOG_Click, "WImportFASTLOG", "SeleccioneDirFASTLOG"},
+            {ImportarEasyLog_Click, "WImportEasyLog", "SeleccioneDirEasyLog"},
+            {ImportarStnMst_Click, "WImportStnMst", "SeleccioneDirStnMst"}};
+        for (const auto& [comando, titulo, rotulo] : comandos) {
+            comando();
+            WImport& w = vb::Instance<WImport>();
+            QVERIFY(w.isVisible());
+            QVERIFY(!w.Modal());
+            QCOMPARE(w.Caption(), ObtenerTexto(QLatin1String(titulo)));
+            QVERIFY(!w.Caption().isEmpty());
+            QCOMPARE(w.LSeleccione->text(), ObtenerTexto(QLatin1String(rotulo)));
+            QVERIFY(w.Unload());
         }
     }
 
