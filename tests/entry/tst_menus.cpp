@@ -246,6 +246,8 @@ private slots:
                               "ImpresionEtiqQSL",
                               "OpcIdioma",
                               "FechaHoraAuto",
+                              "OpcionesPrograma",
+                              "OrdenEntrada",
                               "MapaCuadriculas",
                               "Resumenes(1)",
                               "Resumenes(2)",
@@ -265,8 +267,7 @@ private slots:
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // Windows not in the program yet.
         for (const char* n :
-             {"CopiaSeguridad", "ImportTCC", "ImportADIF", "ExportarADIF", "SelecImpresora", "OpcionesPrograma",
-              "OrdenEntrada", "MImpresiones(7)", "AcercaDe"})
+             {"CopiaSeguridad", "ImportTCC", "ImportADIF", "ExportarADIF", "SelecImpresora", "MImpresiones(7)", "AcercaDe"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // A summary item lights up with its summary's procedure (award items
         // of named slots only: Qt disables a hidden item).
