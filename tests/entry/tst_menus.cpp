@@ -248,6 +248,10 @@ private slots:
                               "FechaHoraAuto",
                               "OpcionesPrograma",
                               "OrdenEntrada",
+                              "OpcionesImpresion",
+                              "SelecImpresora",
+                              "CopiaSeguridad",
+                              "AcercaDe",
                               "MapaCuadriculas",
                               "Resumenes(1)",
                               "Resumenes(2)",
@@ -267,7 +271,7 @@ private slots:
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // Windows not in the program yet.
         for (const char* n :
-             {"CopiaSeguridad", "ImportTCC", "ImportADIF", "ExportarADIF", "SelecImpresora", "MImpresiones(7)", "AcercaDe"})
+             {"ImportTCC", "ImportADIF", "ExportarADIF", "MImpresiones(7)"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // A summary item lights up with its summary's procedure (award items
         // of named slots only: Qt disables a hidden item).
