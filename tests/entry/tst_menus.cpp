@@ -239,6 +239,7 @@ private slots:
                               "HojearLogFinal",
                               "Imprimir",
                               "Salir",
+                              "ImportarEALog",
                               "BorrarDatos",
                               "DeshacerCambios",
                               "EditarAnterior",
@@ -271,7 +272,7 @@ private slots:
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // Windows not in the program yet.
         for (const char* n :
-             {"ImportTCC", "ImportADIF", "ExportarADIF", "MImpresiones(7)"})
+             {"ImportTCC", "ImportCLog", "ImportarHamIII", "ImportADIF", "ExportarADIF", "MImpresiones(7)"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // A summary item lights up with its summary's procedure (award items
         // of named slots only: Qt disables a hidden item).
