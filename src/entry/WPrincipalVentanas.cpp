@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "core/Textos.h"
+#include "exchange/ExportacionADIF.h"
 #include "logbook/ServiciosLog.h"
 #include "maps/AbrirMapa.h"
 #include "maps/WMapaLocators.h"
@@ -116,6 +117,7 @@ void WPrincipal::ConectarResumenes() {
 }
 
 void WPrincipal::ConectarVentanas() {
+    ConectarMenu("ExportarADIF", [] { ExportarADIF_Click(); });
     ConectarMenu("Inicializar", [this] { Inicializar_Click(); });
     ConectarMenu("CompactarBD", [this] { CompactarBD_Click(); });
     ConectarMenu("RecalcularRegistros", [this] { RecalcularRegistros_Click(); });
