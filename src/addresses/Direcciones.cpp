@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "core/Globales.h"
 #include "db/Database.h"
 #include "db/Statement.h"
@@ -71,11 +73,13 @@ QString PatronBusquedaDirecc(const QString& texto) { return QLatin1Char('*') + v
 
 std::vector<FilaBusquedaDirecc> BuscarEntradasDirecc(const QString& patron, bool porIndicativo) {
     const QString columna = porIndicativo ? QStringLiteral("Indicativo") : QStringLiteral("Nombre");
-    db::Statement st(BDDirecc.connection(),
-                     QStringLiteral("SELECT rowid, Indicativo, Nombre FROM Direcc WHERE JETLIKE(IFNULL(%1, ''), ?) "
-                                    "ORDER BY %1, rowid")
-                         .arg(columna));
-    st.bind(1, patron);
+    // A pattern of stars alone matches every entry: no test per row.
+    const bool todas = std::all_of(patron.begin(), patron.end(), [](QChar c) { return c == QLatin1Char('*'); });
+    db::Statement st(
+        BDDirecc.connection(),
+        QStringLiteral("SELECT rowid, Indicativo, Nombre FROM Direcc %1 ORDER BY %2, rowid")
+            .arg(todas ? QString() : QStringLiteral("WHERE JETLIKE(IFNULL(%1, ''), ?)").arg(columna), columna));
+    if (!todas) st.bind(1, patron);
     std::vector<FilaBusquedaDirecc> filas;
     while (st.step()) filas.push_back({st.value(0).toLongLong(), vb::NzText(st.value(1)), vb::NzText(st.value(2))});
     return filas;
