@@ -31,6 +31,9 @@
 #include "reports/WDiplomas.h"
 #include "reports/WEstadisticas.h"
 #include "reports/WResumenes.h"
+#include "settings/OrdenCampos.h"
+#include "settings/WOpcionesPrograma.h"
+#include "settings/WOrdenEntrada.h"
 
 namespace {
 
@@ -150,6 +153,13 @@ void WPrincipal::ConectarVentanas() {
     });
     ConectarMenu("OpcIdioma", [this] { OpcIdioma_Click(); });
     ConectarMenu("FechaHoraAuto", [this] { FechaHoraAuto_Click(); });
+    // What the options save is read by entry as it goes; the entry order is
+    // applied again however its dialog closed.
+    ConectarMenu("OpcionesPrograma", [] { vb::Instance<WOpcionesPrograma>().ShowModal(); });
+    ConectarMenu("OrdenEntrada", [this] {
+        vb::Instance<WOrdenEntrada>().ShowModal();
+        AplicarOrdenCampos(*this);
+    });
 
     ConectarMenu("MapaQSO", [this] { MapaQSO_Click(); });
     ConectarMenu("MapaCuadriculas", [] { AbrirMapaLocators(QStringLiteral("Mapa")); });

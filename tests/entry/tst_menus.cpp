@@ -246,6 +246,8 @@ private slots:
                               "ImpresionEtiqQSL",
                               "OpcIdioma",
                               "FechaHoraAuto",
+                              "OpcionesPrograma",
+                              "OrdenEntrada",
                               "MapaCuadriculas",
                               "Resumenes(1)",
                               "Resumenes(2)",
@@ -265,8 +267,8 @@ private slots:
         for (const char* n : {"MapaQSO", "DirAccQSO", "VHFDBAccQSO", "MImpresiones(1)"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // Windows not in the program yet.
-        for (const char* n : {"CopiaSeguridad", "ImportTCC", "ImportADIF", "SelecImpresora", "OpcionesPrograma",
-                              "OrdenEntrada", "MImpresiones(7)", "AcercaDe"})
+        for (const char* n :
+             {"CopiaSeguridad", "ImportTCC", "ImportADIF", "SelecImpresora", "MImpresiones(7)", "AcercaDe"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // A summary item lights up with its summary's procedure (award items
         // of named slots only: Qt disables a hidden item).
