@@ -12,6 +12,8 @@
 #include "addresses/WAccesoDirecc.h"
 #include "addresses/WDatosDirecc.h"
 #include "core/Textos.h"
+#include "exchange/ExportacionADIF.h"
+#include "exchange/ImportacionADIF.h"
 #include "exchange/ImportarEALog.h"
 #include "exchange/ImportarKingWin.h"
 #include "exchange/ImportarKonVHF.h"
@@ -37,8 +39,12 @@
 #include "reports/WEstadisticas.h"
 #include "reports/WResumenes.h"
 #include "settings/OrdenCampos.h"
+#include "settings/WAcercaDe.h"
+#include "settings/WCopiaSeguridad.h"
+#include "settings/WOpcionesImpresion.h"
 #include "settings/WOpcionesPrograma.h"
 #include "settings/WOrdenEntrada.h"
+#include "settings/WSelecImpresora.h"
 
 namespace {
 
@@ -129,6 +135,8 @@ void WPrincipal::ConectarResumenes() {
 }
 
 void WPrincipal::ConectarVentanas() {
+    ConectarMenu("ExportarADIF", [] { ExportarADIF_Click(); });
+    ConectarMenu("ImportADIF", [] { ImportADIF_Click(); });
     ConectarMenu("Inicializar", [this] { Inicializar_Click(); });
     ConectarMenu("CompactarBD", [this] { CompactarBD_Click(); });
     ConectarMenu("RecalcularRegistros", [this] { RecalcularRegistros_Click(); });
@@ -170,6 +178,13 @@ void WPrincipal::ConectarVentanas() {
         vb::Instance<WOrdenEntrada>().ShowModal();
         AplicarOrdenCampos(*this);
     });
+
+    // Printing settings and the about window are modal; the backup leaves
+    // the main window in use while it is open.
+    ConectarMenu("OpcionesImpresion", [] { vb::Instance<WOpcionesImpresion>().ShowModal(); });
+    ConectarMenu("SelecImpresora", [] { vb::Instance<WSelecImpresora>().ShowModal(); });
+    ConectarMenu("CopiaSeguridad", [] { vb::Instance<WCopiaSeguridad>().Show(); });
+    ConectarMenu("AcercaDe", [] { vb::Instance<WAcercaDe>().ShowModal(); });
 
     ConectarMenu("MapaQSO", [this] { MapaQSO_Click(); });
     ConectarMenu("MapaCuadriculas", [] { AbrirMapaLocators(QStringLiteral("Mapa")); });
