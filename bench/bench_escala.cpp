@@ -158,9 +158,14 @@ void Correr(int n) {
     resumen("worked squares to the map", "Cuadriculas", kDestinoMapa, 2000);
     resumen("contact list to the map", "QSOs", kDestinoMapa, 2000);
     resumen("most wanted squares to the map", "MWS", kDestinoMapa, 2000, mws);
-    vb::PrintToPdf(banco.carpeta.file(QStringLiteral("libro.pdf")));
-    resumen("printed logbook to the printer", "Listado", kDestinoImpresora, 0);
-    vb::SetPrinter({});
+    // The printed logbook of a large log is a PDF of some hundreds of MB:
+    // printed only when MAREL_ESCALA_IMPRESORA is set.
+    if (n <= 100000 || qEnvironmentVariableIsSet("MAREL_ESCALA_IMPRESORA")) {
+        vb::PrintToPdf(banco.carpeta.file(QStringLiteral("libro.pdf")));
+        resumen("printed logbook to the printer", "Listado", kDestinoImpresora, 0);
+        vb::SetPrinter({});
+        QFile::remove(banco.carpeta.file(QStringLiteral("libro.pdf")));
+    }
     resumen("label selection", "Etiquetas", QString(), 3000,
             [](OpcionesResumen& o) { o.ImprimirQSL = QLatin1Char('P'); });
 
@@ -189,6 +194,7 @@ void Correr(int n) {
         w.Unload();
     });
     vb::SetPrinter({});
+    QFile::remove(banco.carpeta.file(QStringLiteral("cola.pdf")));
     vb::FreeInstances();
     vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbOK); });
 
@@ -247,6 +253,7 @@ int main(int argc, char* argv[]) {
     bool bien = true;
     for (const QString& nombre : orden) {
         const Resultado& r = resultados[nombre];
+        if (!r.ms.count(menor) || !r.ms.count(mayor)) continue;
         const qint64 a = r.ms.at(menor), b = r.ms.at(mayor);
         const double ratio = a > 0 ? double(b) / double(a) : 0;
         const double escala = double(mayor) / 1e6;

@@ -14,6 +14,7 @@
 #include "core/Textos.h"
 #include "db/Database.h"
 #include "platform/MsgBox.h"
+#include "radio/Contadores.h"
 
 namespace {
 
@@ -25,17 +26,39 @@ QString Numeros() {
         .toString();
 }
 
-// The child process of the kill test: renumbers the log in its folder over
-// and over until it is killed.
-int RenumerarSinFin(const QString& carpeta) {
+// The child process of the kill tests: renumbers the log in its folder, or
+// counts its squares and entities afresh, over and over until it is killed.
+int TrabajarSinFin(const QString& carpeta, bool recontar) {
     EstablecerCarpetaPrograma(carpeta);
     BDConfig = db::Database::open(carpeta + "/config.mdb", db::OpenMode::Exclusive);
     BDTablas = db::Database::open(carpeta + "/tablas.mdb", db::OpenMode::Exclusive);
     BDLog = db::Database::open(carpeta + "/log.mdb", db::OpenMode::Exclusive);
     Idioma = 1;
+    if (recontar) {
+        CargarTablaBandas();
+        CargarTablaDXCC();
+    }
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
-    while (true) RenumerarLog();
+    while (true) {
+        if (recontar)
+            RecalcularContadores();
+        else
+            RenumerarLog();
+    }
+}
+
+// Every row of the two counter tables, in key order.
+QString Contadores(db::Database& log) {
+    return log.scalar(
+                  "SELECT group_concat(f, ' ') FROM (SELECT Banda || '/' || Locator || '/' || TipoPropa || '=' || "
+                  "NroQSOs || '/' || NroConfirmaciones AS f FROM locators ORDER BY Banda, Locator, TipoPropa)")
+               .toString() +
+           QLatin1Char('|') +
+           log.scalar(
+                  "SELECT group_concat(f, ' ') FROM (SELECT Banda || '/' || DXCC || '/' || TipoPropa || '=' || "
+                  "NroQSOs || '/' || NroConfirmaciones AS f FROM EntidadesDXCC ORDER BY Banda, DXCC, TipoPropa)")
+               .toString();
 }
 
 }  // namespace
@@ -161,12 +184,41 @@ private slots:
             QVERIFY(log.integrityProblems().isEmpty());
         }
     }
+
+    void killedRecountLeavesCountersWhole() {
+        // The log's empty columns are filled by the recount as it goes: the
+        // kill may find it writing the log or the counters.
+        GenerarLog(BDLog, 60000, 11);
+        BDLog.execute("UPDATE Log SET CodDXCC = NULL, HoraFin = NULL WHERE NroRegistro % 2 = 0");
+        RecalcularContadores();
+        const QString contados = Contadores(BDLog);
+        QVERIFY(!contados.startsWith(QLatin1Char('|')));
+        BDLog.execute("UPDATE Log SET CodDXCC = NULL, HoraFin = NULL WHERE NroRegistro % 2 = 0");
+        const int total = BDLog.scalar("SELECT count(*) FROM Log").toInt();
+        CerrarBasesDePrueba();
+
+        for (int vuelta = 0; vuelta < 3; ++vuelta) {
+            QProcess hijo;
+            hijo.start(QCoreApplication::applicationFilePath(), {"--recontar-sin-fin", carpeta->path()});
+            QVERIFY(hijo.waitForStarted());
+            QVERIFY(hijo.waitForReadyRead(20000));
+            QTest::qWait(100 + 230 * vuelta);
+            hijo.kill();
+            QVERIFY(hijo.waitForFinished());
+
+            db::Database log = db::Database::open(carpeta->file("log.mdb"), db::OpenMode::Exclusive);
+            QCOMPARE(log.scalar("SELECT count(*) FROM Log").toInt(), total);
+            QVERIFY(log.integrityProblems().isEmpty());
+            // What the killed run left is what a whole recount makes.
+            QCOMPARE(Contadores(log), contados);
+        }
+    }
 };
 
 int main(int argc, char* argv[]) {
-    if (argc == 3 && QByteArray(argv[1]) == "--renumerar-sin-fin") {
+    if (argc == 3 && (QByteArray(argv[1]) == "--renumerar-sin-fin" || QByteArray(argv[1]) == "--recontar-sin-fin")) {
         QApplication app(argc, argv);
-        return RenumerarSinFin(QString::fromLocal8Bit(argv[2]));
+        return TrabajarSinFin(QString::fromLocal8Bit(argv[2]), QByteArray(argv[1]) == "--recontar-sin-fin");
     }
     QApplication app(argc, argv);
     TestMantenimiento t;
