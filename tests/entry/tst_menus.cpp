@@ -262,6 +262,10 @@ private slots:
                               "DirAccIndicativo",
                               "DirAccNombre",
                               "DirAnyadir",
+                              "MImpresiones(7)",
+                              "MImpresiones(8)",
+                              "MImpresiones(9)",
+                              "ImprDirecc",
                               "AcIndicativo",
                               "AcLocator",
                               "HojearIndicativoBDVHF",
@@ -280,7 +284,6 @@ private slots:
               "ImportADIF",
               "ExportarADIF",
               "SelecImpresora",
-              "MImpresiones(7)",
               "AcercaDe"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // A summary item lights up with its summary's procedure (award items
