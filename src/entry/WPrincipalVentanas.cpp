@@ -15,6 +15,8 @@
 #include "addresses/WImprDirecc.h"
 #include "addresses/WImprDireccLibre.h"
 #include "core/Textos.h"
+#include "exchange/ExportacionADIF.h"
+#include "exchange/ImportacionADIF.h"
 #include "exchange/ImportarEALog.h"
 #include "exchange/ImportarKingWin.h"
 #include "exchange/ImportarKonVHF.h"
@@ -132,6 +134,8 @@ void WPrincipal::ConectarResumenes() {
 }
 
 void WPrincipal::ConectarVentanas() {
+    ConectarMenu("ExportarADIF", [] { ExportarADIF_Click(); });
+    ConectarMenu("ImportADIF", [] { ImportADIF_Click(); });
     ConectarMenu("Inicializar", [this] { Inicializar_Click(); });
     ConectarMenu("CompactarBD", [this] { CompactarBD_Click(); });
     ConectarMenu("RecalcularRegistros", [this] { RecalcularRegistros_Click(); });
