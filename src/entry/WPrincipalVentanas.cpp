@@ -14,6 +14,7 @@
 #include "core/Textos.h"
 #include "exchange/ExportacionADIF.h"
 #include "exchange/ImportacionADIF.h"
+#include "exchange/ImportarCT.h"
 #include "exchange/ImportarEALog.h"
 #include "exchange/ImportarKingWin.h"
 #include "exchange/ImportarKonVHF.h"
@@ -145,6 +146,7 @@ void WPrincipal::ConectarVentanas() {
     ConectarMenu("Imprimir", [this] { Imprimir_Click(); });
     ConectarMenu("Salir", [this] { Salir_Click(); });
     ConectarMenu("ImportarEALog", [] { ImportarEALog_Click(); });
+    ConectarMenu("ImportarCT", [] { ImportarCT_Click(); });
     ConectarMenu("ImportarLogPlus", [] { ImportarLogPlus_Click(); });
     ConectarMenu("ImportLogIt", [] { ImportLogIt_Click(); });
     ConectarMenu("ImportKingWin", [] { ImportKingWin_Click(); });

@@ -240,6 +240,7 @@ private slots:
                               "Imprimir",
                               "Salir",
                               "ImportarEALog",
+                              "ImportarCT",
                               "ImportarLogPlus",
                               "ImportLogIt",
                               "ImportKingWin",
