@@ -18,6 +18,10 @@
 #include "exchange/ImportarLog40.h"
 #include "exchange/ImportarLogIt.h"
 #include "exchange/ImportarLogPlus.h"
+#include "exchange/ImportarLogEQF.h"
+#include "exchange/ImportarXX1XH.h"
+#include "exchange/ImportarXX7XF.h"
+#include "exchange/ImportarXX8XG.h"
 #include "logbook/ServiciosLog.h"
 #include "maps/AbrirMapa.h"
 #include "maps/WMapaLocators.h"
@@ -146,6 +150,10 @@ void WPrincipal::ConectarVentanas() {
     ConectarMenu("ImportKingWin", [] { ImportKingWin_Click(); });
     ConectarMenu("ImportKonXX5XD", [] { ImportKonXX5XD_Click(); });
     ConectarMenu("ImportarLog40", [] { Importarlog40_Click(); });
+    ConectarMenu("ImportLogEQF", [] { ImportLogEQF_Click(); });
+    ConectarMenu("ImportXX7XF", [] { ImportXX7XF_Click(); });
+    ConectarMenu("ImportXX8XG", [] { ImportXX8XG_Click(); });
+    ConectarMenu("ImportXX1XH", [] { ImportXX1XH_Click(); });
 
     ConectarMenu("BorrarDatos", [this] { BorrarDatos_Click(); });
     ConectarMenu("DeshacerCambios", [this] { DeshacerCambios_Click(); });
