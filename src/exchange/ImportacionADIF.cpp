@@ -1,5 +1,6 @@
 #include "exchange/ImportacionADIF.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -27,6 +28,8 @@ namespace {
 constexpr int kErrAccesoFichero = 75;
 // Steps of the progress bar: few enough that redrawing it costs little.
 constexpr int kPasosBarra = 200;
+// Nor redrawn more often than this, so that small files go as fast.
+constexpr int kMsEntreRedibujos = 40;
 // The remark of a record is cut to its column when stored; what lies this
 // far beyond never reaches it.
 constexpr int kMaxObservaciones = 4096;
@@ -448,6 +451,8 @@ void ImportarFicheroADIF(const QString& fichero) {
     CierreEstado cierre;
     EstadoBarra(kPasosBarra);
     int pasos = 0;
+    QElapsedTimer reloj;
+    reloj.start();
     const qint64 tamanyo = std::max<qint64>(1, lector.Tamanyo());
 
     const QHash<QByteArray, int> diplomas = SlotsDiplomas();
@@ -461,9 +466,10 @@ void ImportarFicheroADIF(const QString& fichero) {
             Aplicar(pendiente, campo, diplomas);
         }
         const int ahora = int(std::min<qint64>(kPasosBarra, lector.Leidos() * kPasosBarra / tamanyo));
-        if (ahora > pasos) {
+        if (ahora > pasos && reloj.elapsed() >= kMsEntreRedibujos) {
             EstadoAvanzar(ahora - pasos);
             pasos = ahora;
+            reloj.restart();
         }
     }
     EstadoAvanzar(kPasosBarra - pasos);
