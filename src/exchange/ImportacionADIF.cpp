@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include "core/Estado.h"
@@ -188,6 +189,17 @@ std::optional<QTime> HoraADIF(const QString& hora) {
     return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
 }
 
+// A moment in the stored form, written here: the general conversion costs
+// more than the rest of a row.
+QString TextoMomento(const QDateTime& m) {
+    const QDate d = m.date();
+    const QTime t = m.time();
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(),
+                  t.minute(), t.second());
+    return QString::fromLatin1(texto);
+}
+
 QVariant Entero(double valor) {
     const double r = std::nearbyint(valor);
     if (!(r >= 1 && r <= 32767)) return {};
@@ -226,7 +238,7 @@ public:
         // An end read earlier than the start lies on the next day.
         if (!r.horaFin.isEmpty() && fin < inicio) fin = fin.addDays(1);
 
-        poner(inicio);
+        poner(TextoMomento(inicio));
         poner(r.indicativo);
         poner(r.rstEnviado);
         poner(r.rstRecibido);
@@ -244,7 +256,7 @@ public:
         poner(r.qth);
         poner(r.observaciones);
         poner(r.completado);
-        poner(fin);
+        poner(TextoMomento(fin));
         poner(r.operador);
         poner(r.miLocator);
         poner(r.random);
