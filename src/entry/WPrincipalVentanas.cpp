@@ -10,7 +10,10 @@
 
 #include "addresses/TraspasoDirecc.h"
 #include "addresses/WAccesoDirecc.h"
+#include "addresses/WConfigImprDirecc.h"
 #include "addresses/WDatosDirecc.h"
+#include "addresses/WImprDirecc.h"
+#include "addresses/WImprDireccLibre.h"
 #include "core/Textos.h"
 #include "exchange/ExportacionADIF.h"
 #include "exchange/ImportacionADIF.h"
@@ -43,8 +46,12 @@
 #include "reports/WEstadisticas.h"
 #include "reports/WResumenes.h"
 #include "settings/OrdenCampos.h"
+#include "settings/WAcercaDe.h"
+#include "settings/WCopiaSeguridad.h"
+#include "settings/WOpcionesImpresion.h"
 #include "settings/WOpcionesPrograma.h"
 #include "settings/WOrdenEntrada.h"
+#include "settings/WSelecImpresora.h"
 
 namespace {
 
@@ -183,6 +190,13 @@ void WPrincipal::ConectarVentanas() {
         AplicarOrdenCampos(*this);
     });
 
+    // Printing settings and the about window are modal; the backup leaves
+    // the main window in use while it is open.
+    ConectarMenu("OpcionesImpresion", [] { vb::Instance<WOpcionesImpresion>().ShowModal(); });
+    ConectarMenu("SelecImpresora", [] { vb::Instance<WSelecImpresora>().ShowModal(); });
+    ConectarMenu("CopiaSeguridad", [] { vb::Instance<WCopiaSeguridad>().Show(); });
+    ConectarMenu("AcercaDe", [] { vb::Instance<WAcercaDe>().ShowModal(); });
+
     ConectarMenu("MapaQSO", [this] { MapaQSO_Click(); });
     ConectarMenu("MapaCuadriculas", [] { AbrirMapaLocators(QStringLiteral("Mapa")); });
 
@@ -223,6 +237,18 @@ void WPrincipal::ConectarVentanas() {
         vb::Instance<WDatosDirecc>().ShowModal();
         refrescarPanel();
     };
+    // Envelopes: the own main and secondary address, a typed address, the
+    // envelope layout, and the search window's envelope for the entry chosen.
+    const auto sobrePropio = [](bool principal) {
+        ImprDirPcpal = principal;
+        AccionDirecc.clear();
+        vb::Instance<WImprDirecc>().ShowModal();
+    };
+    ConectarMenu("MImpresiones(7)", [sobrePropio] { sobrePropio(true); });
+    ConectarMenu("MImpresiones(8)", [sobrePropio] { sobrePropio(false); });
+    ConectarMenu("MImpresiones(9)", [] { vb::Instance<WImprDireccLibre>().ShowModal(); });
+    ConectarMenu("ImprDirecc", [] { vb::Instance<WConfigImprDirecc>().ShowModal(); });
+    WAccesoDirecc::AbrirSobre = [] { vb::Instance<WImprDirecc>().ShowModal(); };
 
     ConectarMenu("VHFDBAccQSO", [this] { VHFDBAccQSO_Click(); });
     ConectarMenu("AcIndicativo", [this] { AcIndicativo_Click(); });
