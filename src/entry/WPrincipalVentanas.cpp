@@ -10,7 +10,10 @@
 
 #include "addresses/TraspasoDirecc.h"
 #include "addresses/WAccesoDirecc.h"
+#include "addresses/WConfigImprDirecc.h"
 #include "addresses/WDatosDirecc.h"
+#include "addresses/WImprDirecc.h"
+#include "addresses/WImprDireccLibre.h"
 #include "core/Textos.h"
 #include "exchange/ExportacionADIF.h"
 #include "exchange/ImportacionADIF.h"
@@ -21,6 +24,10 @@
 #include "exchange/ImportarLog40.h"
 #include "exchange/ImportarLogIt.h"
 #include "exchange/ImportarLogPlus.h"
+#include "exchange/ImportarLogEQF.h"
+#include "exchange/ImportarXX1XH.h"
+#include "exchange/ImportarXX7XF.h"
+#include "exchange/ImportarXX8XG.h"
 #include "logbook/ServiciosLog.h"
 #include "maps/AbrirMapa.h"
 #include "maps/WMapaLocators.h"
@@ -40,8 +47,12 @@
 #include "reports/WEstadisticas.h"
 #include "reports/WResumenes.h"
 #include "settings/OrdenCampos.h"
+#include "settings/WAcercaDe.h"
+#include "settings/WCopiaSeguridad.h"
+#include "settings/WOpcionesImpresion.h"
 #include "settings/WOpcionesPrograma.h"
 #include "settings/WOrdenEntrada.h"
+#include "settings/WSelecImpresora.h"
 
 namespace {
 
@@ -152,6 +163,10 @@ void WPrincipal::ConectarVentanas() {
     ConectarMenu("ImportKingWin", [] { ImportKingWin_Click(); });
     ConectarMenu("ImportKonXX5XD", [] { ImportKonXX5XD_Click(); });
     ConectarMenu("ImportarLog40", [] { Importarlog40_Click(); });
+    ConectarMenu("ImportLogEQF", [] { ImportLogEQF_Click(); });
+    ConectarMenu("ImportXX7XF", [] { ImportXX7XF_Click(); });
+    ConectarMenu("ImportXX8XG", [] { ImportXX8XG_Click(); });
+    ConectarMenu("ImportXX1XH", [] { ImportXX1XH_Click(); });
 
     ConectarMenu("BorrarDatos", [this] { BorrarDatos_Click(); });
     ConectarMenu("DeshacerCambios", [this] { DeshacerCambios_Click(); });
@@ -176,6 +191,13 @@ void WPrincipal::ConectarVentanas() {
         vb::Instance<WOrdenEntrada>().ShowModal();
         AplicarOrdenCampos(*this);
     });
+
+    // Printing settings and the about window are modal; the backup leaves
+    // the main window in use while it is open.
+    ConectarMenu("OpcionesImpresion", [] { vb::Instance<WOpcionesImpresion>().ShowModal(); });
+    ConectarMenu("SelecImpresora", [] { vb::Instance<WSelecImpresora>().ShowModal(); });
+    ConectarMenu("CopiaSeguridad", [] { vb::Instance<WCopiaSeguridad>().Show(); });
+    ConectarMenu("AcercaDe", [] { vb::Instance<WAcercaDe>().ShowModal(); });
 
     ConectarMenu("MapaQSO", [this] { MapaQSO_Click(); });
     ConectarMenu("MapaCuadriculas", [] { AbrirMapaLocators(QStringLiteral("Mapa")); });
@@ -217,6 +239,18 @@ void WPrincipal::ConectarVentanas() {
         vb::Instance<WDatosDirecc>().ShowModal();
         refrescarPanel();
     };
+    // Envelopes: the own main and secondary address, a typed address, the
+    // envelope layout, and the search window's envelope for the entry chosen.
+    const auto sobrePropio = [](bool principal) {
+        ImprDirPcpal = principal;
+        AccionDirecc.clear();
+        vb::Instance<WImprDirecc>().ShowModal();
+    };
+    ConectarMenu("MImpresiones(7)", [sobrePropio] { sobrePropio(true); });
+    ConectarMenu("MImpresiones(8)", [sobrePropio] { sobrePropio(false); });
+    ConectarMenu("MImpresiones(9)", [] { vb::Instance<WImprDireccLibre>().ShowModal(); });
+    ConectarMenu("ImprDirecc", [] { vb::Instance<WConfigImprDirecc>().ShowModal(); });
+    WAccesoDirecc::AbrirSobre = [] { vb::Instance<WImprDirecc>().ShowModal(); };
 
     ConectarMenu("VHFDBAccQSO", [this] { VHFDBAccQSO_Click(); });
     ConectarMenu("AcIndicativo", [this] { AcIndicativo_Click(); });
