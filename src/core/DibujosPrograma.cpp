@@ -24,6 +24,20 @@ QPixmap DibujarFondoCielo(int ancho, int alto) {
     return p;
 }
 
+QPixmap DibujarFondoClaro(int ancho, int alto) {
+    QPixmap p(ancho, alto);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient cielo(0, 0, 0, alto);
+    cielo.setColorAt(0, QColor(214, 232, 250));
+    cielo.setColorAt(1, QColor(255, 246, 224));
+    g.fillRect(p.rect(), cielo);
+    g.setPen(QPen(QColor(40, 80, 140, 36), 1));
+    for (int x = 0; x < ancho; x += ancho / 12) g.drawLine(x, 0, x, alto);
+    for (int y = 0; y < alto; y += alto / 6) g.drawLine(0, y, ancho, y);
+    return p;
+}
+
 QPixmap DibujarFrameAntena(int frame) {
     QPixmap p(32, 32);
     p.fill(QColor(192, 0, 192));

@@ -7,6 +7,8 @@
 // and an antenna whose waves swell and fade in eight frames.
 
 QPixmap DibujarFondoCielo(int ancho, int alto);
+// The same grid under a pale morning sky, for dark text on top of it.
+QPixmap DibujarFondoClaro(int ancho, int alto);
 
 inline constexpr int kFramesAntena = 8;
 // Frame 0 to 7 of the antenna, 32 by 32 pixels.

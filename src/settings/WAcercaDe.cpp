@@ -106,7 +106,7 @@ WAcercaDe::WAcercaDe() : vb::Form(QStringLiteral("WAcercaDe")) {
 void WAcercaDe::Form_Load() {
     ImagenFondo->move(0, 0);
     ImagenFondo->resize(width(), vb::TwipsToPixels(kAltoBanda));
-    ImagenFondo->setPixmap(DibujarFondoCielo(ImagenFondo->width(), ImagenFondo->height()));
+    ImagenFondo->setPixmap(DibujarFondoClaro(ImagenFondo->width(), ImagenFondo->height()));
     ImagenFondo->lower();
     picIcon->resize(Image1[0]->pixmap().size());
     picIcon->clear();
