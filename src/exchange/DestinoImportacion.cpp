@@ -82,7 +82,7 @@ void DestinoImportacion::Guardar() {
         c.QSLR = fila_[size_t(cQSLR_)].toString();
         c.Estacion = fila_[size_t(cEstacion_)].toString();
         c.CodDXCC = fila_[size_t(cCodDXCC_)];
-        ActualizarContadoresAlAnyadir(c);
+        contadores_.Anyadir(c);
 
         insercion_->reset();
         for (int i = 0; i < columnas_.size(); ++i) insercion_->bind(i + 1, fila_[size_t(i)]);
@@ -98,6 +98,7 @@ void DestinoImportacion::Guardar() {
 
 void DestinoImportacion::Vaciar() {
     for (QVariant& v : fila_) v = QVariant();
+    omitida_ = false;
 }
 
 void DestinoImportacion::RellenarSolo(const QStringList& columnas) {
@@ -112,6 +113,7 @@ void DestinoImportacion::ValorNoValido(const QString& campo, const QString& valo
 
 int DestinoImportacion::Terminar(bool finalizar) {
     insercion_.reset();
+    contadores_.Escribir();
     transaccion_->commit();
     // The closing message stands alone, without the import's progress.
     EstadoCerrar();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "db/Schema.h"
+#include "radio/Contadores.h"
 
 namespace db {
 class Statement;
@@ -44,6 +45,9 @@ public:
     void Guardar();
     // Starts the row being built afresh, storing nothing.
     void Vaciar();
+    // The source row holds no contact: the engine passes over it.
+    void Omitir() { omitida_ = true; }
+    bool Omitida() const { return omitida_; }
     // Only these columns get the filler when left without a value; the
     // others stay Null (an importer fills its own list of columns).
     void RellenarSolo(const QStringList& columnas);
@@ -68,7 +72,11 @@ private:
     std::vector<bool> rellenar_;
     std::unique_ptr<db::Transaction> transaccion_;
     std::unique_ptr<db::Statement> insercion_;
+    // The counts of the rows stored, added to the counter tables before the
+    // transaction ends.
+    ContadoresPendientes contadores_;
     int guardados_ = 0;
+    bool omitida_ = false;
     // Places of the columns the counters read.
     int cSWL_, cCompletado_, cFrecuencia_, cLocator_, cTipoPropa_, cQSLR_, cEstacion_, cCodDXCC_;
 };
