@@ -17,12 +17,17 @@
 #include "core/Textos.h"
 #include "exchange/ExportacionADIF.h"
 #include "exchange/ImportacionADIF.h"
+#include "exchange/ImportarCT.h"
 #include "exchange/ImportarEALog.h"
 #include "exchange/ImportarKingWin.h"
 #include "exchange/ImportarKonVHF.h"
 #include "exchange/ImportarLog40.h"
 #include "exchange/ImportarLogIt.h"
 #include "exchange/ImportarLogPlus.h"
+#include "exchange/ImportarLogEQF.h"
+#include "exchange/ImportarXX1XH.h"
+#include "exchange/ImportarXX7XF.h"
+#include "exchange/ImportarXX8XG.h"
 #include "logbook/ServiciosLog.h"
 #include "maps/AbrirMapa.h"
 #include "maps/WMapaLocators.h"
@@ -152,11 +157,16 @@ void WPrincipal::ConectarVentanas() {
     ConectarMenu("Imprimir", [this] { Imprimir_Click(); });
     ConectarMenu("Salir", [this] { Salir_Click(); });
     ConectarMenu("ImportarEALog", [] { ImportarEALog_Click(); });
+    ConectarMenu("ImportarCT", [] { ImportarCT_Click(); });
     ConectarMenu("ImportarLogPlus", [] { ImportarLogPlus_Click(); });
     ConectarMenu("ImportLogIt", [] { ImportLogIt_Click(); });
     ConectarMenu("ImportKingWin", [] { ImportKingWin_Click(); });
     ConectarMenu("ImportKonXX5XD", [] { ImportKonXX5XD_Click(); });
     ConectarMenu("ImportarLog40", [] { Importarlog40_Click(); });
+    ConectarMenu("ImportLogEQF", [] { ImportLogEQF_Click(); });
+    ConectarMenu("ImportXX7XF", [] { ImportXX7XF_Click(); });
+    ConectarMenu("ImportXX8XG", [] { ImportXX8XG_Click(); });
+    ConectarMenu("ImportXX1XH", [] { ImportXX1XH_Click(); });
 
     ConectarMenu("BorrarDatos", [this] { BorrarDatos_Click(); });
     ConectarMenu("DeshacerCambios", [this] { DeshacerCambios_Click(); });

@@ -98,6 +98,7 @@ void DestinoImportacion::Guardar() {
 
 void DestinoImportacion::Vaciar() {
     for (QVariant& v : fila_) v = QVariant();
+    omitida_ = false;
 }
 
 void DestinoImportacion::RellenarSolo(const QStringList& columnas) {

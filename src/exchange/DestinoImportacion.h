@@ -45,6 +45,9 @@ public:
     void Guardar();
     // Starts the row being built afresh, storing nothing.
     void Vaciar();
+    // The source row holds no contact: the engine passes over it.
+    void Omitir() { omitida_ = true; }
+    bool Omitida() const { return omitida_; }
     // Only these columns get the filler when left without a value; the
     // others stay Null (an importer fills its own list of columns).
     void RellenarSolo(const QStringList& columnas);
@@ -73,6 +76,7 @@ private:
     // transaction ends.
     ContadoresPendientes contadores_;
     int guardados_ = 0;
+    bool omitida_ = false;
     // Places of the columns the counters read.
     int cSWL_, cCompletado_, cFrecuencia_, cLocator_, cTipoPropa_, cQSLR_, cEstacion_, cCodDXCC_;
 };

@@ -138,13 +138,13 @@ private:
 // Whether the contact the target holds now is in the log already: same
 // call, start to the second and frequency (and mode, when asked), looked up
 // through the index on the call.
-bool EstaEnElLog(DestinoImportacion& destino, bool conModo) {
+bool EstaEnElLog(DestinoImportacion& destino, bool conModo, double frecuencia) {
     QString sql = QStringLiteral("SELECT 1 FROM Log WHERE Estacion = ? AND FechaHora = ? AND Frecuencia = ?");
     if (conModo) sql += QStringLiteral(" AND Modo = ?");
     db::Statement st(BDLog.connection(), sql + QStringLiteral(" LIMIT 1"));
     st.bind(1, destino.Valor(destino.Columna(QStringLiteral("Estacion"))));
     st.bind(2, destino.Valor(destino.Columna(QStringLiteral("FechaHora"))));
-    st.bind(3, destino.Valor(destino.Columna(QStringLiteral("Frecuencia"))).toDouble());
+    st.bind(3, frecuencia != 0 ? frecuencia : destino.Valor(destino.Columna(QStringLiteral("Frecuencia"))).toDouble());
     if (conModo) st.bind(4, destino.Valor(destino.Columna(QStringLiteral("Modo"))).toString());
     return st.step();
 }
@@ -155,7 +155,8 @@ bool YaImportado(const Importador& imp, Fuente& fuente, DestinoImportacion& dest
     fuente.Primera();
     for (int fila = 0; fila < 2 && !fuente.Fin(); ++fila) {
         mapear(destino);
-        const bool esta = EstaEnElLog(destino, imp.pruebaConModo);
+        // A row that holds no contact is not in the log.
+        const bool esta = !destino.Omitida() && EstaEnElLog(destino, imp.pruebaConModo, imp.frecuenciaPrueba);
         destino.Vaciar();
         if (!esta) return false;
         fuente.Siguiente();
@@ -247,7 +248,12 @@ Resultado ImportarFuente(const Importador& imp, const QString& fichero, Fuente& 
     for (fuente.Primera(); !fuente.Fin(); fuente.Siguiente()) {
         progreso.Poner(fuente.Posicion());
         mapear(destino);
-        destino.Poner(cSoloIndicativo, ObtenerSoloIndicativo(destino.Valor(cEstacion).toString()));
+        if (destino.Omitida()) {
+            destino.Vaciar();
+            continue;
+        }
+        if (destino.Valor(cSoloIndicativo).isNull())
+            destino.Poner(cSoloIndicativo, ObtenerSoloIndicativo(destino.Valor(cEstacion).toString()));
         destino.Guardar();
     }
     progreso.Poner(fuente.Maximo());

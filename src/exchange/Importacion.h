@@ -103,6 +103,9 @@ struct Importador {
     QStringList camposLeidos;
     // Whether the look-up of the first rows also compares the mode.
     bool pruebaConModo = false;
+    // The frequency the look-up compares instead of the row's, for a format
+    // whose contacts the other program keeps on one band; 0: the row's.
+    double frecuenciaPrueba = 0;
     // The Log columns the importer fills: those it leaves without a value
     // get the empty value of their type, every other column stays Null.
     QStringList columnas;
@@ -129,7 +132,9 @@ enum class Resultado {
 };
 
 // Sets the columns of one contact from the source's current row; a value the
-// log cannot take goes to DestinoImportacion::ValorNoValido.
+// log cannot take goes to DestinoImportacion::ValorNoValido, a row that holds
+// no contact to DestinoImportacion::Omitir. SoloIndicativo, when the mapping
+// leaves it without a value, is the base call of Estacion.
 using Mapeo = std::function<void(DestinoImportacion&)>;
 
 // The file dialog of the main window, set up for the importer. Empty when

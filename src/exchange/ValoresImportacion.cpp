@@ -18,3 +18,16 @@ void AnyadirAObservaciones(QString& observaciones, const QString& etiqueta, cons
     if (!observaciones.isEmpty()) observaciones += QStringLiteral(" / ");
     observaciones += etiqueta + valor;
 }
+
+bool NumeroDeCampo(const QVariant& valor, double& numero) {
+    numero = 0;
+    if (valor.isNull() || !valor.isValid()) return true;
+    if (valor.typeId() == QMetaType::QString) {
+        if (!vb::IsNumeric(valor.toString())) return false;
+        numero = vb::Val(valor.toString());
+        return true;
+    }
+    bool ok = false;
+    numero = valor.toDouble(&ok);
+    return ok;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // Readers of the values other programs' logs hold, shared by the importers.
 
@@ -14,3 +15,8 @@ double ObtenerFrecuenciaDeTexto(const QString& texto, bool* ilegible = nullptr);
 // after trimming adds nothing; otherwise " / " goes first when the remark
 // holds something already.
 void AnyadirAObservaciones(QString& observaciones, const QString& etiqueta, const QString& valor);
+
+// The number a field of another program's table holds: a numeric field's
+// value, or the number a text field spells as a whole (blanks at both ends
+// aside); 0 for a field without value. False for a text that is no number.
+bool NumeroDeCampo(const QVariant& valor, double& numero);

@@ -13,6 +13,7 @@
 #include "ProgramFolder.h"
 #include "core/WEstado.h"
 #include "entry/WPrincipal.h"
+#include "exchange/ImportarCT.h"
 #include "exchange/ImportarEALog.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
@@ -77,3 +78,33 @@ ESCENA(importacion_ealog) {
     vb::SetDialogResponder({});
 }
 
+
+ESCENA(importacion_ct) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("CQWW.BIN"));
+    QFile f(log);
+    f.open(QIODevice::WriteOnly);
+    f.write("CT");
+    f.close();
+    vb::Instance<WPrincipal>().Show();
+    e.Esperar(300);
+    vb::SetDialogResponder([&log](const vb::DialogRecord&) { return vb::DialogAnswer::Path(log); });
+    e.FotoModal(QStringLiteral("importar-ct-sin-conversor"), [] { ImportarCT_Click(); });
+
+    const QString conversor = e.Carpeta().file(QStringLiteral("c2a.exe"));
+    QFile c(conversor);
+    c.open(QIODevice::WriteOnly);
+    c.write("#!/bin/sh\nsleep 2\n");
+    c.close();
+    c.setPermissions(c.permissions() | QFileDevice::ExeOwner);
+    LimitesConversorCT() = {100, 300, 1000};
+    bool esperando = false;
+    WEstado::SetObserver([&](const WEstado& estado) {
+        if (esperando) return;
+        esperando = true;
+        e.Foto(const_cast<WEstado*>(&estado), QStringLiteral("importar-ct-esperando"));
+    });
+    e.FotoModal(QStringLiteral("importar-ct-sin-fichero"), [] { ImportarCT_Click(); });
+    WEstado::SetObserver({});
+    vb::SetDialogResponder({});
+}

@@ -1,0 +1,549 @@
+// The importers of three stations' personal dBase logbooks, each from a
+// table of its own rules, and what the engine does for all three alike.
+
+#include <QDate>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "BasesDePrueba.h"
+#include "EscritorDbf.h"
+#include "ProgramFolder.h"
+#include "core/Globales.h"
+#include "core/Textos.h"
+#include "core/WEstado.h"
+#include "db/Database.h"
+#include "db/Statement.h"
+#include "exchange/ImportarXX1XH.h"
+#include "exchange/ImportarXX7XF.h"
+#include "exchange/ImportarXX8XG.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/MsgBox.h"
+#include "radio/Contadores.h"
+
+namespace {
+
+struct Campo {
+    const char* nombre;
+    char tipo;
+    int largo;
+    int decimales;
+    QVariant valor;  // of a plain, valid row
+};
+
+// A format: its command, its table's fields in file order and its message.
+struct Formato {
+    void (*importar)();
+    QList<Campo> campos;
+    const char* claveFormato;
+};
+
+const QMap<QString, Formato>& Formatos() {
+    static const QMap<QString, Formato> formatos{
+        {"XX8XG",
+         {ImportXX8XG_Click,
+          {{"DATE", 'D', 8, 0, QDate(2004, 3, 2)}, {"FREQ_MHZ", 'N', 10, 4, 14.2}, {"START_GTM9", 'C', 6, 0, "1435"},
+           {"END_GMTTM9", 'C', 6, 0, "1450"}, {"STATION", 'C', 12, 0, "EA3AAA"}, {"SENT_RST", 'C', 3, 0, "59"},
+           {"RCVD_RST", 'C', 3, 0, "57"}, {"MODE_TX", 'C', 4, 0, "J3E"}, {"PROP_MODE", 'C', 12, 0, {}},
+           {"SQSL", 'C', 1, 0, {}}, {"RQSL", 'C', 1, 0, {}}, {"DB", 'C', 1, 0, {}}, {"LOCATOR", 'C', 8, 0, {}},
+           {"ERP_WATTS", 'N', 6, 0, {}}, {"DTE_SENT", 'D', 8, 0, {}}},
+          "FormatoXX8XGMal"}},
+        {"XX1XH",
+         {ImportXX1XH_Click,
+          // The station works 50 MHz, where its earlier import is looked for.
+          {{"DATE", 'D', 8, 0, QDate(2004, 3, 2)}, {"TIMES", 'C', 5, 0, "14:35"}, {"TIMEE", 'C', 5, 0, {}},
+           {"CALLSIGN", 'C', 12, 0, "EA3AAA"}, {"TX", 'C', 3, 0, "59"}, {"RX", 'C', 3, 0, "57"},
+           {"FREQUENCY", 'N', 10, 4, 50.0}, {"MODE", 'C', 4, 0, "J3E"}, {"QSLTX", 'L', 1, 0, {}},
+           {"QSLRX", 'L', 1, 0, {}}, {"PROP", 'C', 6, 0, {}}, {"GRID", 'C', 8, 0, {}}, {"NOTES", 'C', 40, 0, {}},
+           {"PWR", 'C', 8, 0, {}}},
+          "FormatoXX1XHMal"}},
+        {"XX7XF",
+         {ImportXX7XF_Click,
+          {{"DATE", 'D', 8, 0, QDate(2004, 3, 2)}, {"TIME", 'C', 4, 0, "1234"}, {"CALL", 'C', 12, 0, "EA3AAA"},
+           {"SENT", 'C', 3, 0, "59"}, {"RECD", 'C', 3, 0, "57"}, {"SAT", 'C', 10, 0, {}},
+           {"FREQ", 'N', 10, 4, 144.3}, {"MODE", 'C', 4, 0, "SSB"}, {"QSL", 'C', 1, 0, {}}, {"GRID", 'C', 8, 0, {}},
+           {"NAME", 'C', 20, 0, {}}, {"CITY", 'C', 20, 0, {}}, {"STCON", 'C', 60, 0, {}},
+           {"POWER", 'N', 6, 0, {}}},
+          "FormatoXX7XFMal"}},
+    };
+    return formatos;
+}
+
+// A table of the format with one row per map of values (the plain row's
+// values where a map says nothing); `campos` may rename or drop fields.
+EscritorDbf Tabla(const Formato& f, const QList<QVariantMap>& filas, QList<Campo> campos = {}) {
+    if (campos.isEmpty()) campos = f.campos;
+    EscritorDbf t;
+    for (const Campo& c : campos) t.campo(QLatin1String(c.nombre), c.tipo, c.largo, c.decimales);
+    for (const QVariantMap& fila : filas) {
+        QVariantList valores;
+        for (const Campo& c : campos) valores << fila.value(QLatin1String(c.nombre), c.valor);
+        t.registro(valores);
+    }
+    return t;
+}
+
+QVariantMap Contacto(int n) {
+    db::Statement st(BDLog.connection(), QStringLiteral("SELECT * FROM Log ORDER BY NroRegistro LIMIT 1 OFFSET ?"));
+    st.bind(1, n);
+    QVariantMap fila;
+    if (st.step())
+        for (int i = 0; i < st.columnCount(); ++i) fila.insert(st.columnName(i), st.value(i));
+    return fila;
+}
+
+int Contactos() { return BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt(); }
+
+QString Contadores() {
+    return BDLog
+        .scalar(QStringLiteral("SELECT group_concat(t, ';') FROM (SELECT Banda || Locator || TipoPropa || NroQSOs || '/' || "
+                               "NroConfirmaciones AS t FROM locators UNION ALL SELECT Banda || DXCC || TipoPropa || "
+                               "NroQSOs || '/' || NroConfirmaciones FROM EntidadesDXCC ORDER BY 1)"))
+        .toString();
+}
+
+QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC); }
+
+}  // namespace
+
+class TstImportadoresPersonales : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> carpeta_;
+    QTemporaryDir ficheros_;
+    QString elegido_;
+    QList<vb::MessageRecord> mensajes_;
+    int respuesta_ = vb::vbYes;
+
+    void Importar(const Formato& f, const EscritorDbf& t, const QString& nombre = QStringLiteral("log.dbf")) {
+        elegido_ = ficheros_.filePath(nombre);
+        t.guardar(elegido_);
+        mensajes_.clear();
+        vb::RunGuarded(f.importar);
+    }
+
+    QStringList Textos() const {
+        QStringList t;
+        for (const auto& m : mensajes_) t << m.text;
+        return t;
+    }
+
+private slots:
+    void init() {
+        carpeta_ = std::make_unique<ProgramFolder>();
+        AbrirBasesDePrueba(*carpeta_);
+        respuesta_ = vb::vbYes;
+        vb::SetDialogResponder([this](const vb::DialogRecord&) { return vb::DialogAnswer::Path(elegido_); });
+        vb::SetMessageResponder([this](const vb::MessageRecord& m) {
+            mensajes_ << m;
+            const int botones = m.style & 7;
+            return botones == vb::vbYesNo || botones == vb::vbYesNoCancel ? respuesta_ : int(vb::vbOK);
+        });
+    }
+    void cleanup() {
+        vb::SetDialogResponder({});
+        vb::SetMessageResponder({});
+        WEstado::SetObserver({});
+        vb::FreeInstances();
+        CerrarBasesDePrueba();
+        carpeta_.reset();
+    }
+
+    // Each format's rules, one row each: the fields that differ from the
+    // plain row, and the columns they give. Every row is imported alone and
+    // must bring the closing message and nothing else (no box per row).
+    void Reglas_data() {
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<QVariantMap>("campos");
+        QTest::addColumn<QVariantMap>("esperado");
+        const QVariant nada;
+        auto fila = [](const char* nombre, const QString& formato, const QVariantMap& c, const QVariantMap& e) {
+            QTest::newRow(nombre) << formato << c << e;
+        };
+        // XX8XG
+        fila("XX8XG plain row", "XX8XG", {},
+             {{"FechaHora", Momento(2004, 3, 2, 14, 35)}, {"HoraFin", Momento(2004, 3, 2, 14, 50)},
+              {"Estacion", "EA3AAA"}, {"SuRST", "59"}, {"MiRST", "57"}, {"Frecuencia", 14.2}, {"FrecDown", 0.0},
+              {"Modo", "SSB"}, {"TipoPropa", ""}, {"Locator", ""}, {"Observacio", ""}, {"IndUsado", "XX8XG"},
+              {"MiLocator", ""}, {"Completado", ""}, {"CodDXCC", 0}, {"Nombre", ""}, {"OutPwr", ""},
+              {"Diploma1", nada}});
+        fila("XX8XG start of three characters", "XX8XG", {{"START_GTM9", "143"}}, {{"FechaHora", Momento(2004, 3, 2)}});
+        fila("XX8XG no start", "XX8XG", {{"START_GTM9", nada}}, {{"FechaHora", Momento(2004, 3, 2)}});
+        fila("XX8XG start of five digits", "XX8XG", {{"START_GTM9", "14359"}},
+             {{"FechaHora", Momento(2004, 3, 2, 14, 35)}});
+        fila("XX8XG no end", "XX8XG", {{"END_GMTTM9", nada}}, {{"HoraFin", Momento(2004, 3, 2)}});
+        // deliberate mend: an end before the start lies on the next day
+        fila("XX8XG end past midnight", "XX8XG", {{"START_GTM9", "2350"}, {"END_GMTTM9", "0010"}},
+             {{"HoraFin", Momento(2004, 3, 3, 0, 10)}});
+        fila("XX8XG call with a slash", "XX8XG", {{"STATION", "ea3aaa p"}},
+             {{"Estacion", "ea3aaa/p"}, {"SoloIndicativo", "ea3aaa"}});
+        fila("XX8XG xband", "XX8XG", {{"PROP_MODE", "xband"}}, {{"FrecDown", 28.0}, {"TipoPropa", ""}});
+        fila("XX8XG f2+e", "XX8XG", {{"PROP_MODE", "  f2+e "}}, {{"TipoPropa", "F2"}, {"FrecDown", 0.0}});
+        fila("XX8XG Sporadic E", "XX8XG", {{"PROP_MODE", "Sporadic E"}}, {{"TipoPropa", ""}});
+        fila("XX8XG tropo", "XX8XG", {{"PROP_MODE", "tropo"}}, {{"TipoPropa", "TR"}});
+        fila("XX8XG scat", "XX8XG", {{"PROP_MODE", "scat"}}, {{"TipoPropa", "TR"}});
+        fila("XX8XG b.scat", "XX8XG", {{"PROP_MODE", "b.scat"}}, {{"TipoPropa", "BS"}});
+        fila("XX8XG tep(?)", "XX8XG", {{"PROP_MODE", "TEP(?)"}}, {{"TipoPropa", "TEP"}});
+        fila("XX8XG spe ?", "XX8XG", {{"PROP_MODE", "spe ?"}}, {{"TipoPropa", "ES"}});
+        fila("XX8XG are", "XX8XG", {{"PROP_MODE", "ARE"}}, {{"TipoPropa", "AUE"}});
+        fila("XX8XG sent direct", "XX8XG", {{"SQSL", "y"}, {"DB", "d"}}, {{"QSLE", "D"}, {"QSLR", ""}});
+        fila("XX8XG received through the bureau", "XX8XG", {{"RQSL", "Y"}, {"DB", "B"}}, {{"QSLE", ""}, {"QSLR", "B"}});
+        fila("XX8XG unknown route", "XX8XG", {{"SQSL", "Y"}, {"RQSL", "Y"}, {"DB", "X"}}, {{"QSLE", ""}, {"QSLR", ""}});
+        fila("XX8XG card not sent", "XX8XG", {{"SQSL", "N"}, {"DB", "B"}}, {{"QSLE", ""}});
+        fila("XX8XG power", "XX8XG", {{"ERP_WATTS", 100}}, {{"Observacio", "PWR: 100"}, {"OutPwr", ""}});
+        fila("XX8XG no power", "XX8XG", {{"ERP_WATTS", 0}}, {{"Observacio", ""}});
+        fila("XX8XG power and card day", "XX8XG", {{"ERP_WATTS", 100}, {"DTE_SENT", QDate(2004, 3, 5)}},
+             {{"Observacio", "PWR: 100 / QSL SENT ON:05/03/2004"}});
+        fila("XX8XG card day alone", "XX8XG", {{"DTE_SENT", QDate(2004, 12, 25)}},
+             {{"Observacio", "QSL SENT ON:25/12/2004"}});
+        fila("XX8XG six-character locator", "XX8XG", {{"LOCATOR", "jn39ab"}}, {{"Locator", "JN39AB"}});
+        fila("XX8XG square", "XX8XG", {{"LOCATOR", "JN39"}}, {{"Locator", "JN39"}});
+        fila("XX8XG no square", "XX8XG", {{"LOCATOR", "ZZ99"}}, {{"Locator", ""}});
+        fila("XX8XG short locator", "XX8XG", {{"LOCATOR", "JN3"}}, {{"Locator", ""}});
+        fila("XX8XG designator a1a", "XX8XG", {{"MODE_TX", "a1a"}}, {{"Modo", "CW"}});
+        fila("XX8XG unknown designator", "XX8XG", {{"MODE_TX", "f1b"}}, {{"Modo", "f1b"}});
+        fila("XX8XG no designator", "XX8XG", {{"MODE_TX", nada}}, {{"Modo", ""}});
+        fila("XX8XG no frequency", "XX8XG", {{"FREQ_MHZ", nada}}, {{"Frecuencia", 0.0}});
+        // XX1XH
+        fila("XX1XH plain row", "XX1XH", {},
+             {{"FechaHora", Momento(2004, 3, 2, 14, 35)}, {"HoraFin", Momento(2004, 3, 2)}, {"Estacion", "EA3AAA"},
+              {"SWL", false}, {"SuRST", "59"}, {"MiRST", "57"}, {"Frecuencia", 50.0}, {"FrecDown", 0.0}, {"Modo", "SSB"},
+              {"QSLE", ""}, {"QSLR", ""}, {"TipoPropa", ""}, {"IndUsado", "XX1XH"}, {"MiLocator", "AA11BB"},
+              {"Completado", ""}, {"CodDXCC", 0}, {"Observacio", ""}, {"Diploma1", nada}});
+        fila("XX1XH time without colon", "XX1XH", {{"TIMES", "1435"}}, {{"FechaHora", Momento(2004, 3, 2)}});
+        fila("XX1XH time with a point", "XX1XH", {{"TIMES", "14.35"}}, {{"FechaHora", Momento(2004, 3, 2)}});
+        fila("XX1XH no time", "XX1XH", {{"TIMES", nada}}, {{"FechaHora", Momento(2004, 3, 2)}});
+        fila("XX1XH 10:65", "XX1XH", {{"TIMES", "10:65"}}, {{"FechaHora", Momento(2004, 3, 2, 11, 5)}});
+        fila("XX1XH 96:48", "XX1XH", {{"TIMES", "96:48"}}, {{"FechaHora", Momento(2004, 3, 2, 6, 48)}});
+        fila("XX1XH 17:96", "XX1XH", {{"TIMES", "17:96"}}, {{"FechaHora", Momento(2004, 3, 2, 17, 6)}});
+        fila("XX1XH end 10:65", "XX1XH", {{"TIMES", "10:00"}, {"TIMEE", "10:65"}},
+             {{"HoraFin", Momento(2004, 3, 2, 11, 5)}});
+        fila("XX1XH end 17:96", "XX1XH", {{"TIMES", "10:00"}, {"TIMEE", "17:96"}},
+             {{"HoraFin", Momento(2004, 3, 2, 17, 6)}});
+        fila("XX1XH end of another form", "XX1XH", {{"TIMEE", "1500"}}, {{"HoraFin", Momento(2004, 3, 2)}});
+        // deliberate mend: an end before the start lies on the next day
+        fila("XX1XH end past midnight", "XX1XH", {{"TIMES", "23:50"}, {"TIMEE", "00:10"}},
+             {{"HoraFin", Momento(2004, 3, 3, 0, 10)}});
+        fila("XX1XH no call", "XX1XH", {{"CALLSIGN", nada}},
+             {{"Estacion", "Missing!"}, {"SWL", true}, {"SoloIndicativo", "Missing!"}});
+        fila("XX1XH own portable call, blanks", "XX1XH", {{"CALLSIGN", "OX    P"}},
+             {{"Estacion", "OX////P"}, {"SoloIndicativo", "OX"}, {"SWL", false}});
+        fila("XX1XH own portable call, hyphens", "XX1XH", {{"CALLSIGN", "OX----P"}},
+             {{"Estacion", "OX////P"}, {"SoloIndicativo", "OX"}});
+        fila("XX1XH another portable call", "XX1XH", {{"CALLSIGN", "OX/EA3AAA/P"}},
+             {{"Estacion", "OX/EA3AAA/P"}, {"SoloIndicativo", "EA3AAA"}});
+        fila("XX1XH tro", "XX1XH", {{"PROP", " tro "}}, {{"TipoPropa", "TR"}});
+        fila("XX1XH ar", "XX1XH", {{"PROP", "ar"}}, {{"TipoPropa", "AUR"}});
+        fila("XX1XH Es as it stands", "XX1XH", {{"PROP", "Es"}}, {{"TipoPropa", "Es"}});
+        fila("XX1XH card sent", "XX1XH", {{"QSLTX", true}, {"QSLRX", false}}, {{"QSLE", "B"}, {"QSLR", ""}});
+        fila("XX1XH card received", "XX1XH", {{"QSLRX", true}}, {{"QSLE", ""}, {"QSLR", "B"}});
+        fila("XX1XH notes and power", "XX1XH", {{"NOTES", "  tnx  "}, {"PWR", "100W"}}, {{"Observacio", "tnx / PWR: 100W"}});
+        fila("XX1XH power alone", "XX1XH", {{"PWR", "10"}}, {{"Observacio", "PWR: 10"}, {"OutPwr", ""}});
+        fila("XX1XH power as written", "XX1XH", {{"PWR", " 5W"}}, {{"Observacio", "PWR:  5W"}});
+        fila("XX1XH blank power", "XX1XH", {{"NOTES", "tnx"}, {"PWR", "    "}}, {{"Observacio", "tnx"}});
+        fila("XX1XH locator", "XX1XH", {{"GRID", "jn39ab"}}, {{"Locator", "JN39AB"}});
+        fila("XX1XH short locator", "XX1XH", {{"GRID", "JN3"}}, {{"Locator", ""}});
+        fila("XX1XH no square", "XX1XH", {{"GRID", "ZZ99"}}, {{"Locator", ""}});
+        fila("XX1XH no frequency", "XX1XH", {{"FREQUENCY", nada}}, {{"Frecuencia", 0.0}});
+        fila("XX1XH mode as it stands", "XX1XH", {{"MODE", "RTTY"}}, {{"Modo", "RTTY"}});
+        // XX7XF
+        fila("XX7XF plain row", "XX7XF", {},
+             {{"FechaHora", Momento(2004, 3, 2, 12, 34)}, {"HoraFin", Momento(2004, 3, 2)}, {"Estacion", "EA3AAA"},
+              {"SWL", false}, {"Frecuencia", 144.3}, {"FrecDown", 0.0}, {"Modo", "SSB"}, {"TipoPropa", ""},
+              {"QSLE", ""}, {"QSLR", ""}, {"Observacio", ""}, {"IndUsado", ""}, {"MiLocator", "CC22DD"},
+              {"Completado", ""}, {"CodDXCC", 0}, {"Diploma1", nada}});
+        fila("XX7XF letter O for zero", "XX7XF", {{"TIME", "O915"}}, {{"FechaHora", Momento(2004, 3, 2, 9, 15)}});
+        fila("XX7XF hours above 23", "XX7XF", {{"TIME", "2530"}}, {{"FechaHora", Momento(2004, 3, 2, 0, 30)}});
+        fila("XX7XF minutes above 59", "XX7XF", {{"TIME", "1275"}}, {{"FechaHora", Momento(2004, 3, 2, 12, 0)}});
+        fila("XX7XF leading zero", "XX7XF", {{"TIME", "0930"}}, {{"FechaHora", Momento(2004, 3, 2, 9, 30)}});
+        fila("XX7XF no time", "XX7XF", {{"TIME", nada}},
+             {{"FechaHora", Momento(2004, 3, 2)}, {"HoraFin", Momento(2004, 3, 2)}});
+        fila("XX7XF no date, no time", "XX7XF", {{"DATE", nada}, {"TIME", nada}},
+             {{"FechaHora", QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC)},
+              {"HoraFin", QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC)}});
+        fila("XX7XF satellite mode B", "XX7XF", {{"FREQ", nada}, {"SAT", " ao-10 b"}},
+             {{"Frecuencia", 435.0}, {"FrecDown", 145.0}, {"TipoPropa", "SAT"}, {"Observacio", "SAT:  ao-10 b"}});
+        fila("XX7XF satellite mode L", "XX7XF", {{"FREQ", nada}, {"SAT", "AO-13 L"}},
+             {{"Frecuencia", 1269.0}, {"FrecDown", 435.0}, {"TipoPropa", "SAT"}});
+        fila("XX7XF satellite mode A", "XX7XF", {{"FREQ", nada}, {"SAT", "RS-12 A"}},
+             {{"Frecuencia", 145.0}, {"FrecDown", 29.0}, {"TipoPropa", "SAT"}});
+        fila("XX7XF satellite with a zero", "XX7XF", {{"FREQ", nada}, {"SAT", "F0-20 J"}},
+             {{"Frecuencia", 145.0}, {"FrecDown", 435.0}, {"TipoPropa", "SAT"}});
+        fila("XX7XF A-zero satellite", "XX7XF", {{"FREQ", nada}, {"SAT", "A0-40 B"}},
+             {{"Frecuencia", 435.0}, {"TipoPropa", "SAT"}});
+        // deliberate mend: another mode letter gives no frequency and no box
+        fila("XX7XF satellite mode K", "XX7XF", {{"FREQ", nada}, {"SAT", "AO-13 K"}},
+             {{"Frecuencia", 0.0}, {"FrecDown", 0.0}, {"TipoPropa", "SAT"}});
+        fila("XX7XF satellite ending in a digit", "XX7XF", {{"FREQ", nada}, {"SAT", "AO-7"}},
+             {{"Frecuencia", 0.0}, {"FrecDown", 0.0}, {"TipoPropa", "SAT"}});
+        fila("XX7XF satellite with a frequency", "XX7XF", {{"FREQ", 144.1}, {"SAT", "AO-10 B"}},
+             {{"Frecuencia", 144.1}, {"FrecDown", 0.0}, {"TipoPropa", "SAT"}});
+        fila("XX7XF no frequency, no satellite", "XX7XF", {{"FREQ", nada}, {"SAT", "Tropo"}},
+             {{"Frecuencia", 0.0}, {"TipoPropa", ""}, {"Observacio", "SAT: Tropo"}});
+        fila("XX7XF moonbounce", "XX7XF", {{"SAT", " eme"}}, {{"TipoPropa", "EME"}, {"Observacio", ""}});
+        fila("XX7XF remark, power and satellite", "XX7XF", {{"STCON", "  hello  "}, {"POWER", 100}, {"SAT", "AO-10 B"}},
+             {{"Observacio", "hello / PWR: 100 / SAT: AO-10 B"}});
+        fila("XX7XF no power", "XX7XF", {{"STCON", "hello"}, {"POWER", 0}}, {{"Observacio", "hello"}});
+        fila("XX7XF power alone", "XX7XF", {{"POWER", 100}}, {{"Observacio", "PWR: 100"}, {"OutPwr", ""}});
+        fila("XX7XF both cards", "XX7XF", {{"QSL", "C"}}, {{"QSLE", "B"}, {"QSLR", "B"}});
+        fila("XX7XF card sent", "XX7XF", {{"QSL", "S"}}, {{"QSLE", "B"}, {"QSLR", ""}});
+        fila("XX7XF card received", "XX7XF", {{"QSL", "R"}}, {{"QSLE", ""}, {"QSLR", "B"}});
+        fila("XX7XF lower-case c", "XX7XF", {{"QSL", "c"}}, {{"QSLE", ""}, {"QSLR", ""}});
+        fila("XX7XF lower-case s", "XX7XF", {{"QSL", "s"}}, {{"QSLE", ""}, {"QSLR", ""}});
+        fila("XX7XF locator", "XX7XF", {{"GRID", "jn39ab"}}, {{"Locator", "JN39AB"}});
+        fila("XX7XF no locator", "XX7XF", {{"GRID", "ZZ99"}}, {{"Locator", ""}});
+        fila("XX7XF no call", "XX7XF", {{"CALL", nada}}, {{"Estacion", "Missing!"}, {"SWL", true}});
+        fila("XX7XF name and town as stored", "XX7XF", {{"NAME", " Pere"}, {"CITY", "Reus"}, {"MODE", "cw"}},
+             {{"Nombre", " Pere"}, {"Poblacion", "Reus"}, {"Modo", "cw"}});
+    }
+    void Reglas() {
+        QFETCH(QString, formato);
+        QFETCH(QVariantMap, campos);
+        QFETCH(QVariantMap, esperado);
+        const Formato& f = Formatos()[formato];
+        Importar(f, Tabla(f, {campos}));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(Contactos(), 1);
+        const QVariantMap c = Contacto(0);
+        for (auto it = esperado.cbegin(); it != esperado.cend(); ++it) {
+            const QVariant v = c.value(it.key());
+            if (it.value().isNull())
+                QVERIFY2(v.isNull(), qPrintable(it.key()));
+            else if (it.value().typeId() == QMetaType::QDateTime)
+                QCOMPARE(v.toDateTime().isValid() ? v.toDateTime() : db::parseStoredDate(v.toString()),
+                         it.value().toDateTime());
+            else if (it.value().typeId() == QMetaType::Bool)
+                QCOMPARE(v.toBool(), it.value().toBool());
+            else if (it.value().typeId() == QMetaType::Double)
+                QCOMPARE(v.toDouble(), it.value().toDouble());
+            else
+                QCOMPARE(v.toString(), it.value().toString());
+        }
+    }
+
+    // What the engine does for every format: field names in lower case
+    // pass, swapped ones give the format's message, a table already
+    // imported asks, a missing field is named before anything is stored.
+    void Comun_data() {
+        QTest::addColumn<QString>("formato");
+        for (const QString& n : Formatos().keys()) QTest::newRow(qPrintable(n)) << n;
+    }
+    void Comun() {
+        QFETCH(QString, formato);
+        const Formato& f = Formatos()[formato];
+        QList<Campo> minusculas = f.campos;
+        QList<QByteArray> nombres;
+        for (Campo& c : minusculas) nombres << QByteArray(c.nombre).toLower();
+        for (int i = 0; i < minusculas.size(); ++i) minusculas[i].nombre = nombres[i].constData();
+        Importar(f, Tabla(f, {{}, {}}, minusculas));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(Contactos(), 2);
+        const QString contados = Contadores();
+        QVERIFY(!contados.isEmpty());
+        RecalcularContadores();
+        QCOMPARE(Contadores(), contados);
+
+        // The same row again: asked; No stores nothing, Yes stores it again.
+        respuesta_ = vb::vbNo;
+        Importar(f, Tabla(f, {{}}));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("LogYaImport"))});
+        QCOMPARE(mensajes_[0].style, int(vb::vbYesNo | vb::vbQuestion));
+        QCOMPARE(Contactos(), 2);
+        respuesta_ = vb::vbYes;
+        Importar(f, Tabla(f, {{}}));
+        QCOMPARE(Textos(), (QStringList{ObtenerTexto(QStringLiteral("LogYaImport")), ObtenerTexto(QStringLiteral("ImportOK"))}));
+        QCOMPARE(Contactos(), 3);
+
+        // Only the first two rows are looked up: a third one in the log is
+        // stored again without a question.
+        const QVariantMap otro{{Formatos()[formato].campos[0].nombre, QDate(2010, 1, 1)}};
+        Importar(f, Tabla(f, {otro, otro, {}}));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(Contactos(), 6);
+
+        QList<Campo> cambiados = f.campos;
+        cambiados.swapItemsAt(0, 1);
+        Importar(f, Tabla(f, {{}}, cambiados));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QLatin1String(f.claveFormato))});
+        QCOMPARE(mensajes_[0].style, int(vb::vbExclamation));
+        QCOMPARE(Contactos(), 6);
+
+        QList<Campo> sinUno = f.campos;
+        const QString falta = QLatin1String(sinUno.takeLast().nombre);
+        Importar(f, Tabla(f, {{}}, sinUno));
+        QCOMPARE(mensajes_.size(), 1);
+        QVERIFY2(mensajes_[0].text.contains(falta), qPrintable(mensajes_[0].text));
+        QCOMPARE(Contactos(), 6);
+
+        // An empty table says nothing.
+        Importar(f, Tabla(f, {}));
+        QVERIFY(mensajes_.isEmpty());
+        QCOMPARE(Contactos(), 6);
+    }
+
+    // A row the log cannot take stops the file with one message naming its
+    // field; nothing of the file stays, nor its counters.
+    void FilaMala_data() {
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<QVariantMap>("campos");
+        QTest::addColumn<QString>("campo");
+        const QVariant nada;
+        QTest::newRow("XX8XG no date") << "XX8XG" << QVariantMap{{"DATE", nada}} << "DATE";
+        QTest::newRow("XX8XG start 25:00") << "XX8XG" << QVariantMap{{"START_GTM9", "2500"}} << "START_GTM9";
+        QTest::newRow("XX8XG start of letters") << "XX8XG" << QVariantMap{{"START_GTM9", "ab12"}} << "START_GTM9";
+        QTest::newRow("XX8XG end 14:75") << "XX8XG" << QVariantMap{{"END_GMTTM9", "1475"}} << "END_GMTTM9";
+        QTest::newRow("XX1XH no date") << "XX1XH" << QVariantMap{{"DATE", nada}} << "DATE";
+        QTest::newRow("XX1XH start 25:00") << "XX1XH" << QVariantMap{{"TIMES", "25:00"}} << "TIMES";
+        QTest::newRow("XX1XH end 12:61") << "XX1XH" << QVariantMap{{"TIMEE", "12:61"}} << "TIMEE";
+        QTest::newRow("XX7XF time, no date") << "XX7XF" << QVariantMap{{"DATE", nada}} << "DATE";
+        QTest::newRow("XX7XF O with minutes 75") << "XX7XF" << QVariantMap{{"TIME", "O975"}} << "TIME";
+        QTest::newRow("XX7XF hours 24, minutes 61") << "XX7XF" << QVariantMap{{"TIME", "2461"}} << "TIME";
+    }
+    void FilaMala() {
+        QFETCH(QString, formato);
+        QFETCH(QVariantMap, campos);
+        QFETCH(QString, campo);
+        const Formato& f = Formatos()[formato];
+        const QString antes = Contadores();
+        Importar(f, Tabla(f, {{}, {}, campos}));
+        QCOMPARE(mensajes_.size(), 1);
+        QVERIFY2(mensajes_[0].text.contains(campo), qPrintable(mensajes_[0].text));
+        QCOMPARE(Contactos(), 0);
+        QCOMPARE(Contadores(), antes);
+    }
+
+    // XX8XG's rows without a real call are no contacts: passed over, but the
+    // bar steps for them; a first row passed over is not in the log; a
+    // table of such rows alone stores nothing and says nothing.
+    void FiltroXX8XG() {
+        const Formato& f = Formatos()["XX8XG"];
+        const QVariant nada;
+        QList<QVariantMap> filas{{{"STATION", "SWL"}}, {{"STATION", "   "}}, {{"STATION", nada}},
+                                 {{"STATION", "F5ABC"}}, {{"STATION", "Ab cD"}}, {{"STATION", "EA3/P"}}};
+        QList<double> valores;
+        double maximo = 0;
+        WEstado::SetObserver([&](const WEstado& e) {
+            maximo = e.ProgressBar1->maximum();
+            valores << e.Value();
+        });
+        Importar(f, Tabla(f, filas));
+        WEstado::SetObserver({});
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(Contactos(), 2);
+        QCOMPARE(Contacto(0)["Estacion"].toString(), QStringLiteral("F5ABC"));
+        QCOMPARE(Contacto(1)["Estacion"].toString(), QStringLiteral("EA3/P"));
+        QCOMPARE(maximo, 6.0);
+        QVERIFY(!valores.isEmpty());
+        QCOMPARE(valores.last(), 6.0);
+
+        // The same table again: its first row is passed over, so it counts
+        // as not found and no question comes.
+        Importar(f, Tabla(f, filas));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(Contactos(), 4);
+
+        Importar(f, Tabla(f, {{{"STATION", "SWL"}}, {{"STATION", nada}}}));
+        QVERIFY(mensajes_.isEmpty());
+        QCOMPARE(Contactos(), 4);
+    }
+
+    // The look-up of the first rows as each format has it.
+    void YaImportado() {
+        // XX1XH looks for 50 MHz, whatever the row says: a contact on 50.1
+        // is not found again, and comes in twice without a question.
+        const Formato& xx1xh = Formatos()["XX1XH"];
+        const QVariantMap en501{{"FREQUENCY", 50.1}};
+        Importar(xx1xh, Tabla(xx1xh, QList<QVariantMap>{en501}));
+        Importar(xx1xh, Tabla(xx1xh, QList<QVariantMap>{en501}));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(Contactos(), 2);
+        BDLog.execute(QStringLiteral("DELETE FROM Log"));
+
+        // deliberate mend: an XX7XF satellite contact is looked for with the
+        // frequency it was stored with, so its earlier import is found.
+        const Formato& xx7xf = Formatos()["XX7XF"];
+        const QVariantMap satelite{{"FREQ", QVariant()}, {"SAT", "AO-10 B"}};
+        Importar(xx7xf, Tabla(xx7xf, QList<QVariantMap>{satelite}));
+        respuesta_ = vb::vbNo;
+        Importar(xx7xf, Tabla(xx7xf, QList<QVariantMap>{satelite}));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("LogYaImport"))});
+        QCOMPARE(Contactos(), 1);
+    }
+
+    // Spoilt tables of every format, fixed seed: the rows they hold or a
+    // message, the log and counters unchanged when nothing came in.
+    void Mutaciones() {
+        QRandomGenerator azar(33);
+        for (const QString& n : Formatos().keys()) {
+            const Formato& f = Formatos()[n];
+            QList<QVariantMap> filas;
+            for (int i = 0; i < 20; ++i) filas << QVariantMap{};
+            const QByteArray bueno = Tabla(f, filas).bytes();
+            for (int vuelta = 0; vuelta < 60; ++vuelta) {
+                QByteArray b = bueno;
+                switch (vuelta % 4) {
+                case 0: b.truncate(azar.bounded(b.size())); break;
+                case 1:
+                    // Bytes of the header: types, widths, names.
+                    for (int k = 0; k < 1 + azar.bounded(4); ++k) b[32 + azar.bounded(32 * f.campos.size())] = char(azar.bounded(256));
+                    break;
+                case 2:
+                    // Bytes of the records: times, calls, numbers.
+                    for (int k = 0; k < 1 + azar.bounded(8); ++k)
+                        b[int(b.size() / 2) + azar.bounded(int(b.size() / 2))] = char(azar.bounded(256));
+                    break;
+                default: {
+                    // A run of zero bytes, as a disk leaves it.
+                    const int desde = azar.bounded(b.size());
+                    for (int k = desde; k < std::min(int(b.size()), desde + azar.bounded(1, 80)); ++k) b[k] = '\0';
+                    break;
+                }
+                }
+                const QString contados = Contadores();
+                const int antes = Contactos();
+                elegido_ = ficheros_.filePath(QStringLiteral("malo.dbf"));
+                EscritorDbf::guardar(elegido_, b);
+                mensajes_.clear();
+                vb::RunGuarded(f.importar);
+                const QString contexto = QStringLiteral("%1 %2: %3").arg(n).arg(vuelta).arg(Textos().join('|'));
+                if (Textos().contains(ObtenerTexto(QStringLiteral("ImportOK")))) {
+                    QVERIFY2(Contactos() > antes, qPrintable(contexto));
+                    const QString importados = Contadores();
+                    RecalcularContadores();
+                    QCOMPARE(Contadores(), importados);
+                    BDLog.execute(QStringLiteral("DELETE FROM Log"));
+                    RecalcularContadores();
+                } else {
+                    QVERIFY2(Contactos() == antes, qPrintable(contexto));
+                    QCOMPARE(Contadores(), contados);
+                }
+            }
+        }
+        QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    }
+
+    void Procedimientos() {
+        const std::pair<const char*, const char*> horas[] = {
+            {"1234", "12:34:00"}, {"O915", "09:15:00"}, {"2530", "00:30:00"}, {"1275", "12:00:00"},
+            {"0930", "09:30:00"}, {"O975", "09:75:00"}, {"2599", "00:99:00"}, {"o915", "o9:15:00"}};
+        for (const auto& [entrada, salida] : horas)
+            QCOMPARE(CorregirHoraHHMM(QLatin1String(entrada)), QLatin1String(salida));
+        const std::pair<const char*, const char*> propagaciones[] = {
+            {"ar", "AUR"},      {"E'S+F2", "F2"}, {"f2?", "F2"},   {"spe/f2", "F2"}, {"tep+es", "TEP"},
+            {"SPE/MS", "ES"},   {"iono", "ION"},  {"ms", "MS"},    {"b/s", "BS"},    {"xband", ""},
+            {"", ""},           {"F2 + E", ""},   {"TROPOS", ""}};
+        for (const auto& [entrada, salida] : propagaciones)
+            QCOMPARE(TraducirTipoPropa(QLatin1String(entrada)), QLatin1String(salida));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    vb::Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstImportadoresPersonales t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_importadorespersonales.moc"

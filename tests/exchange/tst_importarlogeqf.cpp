@@ -1,0 +1,447 @@
+// LogEQF's logs: files of 292-byte records, each field at its place. The
+// tests write the records themselves, field by field.
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+#include "BasesDePrueba.h"
+#include "EscritorDbf.h"
+#include "ProgramFolder.h"
+#include "core/Arranque.h"
+#include "core/Globales.h"
+#include "core/Textos.h"
+#include "core/WEstado.h"
+#include "db/Database.h"
+#include "db/Statement.h"
+#include "exchange/ImportarLogEQF.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/MsgBox.h"
+#include "radio/Contadores.h"
+#include "reports/Diplomas.h"
+
+namespace {
+
+// The fields the importer reads: their place and width in the record.
+const QMap<QString, std::pair<int, int>>& Campos() {
+    static const QMap<QString, std::pair<int, int>> campos{
+        {"fecha", {0, 8}},        {"inicio", {8, 6}},    {"fin", {14, 6}},     {"indicativo", {20, 12}},
+        {"nombre", {32, 25}},     {"qth", {57, 25}},     {"was", {82, 5}},     {"iota", {119, 6}},
+        {"locator", {125, 6}},    {"cty", {136, 20}},    {"rsts", {166, 10}},  {"rstr", {176, 10}},
+        {"mhz", {186, 9}},        {"modo", {195, 4}},    {"pwr", {199, 4}},    {"qsle", {203, 1}},
+        {"qslr", {204, 1}},       {"manager", {205, 15}}, {"nota", {220, 36}}, {"trk", {256, 12}},
+        {"oper", {275, 9}}};
+    return campos;
+}
+
+// A record: the plain contact's fields, those of `campos` instead (bytes as
+// given, the rest of the field blank).
+QByteArray Registro(const QVariantMap& campos = {}) {
+    static const QVariantMap plano{{"fecha", "20040302"}, {"inicio", "100000"}, {"fin", "101500"},
+                                   {"indicativo", "EA3AAA"}, {"nombre", "Pere"},   {"qth", "Reus"},
+                                   {"locator", "JN11CK"},    {"rsts", "59"},       {"rstr", "57"},
+                                   {"mhz", "14.205"},        {"modo", "SSB"}};
+    QByteArray r(RegistroLogEQF::kLargo, ' ');
+    QVariantMap valores = plano;
+    for (auto it = campos.cbegin(); it != campos.cend(); ++it) valores.insert(it.key(), it.value());
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
+        const auto [desde, ancho] = Campos().value(it.key());
+        const QByteArray v = it.value().typeId() == QMetaType::QByteArray ? it.value().toByteArray()
+                                                                          : it.value().toString().toLatin1();
+        r.replace(desde, ancho, v.leftJustified(ancho, ' ', true));
+    }
+    return r;
+}
+
+// Records of n different contacts.
+QByteArray Registros(int n, int desde = 0) {
+    QByteArray b;
+    for (int i = desde; i < desde + n; ++i)
+        b += Registro({{"indicativo", QStringLiteral("EA%1A%2").arg(1 + i % 9).arg(i)},
+                       {"fecha", QDate(2000, 1, 1).addDays(i / 100).toString(QStringLiteral("yyyyMMdd"))},
+                       {"inicio", QStringLiteral("%1%2").arg(i % 24, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'))},
+                       {"fin", "0000"},
+                       {"mhz", QString::number(i % 3 ? 14.2 : 7.05)},
+                       {"modo", i % 2 ? "CW" : "SSB"},
+                       {"qslr", i % 5 ? " " : "Y"}});
+    return b;
+}
+
+QVariantMap Contacto(int n) {
+    db::Statement st(BDLog.connection(), QStringLiteral("SELECT * FROM Log ORDER BY NroRegistro LIMIT 1 OFFSET ?"));
+    st.bind(1, n);
+    QVariantMap fila;
+    if (st.step())
+        for (int i = 0; i < st.columnCount(); ++i) fila.insert(st.columnName(i), st.value(i));
+    return fila;
+}
+
+int Contactos() { return BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt(); }
+
+QString Contadores() {
+    return BDLog
+        .scalar(QStringLiteral("SELECT group_concat(t, ';') FROM (SELECT Banda || Locator || TipoPropa || NroQSOs || '/' || "
+                               "NroConfirmaciones AS t FROM locators UNION ALL SELECT Banda || DXCC || TipoPropa || "
+                               "NroQSOs || '/' || NroConfirmaciones FROM EntidadesDXCC ORDER BY 1)"))
+        .toString();
+}
+
+QString Recuento() {
+    RecalcularContadores();
+    return Contadores();
+}
+
+QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC); }
+
+}  // namespace
+
+class TstImportarLogEQF : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> carpeta_;
+    QTemporaryDir ficheros_;
+    QString elegido_;
+    QList<vb::MessageRecord> mensajes_;
+    int respuesta_ = vb::vbYes;
+
+    void Importar(const QByteArray& bytes, const QString& nombre = QStringLiteral("qso.log")) {
+        elegido_ = ficheros_.filePath(nombre);
+        EscritorDbf::guardar(elegido_, bytes);
+        ImportarElegido();
+    }
+    void ImportarElegido() {
+        mensajes_.clear();
+        vb::RunGuarded(ImportLogEQF_Click);
+    }
+
+    QStringList Textos() const {
+        QStringList t;
+        for (const auto& m : mensajes_) t << m.text;
+        return t;
+    }
+
+private slots:
+    void init() {
+        carpeta_ = std::make_unique<ProgramFolder>();
+        AbrirBasesDePrueba(*carpeta_);
+        CargarDiplomas();
+        respuesta_ = vb::vbYes;
+        vb::SetDialogResponder([this](const vb::DialogRecord&) { return vb::DialogAnswer::Path(elegido_); });
+        vb::SetMessageResponder([this](const vb::MessageRecord& m) {
+            mensajes_ << m;
+            const int botones = m.style & 7;
+            return botones == vb::vbYesNo || botones == vb::vbYesNoCancel ? respuesta_ : int(vb::vbOK);
+        });
+    }
+    void cleanup() {
+        vb::SetDialogResponder({});
+        vb::SetMessageResponder({});
+        WEstado::SetObserver({});
+        vb::FreeInstances();
+        CerrarBasesDePrueba();
+        carpeta_.reset();
+    }
+
+    // The record's rules, one row each: the fields that differ from the
+    // plain record and the columns they give.
+    void Reglas_data() {
+        QTest::addColumn<QVariantMap>("campos");
+        QTest::addColumn<QVariantMap>("esperado");
+        auto fila = [](const char* nombre, const QVariantMap& c, const QVariantMap& e) { QTest::newRow(nombre) << c << e; };
+        fila("plain record", {},
+             {{"FechaHora", Momento(2004, 3, 2, 10, 0)}, {"HoraFin", Momento(2004, 3, 2, 10, 15)},
+              {"Estacion", "EA3AAA"}, {"SoloIndicativo", "EA3AAA"}, {"SuRST", "59      "}, {"MiRST", "57      "},
+              {"Frecuencia", 14.205}, {"FrecDown", 0.0}, {"Modo", "SSB"}, {"SWL", false}, {"QSLE", ""}, {"QSLR", ""},
+              {"TipoPropa", ""}, {"Locator", "JN11CK"}, {"Nombre", QStringLiteral("Pere").leftJustified(25)},
+              {"Poblacion", QStringLiteral("Reus").leftJustified(25)}, {"Observacio", ""}, {"Completado", ""},
+              {"IndUsado", ""}, {"MiLocator", ""}, {"Random", false}, {"CodDXCC", 0}, {"QSLManager", ""},
+              {"OutPwr", ""}, {"Rig", ""}, {"Diploma3", ""}, {"Diploma10", ""}});
+        fila("last minute of 2000", {{"fecha", "20001231"}, {"inicio", "2359"}, {"fin", "2359"}},
+             {{"FechaHora", Momento(2000, 12, 31, 23, 59)}});
+        fila("seconds not read", {{"fecha", "20001231"}, {"inicio", "235930"}, {"fin", "235945"}},
+             {{"FechaHora", Momento(2000, 12, 31, 23, 59)}, {"HoraFin", Momento(2000, 12, 31, 23, 59)}});
+        // deliberate mend: an end before the start lies on the next day
+        fila("end past midnight", {{"inicio", "2350"}, {"fin", "0010"}}, {{"HoraFin", Momento(2004, 3, 3, 0, 10)}});
+        fila("card letter y", {{"qsle", "y"}, {"qslr", "m"}}, {{"QSLE", "B"}, {"QSLR", "D"}});
+        fila("card letters A and D", {{"qsle", "A"}, {"qslr", "D"}}, {{"QSLE", "B"}, {"QSLR", "D"}});
+        fila("card letters R and S", {{"qsle", "R"}, {"qslr", "s"}}, {{"QSLE", "B"}, {"QSLR", "B"}});
+        fila("card letters N and blank", {{"qsle", "N"}, {"qslr", " "}}, {{"QSLE", ""}, {"QSLR", ""}});
+        fila("card letter zero byte", {{"qsle", QByteArray(1, '\0')}, {"qslr", "?"}}, {{"QSLE", ""}, {"QSLR", ""}});
+        fila("remark and three texts", {{"nota", "tnx"}, {"cty", "K"}, {"oper", "L"}, {"trk", "T"}},
+             {{"Observacio", "tnx / Cty: K / Oper: L / Trk: T"}});
+        fila("county alone", {{"cty", "K"}}, {{"Observacio", "Cty: K"}});
+        fila("remark trimmed", {{"nota", "   tnx fer QSO  "}}, {{"Observacio", "tnx fer QSO"}});
+        fila("operator after a zero byte", {{"oper", QByteArray("\0L", 2)}}, {{"Observacio", ""}});
+        fila("operator after a blank", {{"oper", " L"}}, {{"Observacio", "Oper: L"}});
+        fila("over-long remark cut to its column",
+             {{"nota", QString(36, 'n')}, {"cty", QString(20, 'c')}, {"oper", QString(9, 'o')}, {"trk", QString(12, 't')}},
+             {{"Observacio", (QString(36, 'n') + " / Cty: " + QString(20, 'c') + " / Oper: " + QString(9, 'o')).left(70)}});
+        fila("square with what follows", {{"locator", "JN11ab"}}, {{"Locator", "JN11ab"}});
+        fila("square with blanks", {{"locator", "jn11"}}, {{"Locator", "jn11  "}});
+        // deliberate mend: a zero byte ends a text
+        fila("zero bytes end a text", {{"nombre", QByteArray("Pere\0\0\0junk", 11)}, {"locator", QByteArray("JN11\0\0", 6)}},
+             {{"Nombre", "Pere"}, {"Locator", "JN11"}});
+        fila("Windows-1252 text", {{"nombre", QByteArray("Jos\xe9")}, {"qth", QByteArray("Pa\xf1os \x80")}},
+             {{"Nombre", QString::fromUtf8("José").leftJustified(25)}, {"Poblacion", QString::fromUtf8("Paños €").leftJustified(25)}});
+        fila("report of ten characters", {{"rsts", "5999999999"}, {"rstr", "5"}},
+             {{"SuRST", "59999999"}, {"MiRST", "5       "}});
+        fila("manager and power trimmed", {{"manager", "  EA3XX "}, {"pwr", " 100"}},
+             {{"QSLManager", "EA3XX"}, {"OutPwr", "100"}});
+        fila("frequency with blanks", {{"mhz", "  7.050"}}, {{"Frecuencia", 7.05}});
+        fila("frequency of letters", {{"mhz", "abc"}}, {{"Frecuencia", 0.0}});
+        fila("mode trimmed", {{"modo", " CW "}}, {{"Modo", "CW"}});
+        fila("call normalised", {{"indicativo", " ea3aaa-p"}}, {{"Estacion", "ea3aaa/p"}, {"SoloIndicativo", "ea3aaa"}});
+        fila("references into their slots", {{"was", "CA"}, {"iota", "EU-004"}},
+             {{"Diploma1", "CA"}, {"Diploma2", "EU-004"}, {"Diploma3", ""}});
+        fila("blank references", {{"was", "   "}, {"iota", QByteArray(6, '\0')}}, {{"Diploma1", ""}, {"Diploma2", ""}});
+    }
+    void Reglas() {
+        QFETCH(QVariantMap, campos);
+        QFETCH(QVariantMap, esperado);
+        Importar(Registro(campos));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(Contactos(), 1);
+        const QVariantMap c = Contacto(0);
+        for (auto it = esperado.cbegin(); it != esperado.cend(); ++it) {
+            const QVariant v = c.value(it.key());
+            QVERIFY2(!v.isNull(), qPrintable(it.key()));
+            if (it.value().typeId() == QMetaType::QDateTime)
+                QCOMPARE(v.toDateTime(), it.value().toDateTime());
+            else if (it.value().typeId() == QMetaType::Double)
+                QCOMPARE(v.toDouble(), it.value().toDouble());
+            else if (it.value().typeId() == QMetaType::Bool)
+                QCOMPARE(v.toBool(), it.value().toBool());
+            else
+                QCOMPARE(v.toString(), it.value().toString());
+        }
+        const QString contados = Contadores();
+        QCOMPARE(Recuento(), contados);
+    }
+
+    // Exact, over-long, short, empty and missing files.
+    void Longitudes() {
+        double maximo = 0;
+        QList<double> valores;
+        WEstado::SetObserver([&](const WEstado& e) {
+            maximo = e.ProgressBar1->maximum();
+            valores << e.Value();
+        });
+        Importar(Registros(10));
+        QCOMPARE(Contactos(), 10);
+        QCOMPARE(maximo, 10.0);
+        QVERIFY(valores.contains(1.0) && valores.contains(10.0));
+        BDLog.execute(QStringLiteral("DELETE FROM Log"));
+        // A trailing piece shorter than a record is not read.
+        Importar(Registros(10) + QByteArray(80, 'x'));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(Contactos(), 10);
+        // The bar counts whole records: 3,000 bytes make 10 of them.
+        QCOMPARE(maximo, 10.0);
+        WEstado::SetObserver({});
+
+        // deliberate mend: a file without a whole record says so
+        const QString sinRegistros = ObtenerTexto(QStringLiteral("LogEQFSinRegistros"));
+        for (const QByteArray& corto : {QByteArray(), Registro().left(291)}) {
+            Importar(corto);
+            QCOMPARE(mensajes_.size(), 1);
+            QCOMPARE(mensajes_[0].text, sinRegistros.arg(QDir::toNativeSeparators(elegido_)));
+            QCOMPARE(Contactos(), 10);
+        }
+        elegido_ = ficheros_.filePath(QStringLiteral("none.log"));
+        ImportarElegido();
+        QCOMPARE(mensajes_.size(), 1);
+        QVERIFY2(mensajes_[0].text.contains(QStringLiteral("none.log")), qPrintable(mensajes_[0].text));
+        QCOMPARE(Contactos(), 10);
+    }
+
+    // Records of blanks or zero bytes hold no contact and are passed over
+    // (deliberate mend: the file's later records are not lost); a file of
+    // another kind fails at its first record and stores nothing.
+    void RegistrosVacios() {
+        Importar(Registros(1, 0) + QByteArray(292, ' ') + QByteArray(292, '\0') + Registros(1, 1));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(Contactos(), 2);
+        const QString contados = Contadores();
+
+        QByteArray texto;
+        while (texto.size() < 3 * 292) texto += "This is a text file, not a log of contacts.\r\n";
+        Importar(texto);
+        QCOMPARE(mensajes_.size(), 1);
+        QVERIFY2(mensajes_[0].text.contains(ObtenerTexto(QStringLiteral("LogEQFCampoInicio"))), qPrintable(mensajes_[0].text));
+        QCOMPARE(Contactos(), 2);
+        QCOMPARE(Contadores(), contados);
+
+        // A bad record after good ones: nothing of the file stays.
+        Importar(Registros(3, 10) + Registro({{"inicio", "2561"}}));
+        QCOMPARE(mensajes_.size(), 1);
+        QCOMPARE(Contactos(), 2);
+        Importar(Registros(3, 10) + Registro({{"fin", "    "}}));
+        QCOMPARE(mensajes_.size(), 1);
+        QVERIFY2(mensajes_[0].text.contains(ObtenerTexto(QStringLiteral("LogEQFCampoFin"))), qPrintable(mensajes_[0].text));
+        QCOMPARE(Contactos(), 2);
+        QCOMPARE(Contadores(), contados);
+    }
+
+    // The first records looked up with call, start, frequency and mode (the
+    // mode as stored, trimmed).
+    void YaImportado() {
+        const QByteArray uno = Registro({{"modo", "CW  "}});
+        Importar(uno);
+        QCOMPARE(Contactos(), 1);
+        respuesta_ = vb::vbNo;
+        Importar(uno);
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("LogYaImport"))});
+        QCOMPARE(mensajes_[0].style, int(vb::vbYesNo | vb::vbQuestion));
+        QCOMPARE(Contactos(), 1);
+        respuesta_ = vb::vbYes;
+        Importar(uno);
+        QCOMPARE(Textos(), (QStringList{ObtenerTexto(QStringLiteral("LogYaImport")), ObtenerTexto(QStringLiteral("ImportOK"))}));
+        QCOMPARE(Contactos(), 2);
+        // The same contact in another mode is another contact.
+        Importar(Registro({{"modo", "SSB"}}));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(Contactos(), 3);
+        // Record 1 in the log, record 2 not: no question, both stored.
+        Importar(uno + Registros(1, 5));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(Contactos(), 5);
+        // A blank first record is not in the log.
+        Importar(QByteArray(292, ' ') + uno);
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(Contactos(), 6);
+    }
+
+    // The WAS and IOTA references go to the slots of those names (exact
+    // case); without such a slot they are dropped.
+    void Diplomas() {
+        BDConfig.execute(QStringLiteral("UPDATE Diplomas SET DescCorta = '' WHERE DescCorta = 'WAS'"));
+        BDConfig.execute(QStringLiteral("UPDATE Diplomas SET DescCorta = 'WAS' WHERE Numero = 7"));
+        BDConfig.execute(QStringLiteral("UPDATE Diplomas SET DescCorta = 'iota' WHERE Numero = 2"));
+        CargarDiplomas();
+        Importar(Registro({{"was", " NY"}, {"iota", "EU-004"}}));
+        const QVariantMap c = Contacto(0);
+        QCOMPARE(c["Diploma7"].toString(), QStringLiteral("NY"));
+        for (int n : {1, 2, 3, 4, 5, 6, 8, 9, 10}) QCOMPARE(c[QStringLiteral("Diploma%1").arg(n)].toString(), QString());
+    }
+
+    // Thousands of spoilt files, fixed seed: cut, bytes changed, zero runs,
+    // lengths that are no multiple of a record, empty. Each comes in whole or
+    // gives one message and leaves the log and counters as they were.
+    void Mutaciones() {
+        const QByteArray bueno = Registros(6, 100);
+        QRandomGenerator azar(112);
+        const QString ruta = ficheros_.filePath(QStringLiteral("malo.log"));
+        elegido_ = ruta;
+        int enteros = 0, rechazados = 0;
+        for (int vuelta = 0; vuelta < 1500; ++vuelta) {
+            QByteArray b = bueno;
+            switch (vuelta % 5) {
+            case 0: b.truncate(azar.bounded(b.size() + 1)); break;
+            case 1:
+                for (int k = 0; k < 1 + azar.bounded(6); ++k) b[azar.bounded(b.size())] = char(azar.bounded(256));
+                break;
+            case 2: {
+                const int desde = azar.bounded(b.size());
+                for (int k = desde; k < std::min(int(b.size()), desde + azar.bounded(1, 300)); ++k) b[k] = '\0';
+                break;
+            }
+            case 3: b.insert(azar.bounded(b.size()), QByteArray(azar.bounded(1, 291), char(azar.bounded(256)))); break;
+            default: b = vuelta % 10 == 4 ? QByteArray() : b.left(azar.bounded(292)); break;
+            }
+            EscritorDbf::guardar(ruta, b);
+            const int antes = Contactos();
+            const QString contados = Contadores();
+            ImportarElegido();
+            const QString contexto = QStringLiteral("mutation %1: %2").arg(vuelta).arg(Textos().join(QLatin1Char('|')));
+            if (Textos().contains(ObtenerTexto(QStringLiteral("ImportOK")))) {
+                ++enteros;
+                QVERIFY2(mensajes_.size() == 1 || Textos().contains(ObtenerTexto(QStringLiteral("LogYaImport"))),
+                         qPrintable(contexto));
+                QVERIFY2(Contactos() > antes && Contactos() - antes <= b.size() / 292, qPrintable(contexto));
+                const QString importados = Contadores();
+                QCOMPARE(Recuento(), importados);
+                BDLog.execute(QStringLiteral("DELETE FROM Log"));
+                RecalcularContadores();
+            } else {
+                ++rechazados;
+                QVERIFY2(mensajes_.size() == 1, qPrintable(contexto));
+                QVERIFY2(Contactos() == antes, qPrintable(contexto));
+                QCOMPARE(Contadores(), contados);
+            }
+        }
+        // Both roads were taken many times.
+        QVERIFY2(enteros > 200 && rechazados > 200, qPrintable(QStringLiteral("%1 %2").arg(enteros).arg(rechazados)));
+        QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    }
+
+    // A child killed while it imports 100,000 records leaves the log as it
+    // was or with every record, and its counters a recount's.
+    void MatadoAMitad() {
+        const QString fichero = ficheros_.filePath(QStringLiteral("grande.log"));
+        EscritorDbf::guardar(fichero, Registros(100000));
+        CerrarBasesDePrueba();
+        for (int espera : {0, 400, 1200, 3000}) {
+            QProcess hijo;
+            hijo.start(QCoreApplication::applicationFilePath(), {"--importar", carpeta_->path(), fichero});
+            QVERIFY(hijo.waitForStarted());
+            QVERIFY(hijo.waitForReadyRead(20000));
+            QTest::qWait(espera);
+            hijo.kill();
+            QVERIFY(hijo.waitForFinished());
+            AbrirBasesDePrueba(*carpeta_);
+            QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+            const int n = Contactos();
+            QVERIFY2(n % 100000 == 0, qPrintable(QString::number(n)));
+            const QString contados = Contadores();
+            QCOMPARE(Recuento(), contados);
+            CerrarBasesDePrueba();
+        }
+        AbrirBasesDePrueba(*carpeta_);
+    }
+
+    void Procedimientos() {
+        const std::pair<const char*, const char*> letras[] = {
+            {"Y", "B"}, {"a", "B"}, {"r", "B"}, {"X", "B"}, {"b", "B"}, {"S", "B"}, {"M", "D"}, {"d", "D"},
+            {" y ", "B"}, {"N", ""}, {"", ""},  {"YA", ""}, {"Q", ""}};
+        for (const auto& [entrada, salida] : letras) QCOMPARE(TraducirQSLLogEQF(QLatin1String(entrada)), QLatin1String(salida));
+        QVERIFY(RegistroLogEQF(QByteArray(292, ' ')).Vacio());
+        QVERIFY(!RegistroLogEQF(Registro()).Vacio());
+    }
+};
+
+// The child of the kill test: imports the file into the program folder's log
+// and says when it starts.
+int ImportarEnHijo(const QString& carpeta, const QString& fichero) {
+    EstablecerCarpetaPrograma(carpeta);
+    BDConfig = db::Database::open(carpeta + QStringLiteral("/config.mdb"), db::OpenMode::Exclusive);
+    BDTablas = db::Database::open(carpeta + QStringLiteral("/tablas.mdb"), db::OpenMode::Exclusive);
+    BDLog = db::Database::open(carpeta + QStringLiteral("/log.mdb"), db::OpenMode::Exclusive);
+    CargarTablaBandas();
+    CargarTablaDXCC();
+    CargarDiplomas();
+    vb::SetDialogResponder([&](const vb::DialogRecord&) { return vb::DialogAnswer::Path(fichero); });
+    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbYes); });
+    std::printf("start\n");
+    std::fflush(stdout);
+    ImportLogEQF_Click();
+    return 0;
+}
+
+int main(int argc, char* argv[]) {
+    vb::Application app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--importar")
+        return ImportarEnHijo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstImportarLogEQF t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_importarlogeqf.moc"
