@@ -92,7 +92,15 @@ Form::Form(const QString& name) : QWidget(nullptr) {
 }
 
 Form::~Form() {
+    // The window's own parts are gone by now; the focus events Qt sends while
+    // it takes the controls down must reach no handler (see IsBeingDestroyed).
+    setProperty(kDestroyingProperty, true);
     if (loop_) loop_->quit();
+}
+
+bool IsBeingDestroyed(const QWidget* control) {
+    const QWidget* window = control ? control->window() : nullptr;
+    return window && window->property(kDestroyingProperty).toBool();
 }
 
 Timer* Form::AddTimer(const QString& name, int interval, bool enabled) {
@@ -223,6 +231,10 @@ double Form::OuterWidth() const { return PixelsToTwips(frameGeometry().width());
 double Form::OuterHeight() const { return PixelsToTwips(frameGeometry().height()); }
 
 void Form::showPlaced() {
+    // Moving a window clears a maximised or full-screen state set at load:
+    // such a window takes its place from that state.
+    const Qt::WindowStates state = windowState();
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) placed_ = true;
     if (!placed_) {
         placed_ = true;
         QRect area;
@@ -233,6 +245,7 @@ void Form::showPlaced() {
             area = QGuiApplication::primaryScreen()->availableGeometry();
         if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
     }
+    if (windowState() != state) setWindowState(state);
     show();
 }
 

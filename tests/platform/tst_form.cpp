@@ -3,6 +3,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
@@ -420,6 +423,61 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QCOMPARE(w.focusWidget(), w.TBIndicativo);
         QCOMPARE(lost, 1);
+    }
+
+    // A window destroyed with the focus in a box whose lost-focus handler
+    // uses the window's members: Qt moves the focus while it takes the
+    // controls down, after those members are gone. The handler must not run.
+    void noLostFocusWhileTheWindowIsDestroyed() {
+        struct ConMiembros : WPrueba {
+            std::vector<QString> vistos;
+            int* llamadas = nullptr;
+        };
+        int llamadas = 0;
+        auto w = std::make_unique<ConMiembros>();
+        w->llamadas = &llamadas;
+        ConMiembros* ventana = w.get();
+        vb::OnLostFocus(w->MEFecha, [ventana] {
+            ++*ventana->llamadas;
+            ventana->vistos.push_back(ventana->MEFecha->Text());
+        });
+        ShowWithFocus(*w, w->MEFecha);
+        w->TBIndicativo->setFocus(Qt::TabFocusReason);
+        QCOMPARE(llamadas, 1);
+        w->MEFecha->setFocus(Qt::TabFocusReason);
+        QVERIFY(!vb::IsBeingDestroyed(w->MEFecha));
+        w.reset();
+        QCOMPARE(llamadas, 1);
+    }
+
+    // A state the window sets while it loads (maximised) is the state it
+    // shows in; placing it on the screen must not clear it.
+    void windowStateSetAtLoadIsKept_data() {
+        QTest::addColumn<int>("estado");
+        QTest::newRow("maximised") << int(Qt::WindowMaximized);
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+        QTest::newRow("normal") << int(Qt::WindowNoState);
+    }
+    void windowStateSetAtLoadIsKept() {
+        QFETCH(int, estado);
+        class AlCargar : public vb::Form {
+        public:
+            explicit AlCargar(Qt::WindowStates e) : vb::Form(QStringLiteral("AlCargar")), estado_(e) {
+                SetBorderStyle(Border::Sizable);
+                SetStartUpPosition(StartUp::CenterScreen);
+                SetSize(3000, 2000);
+            }
+
+        protected:
+            void Form_Load() override { setWindowState(estado_); }
+
+        private:
+            Qt::WindowStates estado_;
+        };
+        AlCargar w{Qt::WindowStates(estado)};
+        w.Show();
+        QCOMPARE(int(w.windowState()), estado);
+        QVERIFY(w.isVisible());
     }
 
     void controlsByName() {
