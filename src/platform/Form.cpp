@@ -12,6 +12,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Help.h"
+#include "platform/Ventanas.h"
 
 namespace vb {
 
@@ -223,17 +224,31 @@ double Form::OuterWidth() const { return PixelsToTwips(frameGeometry().width());
 double Form::OuterHeight() const { return PixelsToTwips(frameGeometry().height()); }
 
 void Form::showPlaced() {
+    // A dialog, and any window shown modally, stays above the window that
+    // opened it; a main window of its own stands alone.
+    QWidget* owner = OwnerWindow(this);
+    if (windowModality() == Qt::NonModal && border_ == Border::Sizable) owner = nullptr;
+    if (border_ == Border::Sizable) {
+        // Window managers keep only dialogs above their owners: a sizable
+        // window shown modally is one, with a main window's buttons.
+        const Qt::WindowFlags flags = owner ? Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                  Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                                  Qt::WindowCloseButtonHint
+                                            : Qt::WindowFlags(Qt::Window);
+        if (windowFlags() != flags) setWindowFlags(flags);
+    }
+    SetOwnerWindow(this, owner);
     if (!placed_) {
         placed_ = true;
         QRect area;
-        QWidget* owner = QApplication::activeWindow();
-        if (startUp_ == StartUp::CenterOwner && owner && owner != this)
+        if (startUp_ == StartUp::CenterOwner && owner)
             area = owner->frameGeometry();
         else if (startUp_ != StartUp::Manual && QGuiApplication::primaryScreen())
             area = QGuiApplication::primaryScreen()->availableGeometry();
         if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
     }
     show();
+    NoteWindowShown(this);
 }
 
 void Form::closeEvent(QCloseEvent* event) {
