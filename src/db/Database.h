@@ -164,6 +164,9 @@ RepairReport repairFile(const QString& path);
 // Jet-style pattern match: '*' any run, '?' one character, '#' one digit,
 // '[abc]', '[a-z]', '[!abc]' character sets; letter case is ignored.
 bool jetLike(const QString& value, const QString& pattern);
+// False when a '[' of the pattern opens a set that no ']' closes: jetLike
+// then takes that '[' for itself, which a typed search rarely means.
+bool jetPatternClosed(const QString& pattern);
 // Typed text made literal inside a Jet pattern.
 QString escapeJetPattern(const QString& text);
 

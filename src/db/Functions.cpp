@@ -88,6 +88,17 @@ void sqlJetLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 bool jetLike(const QString& value, const QString& pattern) { return matchFrom(value, 0, pattern, 0); }
 
+bool jetPatternClosed(const QString& pattern) {
+    for (int p = 0; p < pattern.size(); ++p) {
+        if (pattern[p] != QLatin1Char('[')) continue;
+        bool matched = false;
+        const int next = matchSet(pattern, p + 1, QChar(), &matched);
+        if (next < 0) return false;
+        p = next - 1;
+    }
+    return true;
+}
+
 QString escapeJetPattern(const QString& text) {
     QString out;
     out.reserve(text.size());

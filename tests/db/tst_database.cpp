@@ -56,6 +56,8 @@ private slots:
     void repairRebuildsDamagedFile();
     void jetPatterns_data();
     void jetPatterns();
+    void jetPatternClosed_data();
+    void jetPatternClosed();
     void generatedLogLayout();
 };
 
@@ -408,6 +410,25 @@ void TestDatabase::jetPatterns() {
     QFETCH(QString, pattern);
     QFETCH(bool, matches);
     QCOMPARE(db::jetLike(value, pattern), matches);
+}
+
+void TestDatabase::jetPatternClosed_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("no set") << "*EA3*" << true;
+    QTest::newRow("closed set") << "*EA[1-3]*" << true;
+    QTest::newRow("bracket as the set's first member") << "*[]]*" << true;
+    QTest::newRow("open bracket inside a set") << "*[[]*" << true;
+    QTest::newRow("lone closing bracket") << "*A]*" << true;
+    QTest::newRow("unclosed") << "*EA[1*" << false;
+    QTest::newRow("empty set never closes") << "*[]*" << false;
+    QTest::newRow("second set unclosed") << "*[A]B[C*" << false;
+}
+
+void TestDatabase::jetPatternClosed() {
+    QFETCH(QString, pattern);
+    QFETCH(bool, closed);
+    QCOMPARE(db::jetPatternClosed(pattern), closed);
 }
 
 void TestDatabase::generatedLogLayout() {

@@ -1,0 +1,365 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "AgendaDePrueba.h"
+#include "addresses/WDatosDirecc.h"
+#include "core/Textos.h"
+#include "platform/Controls.h"
+
+namespace {
+
+QString T(const char* clave) { return ObtenerTexto(QString::fromLatin1(clave)); }
+
+QStringList TextosCajas(const WDatosDirecc& w) {
+    QStringList t;
+    for (QLineEdit* c : w.Cajas()) t << c->text();
+    return t;
+}
+
+}  // namespace
+
+class TestWDatosDirecc : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AgendaDePrueba> a_;
+
+    // Opens the record window with a mode and an entry; `trabajo` works the
+    // window while it is shown.
+    WDatosDirecc& Abrir(const QString& accion, qint64 id, const QString& indicativo, const QString& nombre,
+                        std::function<void(WDatosDirecc&)> trabajo = {}) {
+        a_->modales[QStringLiteral("WDatosDirecc")] = [trabajo](vb::Form& f) {
+            if (trabajo) trabajo(static_cast<WDatosDirecc&>(f));
+        };
+        AccionDirecc = accion;
+        IdDirecc = id;
+        IndicativoDirecc = indicativo;
+        NombreDirecc = nombre;
+        WDatosDirecc& w = vb::Instance<WDatosDirecc>();
+        w.ShowModal();
+        return w;
+    }
+
+private slots:
+    void init() {
+        a_ = std::make_unique<AgendaDePrueba>();
+        a_->LibroPequenyo();
+    }
+    void cleanup() { a_.reset(); }
+
+    void modos_data() {
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("ayuda");
+        QTest::addColumn<QString>("consejoAceptar");
+        QTest::addColumn<QString>("consejoCancelar");
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<QString>("indicativo");
+        QTest::newRow("view") << "Consultar"
+                              << "ConsultarDirecc" << 109 << "TTTBAceptarSolo"
+                              << "TTTBCancelarSolo" << false << "EI2ABC";
+        QTest::newRow("modify") << "Modificar"
+                                << "ModificarDirecc" << 110 << "TTTBAceptar"
+                                << "TTTBCancelar" << true << "EI2ABC";
+        QTest::newRow("delete") << "Borrar"
+                                << "BorrarDirecc" << 111 << "TTTBAceptarBorrar"
+                                << "TTTBCancelarBorrar" << false << "EI2ABC";
+        QTest::newRow("add") << "Anyadir"
+                             << "AnyadirDirecc" << 58 << "TTTBAceptarAnyadir"
+                             << "TTTBCancelarAnyadir" << true << "EI2ABC";
+    }
+    void modos() {
+        QFETCH(QString, accion);
+        QFETCH(QString, titulo);
+        QFETCH(int, ayuda);
+        QFETCH(QString, consejoAceptar);
+        QFETCH(QString, consejoCancelar);
+        QFETCH(bool, editable);
+        QFETCH(QString, indicativo);
+        bool visto = false;
+        Abrir(accion, a_->oneil, "EI2ABC", "Pat O'Neil", [&](WDatosDirecc& w) {
+            visto = true;
+            QCOMPARE(w.Caption(), ObtenerTexto(titulo));
+            QVERIFY(!w.Caption().isEmpty());
+            QCOMPARE(w.HelpContextID(), ayuda);
+            QCOMPARE(w.BAceptar->toolTip(), ObtenerTexto(consejoAceptar));
+            QCOMPARE(w.BCancelar->toolTip(), ObtenerTexto(consejoCancelar));
+            QVERIFY(!w.BAceptar->toolTip().isEmpty() && !w.BCancelar->toolTip().isEmpty());
+            for (QLineEdit* c : w.Cajas()) {
+                QCOMPARE(c->isEnabled(), editable);
+                QVERIFY2(!c->toolTip().isEmpty(), qPrintable(c->objectName()));
+            }
+            for (QLabel* l : w.findChildren<QLabel*>()) QVERIFY2(!l->text().isEmpty(), qPrintable(l->objectName()));
+            QCOMPARE(w.LPais->text(), T("WDatosEstacionLPais"));
+            QCOMPARE(w.TBIndicativo->text(), indicativo);
+            // Filling the boxes does not count as a change.
+            QVERIFY(!w.Modificado);
+            w.BCancelar->click();
+            QVERIFY(!w.isVisible());
+        });
+        QVERIFY(visto);
+        QVERIFY(a_->mensajes.isEmpty());
+    }
+
+    // The lengths of the boxes are those of the columns.
+    void longitudesDeLasCajas() {
+        Abrir("Anyadir", 0, "", "", [](WDatosDirecc& w) {
+            QList<int> longitudes;
+            for (QLineEdit* c : w.Cajas()) longitudes << c->maxLength();
+            QCOMPARE(longitudes, (QList<int>{50, 50, 50, 100, 100, 100, 50, 100, 50, 50, 50, 50}));
+            w.TBLinea1->setText(QString(120, QLatin1Char('x')));
+            w.BAceptar->click();
+        });
+        QCOMPARE(BDDirecc.scalar("SELECT length(Linea1) FROM Direcc ORDER BY rowid DESC LIMIT 1").toInt(), 100);
+    }
+
+    // Twin entries of one call sign and name: the window shows the row it
+    // was handed, and with none (or a row of another entry) the first twin.
+    void elRegistroElegido_data() {
+        QTest::addColumn<int>("cual");  // 0 none, 1 first twin, 2 second twin, 3 a row of another entry
+        QTest::addColumn<QString>("linea1");
+        QTest::newRow("no row: the first twin") << 0 << "Girona";
+        QTest::newRow("first twin") << 1 << "Girona";
+        QTest::newRow("second twin") << 2 << "Figueres";
+        QTest::newRow("row of another entry: by call sign and name") << 3 << "Girona";
+    }
+    void elRegistroElegido() {
+        QFETCH(int, cual);
+        QFETCH(QString, linea1);
+        const qint64 ids[] = {0, a_->gemeloA, a_->gemeloB, a_->oneil};
+        QString visto;
+        // Letter case plays no part in finding the entry.
+        Abrir("Consultar", ids[cual], "ea3xyz", "PERE", [&](WDatosDirecc& w) { visto = w.TBLinea1->text(); });
+        QCOMPARE(visto, linea1);
+    }
+
+    void columnaNulaSeLeeVacia() {
+        BDDirecc.execute("UPDATE Direcc SET QSQ = NULL, URL = NULL WHERE rowid = ?", {a_->oneil});
+        QStringList vistos;
+        Abrir("Consultar", a_->oneil, "EI2ABC", "Pat O'Neil", [&](WDatosDirecc& w) { vistos = TextosCajas(w); });
+        QCOMPARE(vistos, (QStringList{"EI2ABC", "Pat O'Neil", "", "Cork", "", "", "", "", "", "", "", ""}));
+    }
+
+    // Deliberate mend: an entry gone missing is reported and opens nothing,
+    // where the program used to stop.
+    void entradaDesaparecida() {
+        const QStringList antes = AgendaDePrueba::Filas();
+        for (const char* accion : {"Consultar", "Modificar", "Borrar"}) {
+            a_->mensajes.clear();
+            a_->abiertas.clear();
+            Abrir(accion, 0, "NOSUCH", "Nobody");
+            QCOMPARE(a_->Textos(), QStringList{T("NoRegistros")});
+            QVERIFY(a_->abiertas.isEmpty());
+            QVERIFY(!vb::Instance<WDatosDirecc>().isVisible());
+        }
+        QCOMPARE(AgendaDePrueba::Filas(), antes);
+    }
+
+    void modificarElSegundoGemelo() {
+        QStringList esperado = AgendaDePrueba::Filas();
+        Abrir("Modificar", a_->gemeloB, "EA3XYZ", "Pere", [](WDatosDirecc& w) {
+            w.TBNombre->setText("Pere Puig");
+            w.TBURL->setText("https://ea3xyz.example");
+            w.BAceptar->click();
+        });
+        const WDatosDirecc& w = vb::Instance<WDatosDirecc>();
+        QVERIFY(w.Guardado);
+        QCOMPARE(w.IdGuardado, a_->gemeloB);
+        QCOMPARE(w.NombreGuardado, QStringLiteral("Pere Puig"));
+        const int i = AgendaDePrueba::IndiceFila(esperado, a_->gemeloB);
+        QVERIFY(i >= 0);
+        esperado[i] = QStringLiteral("%1|EA3XYZ|Pere Puig||Figueres||||||||https://ea3xyz.example").arg(a_->gemeloB);
+        QCOMPARE(AgendaDePrueba::Filas(), esperado);
+        QVERIFY(a_->mensajes.isEmpty());
+    }
+
+    void modificarConApostrofo() {
+        Abrir("Modificar", 0, "EI2ABC", "Pat O'Neil", [](WDatosDirecc& w) {
+            w.TBPais->setText("Éire");
+            w.BAceptar->click();
+        });
+        QCOMPARE(BDDirecc.scalar("SELECT Pais FROM Direcc WHERE Nombre = ?", {"Pat O'Neil"}).toString(),
+                 QStringLiteral("Éire"));
+    }
+
+    void borrarUnaFila() {
+        QStringList esperado = AgendaDePrueba::Filas();
+        Abrir("Borrar", a_->gemeloA, "EA3XYZ", "Pere", [](WDatosDirecc& w) {
+            // Nothing asks: Aceptar deletes at once.
+            w.BAceptar->click();
+        });
+        const int i = AgendaDePrueba::IndiceFila(esperado, a_->gemeloA);
+        QVERIFY(i >= 0);
+        esperado.removeAt(i);
+        QCOMPARE(AgendaDePrueba::Filas(), esperado);
+        QVERIFY(a_->mensajes.isEmpty());
+        QVERIFY(vb::Instance<WDatosDirecc>().Guardado);
+    }
+
+    void borrarCancelado() {
+        const QStringList antes = AgendaDePrueba::Filas();
+        Abrir("Borrar", a_->gemeloA, "EA3XYZ", "Pere", [](WDatosDirecc& w) { w.BCancelar->click(); });
+        Abrir("Borrar", a_->gemeloA, "EA3XYZ", "Pere");  // the close box
+        QCOMPARE(AgendaDePrueba::Filas(), antes);
+        QVERIFY(a_->mensajes.isEmpty());
+    }
+
+    void consultarNoGuarda() {
+        const QStringList antes = AgendaDePrueba::Filas();
+        Abrir("Consultar", a_->oneil, "EI2ABC", "Pat O'Neil", [](WDatosDirecc& w) { w.BAceptar->click(); });
+        QCOMPARE(AgendaDePrueba::Filas(), antes);
+        QVERIFY(!vb::Instance<WDatosDirecc>().Guardado);
+        QVERIFY(a_->mensajes.isEmpty());
+    }
+
+    void anyadirSinEscribirNada() {
+        const QStringList antes = AgendaDePrueba::Filas();
+        bool vacias = false;
+        Abrir("Anyadir", 0, "", "", [&](WDatosDirecc& w) {
+            vacias = TextosCajas(w) == QStringList(12, QString());
+            w.BAceptar->click();
+        });
+        QVERIFY(vacias);
+        const QStringList despues = AgendaDePrueba::Filas();
+        QCOMPARE(despues.size(), antes.size() + 1);
+        const qint64 nueva = vb::Instance<WDatosDirecc>().IdGuardado;
+        QCOMPARE(despues.last(), QString::number(nueva) + QString(12, QLatin1Char('|')));
+        QCOMPARE(BDDirecc
+                     .scalar("SELECT count(*) FROM Direcc WHERE rowid = ? AND Indicativo = '' AND Nombre = '' "
+                             "AND QSQ = '' AND Linea1 = '' AND Linea2 = '' AND Linea3 = '' AND Pais = '' AND "
+                             "Nota = '' AND Telefono = '' AND Fax = '' AND CorreoE = '' AND URL = ''",
+                             {nueva})
+                     .toInt(),
+                 1);
+    }
+
+    // The caller's call sign and name start the boxes; a twin is added
+    // without a question.
+    void anyadirConIndicativoYNombre() {
+        QStringList vistos;
+        bool modificado = true;
+        Abrir("Anyadir", a_->gemeloA, "EA3XYZ", "Pere", [&](WDatosDirecc& w) {
+            vistos = TextosCajas(w);
+            modificado = w.Modificado;
+            w.BAceptar->click();
+        });
+        QCOMPARE(vistos, (QStringList{"EA3XYZ", "Pere", "", "", "", "", "", "", "", "", "", ""}));
+        QVERIFY(!modificado);
+        QCOMPARE(BDDirecc.scalar("SELECT count(*) FROM Direcc WHERE Indicativo = 'EA3XYZ' AND Nombre = 'Pere'").toInt(),
+                 3);
+        QVERIFY(a_->mensajes.isEmpty());
+    }
+
+    // A box changed and changed back still counts as a change: Cancelar
+    // asks, Cancel keeps the window with its texts, No writes nothing and
+    // Yes stores.
+    void preguntaAlCerrar_data() {
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<int>("filasNuevas");
+        QTest::addColumn<bool>("sigueAbierta");
+        QTest::newRow("modify, Cancel") << "Modificar" << int(vb::vbCancel) << 0 << true;
+        QTest::newRow("modify, No") << "Modificar" << int(vb::vbNo) << 0 << false;
+        QTest::newRow("modify, Yes") << "Modificar" << int(vb::vbYes) << 0 << false;
+        QTest::newRow("add, No") << "Anyadir" << int(vb::vbNo) << 0 << false;
+        QTest::newRow("add, Yes") << "Anyadir" << int(vb::vbYes) << 1 << false;
+    }
+    void preguntaAlCerrar() {
+        QFETCH(QString, accion);
+        QFETCH(int, respuesta);
+        QFETCH(int, filasNuevas);
+        QFETCH(bool, sigueAbierta);
+        const QStringList antes = AgendaDePrueba::Filas();
+        a_->respuestas[T("DatosModificados")] = respuesta;
+        bool abierta = false;
+        QString texto;
+        Abrir(accion, a_->oneil, "EI2ABC", "Pat O'Neil", [&](WDatosDirecc& w) {
+            w.TBNota->setText("QSL via bureau");
+            w.TBNota->setText("");
+            w.BCancelar->click();
+            abierta = w.isVisible();
+            texto = w.TBIndicativo->text();
+            if (abierta) {
+                a_->respuestas[T("DatosModificados")] = vb::vbNo;
+                w.BCancelar->click();
+            }
+        });
+        QCOMPARE(a_->Textos().first(), T("DatosModificados"));
+        QCOMPARE(a_->mensajes.first().style, vb::vbYesNoCancel | vb::vbQuestion);
+        QCOMPARE(a_->mensajes.first().title, T("Atencion"));
+        QCOMPARE(abierta, sigueAbierta);
+        QCOMPARE(texto, QStringLiteral("EI2ABC"));
+        // The texts put back are those read, so a Yes to a modify leaves the rows as they were.
+        QCOMPARE(AgendaDePrueba::Filas().size(), antes.size() + filasNuevas);
+        if (filasNuevas == 0) QCOMPARE(AgendaDePrueba::Filas(), antes);
+        QCOMPARE(vb::Instance<WDatosDirecc>().Guardado, respuesta == vb::vbYes);
+    }
+
+    void verYBorrarNuncaPreguntan() {
+        for (const char* accion : {"Consultar", "Borrar"}) {
+            Abrir(accion, a_->oneil, "EI2ABC", "Pat O'Neil", [](WDatosDirecc& w) { w.BCancelar->click(); });
+            Abrir(accion, a_->oneil, "EI2ABC", "Pat O'Neil");
+        }
+        QVERIFY(a_->mensajes.isEmpty());
+    }
+
+    // Deliberate mend: a store that fails is reported and the window stays
+    // open with what was typed.
+    void guardadoFallido() {
+        bool abierta = false;
+        QString texto;
+        Abrir("Modificar", a_->oneil, "EI2ABC", "Pat O'Neil", [&](WDatosDirecc& w) {
+            w.TBLinea2->setText("Main Street 1");
+            BDDirecc.execute("ALTER TABLE Direcc RENAME TO DireccFuera");
+            w.BAceptar->click();
+            abierta = w.isVisible();
+            texto = w.TBLinea2->text();
+            BDDirecc.execute("ALTER TABLE DireccFuera RENAME TO Direcc");
+            a_->respuestas[T("DatosModificados")] = vb::vbNo;
+            w.BCancelar->click();
+        });
+        QVERIFY(abierta);
+        QCOMPARE(texto, QStringLiteral("Main Street 1"));
+        QVERIFY(a_->Textos().first().startsWith(T("ErrorDirecc")));
+        QCOMPARE(BDDirecc.scalar("SELECT Linea2 FROM Direcc WHERE rowid = ?", {a_->oneil}).toString(), QString());
+        QVERIFY(!vb::Instance<WDatosDirecc>().Guardado);
+    }
+
+    void beeps_data() {
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<int>("aceptar");
+        QTest::addColumn<int>("cancelar");
+        QTest::newRow("level 0") << 0 << 1 << 1;
+        QTest::newRow("level 1") << 1 << 1 << 1;
+        QTest::newRow("level 2") << 2 << 1 << 0;
+        QTest::newRow("level 3") << 3 << 0 << 0;
+    }
+    void beeps() {
+        QFETCH(int, nivel);
+        QFETCH(int, aceptar);
+        QFETCH(int, cancelar);
+        SenyalAcustica = nivel;
+        Abrir("Consultar", a_->oneil, "EI2ABC", "Pat O'Neil", [](WDatosDirecc& w) { w.BAceptar->click(); });
+        QCOMPARE(a_->pitidos, aceptar);
+        a_->pitidos = 0;
+        Abrir("Consultar", a_->oneil, "EI2ABC", "Pat O'Neil", [](WDatosDirecc& w) { w.BCancelar->click(); });
+        QCOMPARE(a_->pitidos, cancelar);
+    }
+
+    void entrarEnUnaCajaSeleccionaSuTexto() {
+        QString seleccion;
+        Abrir("Modificar", a_->oneil, "EI2ABC", "Pat O'Neil", [&](WDatosDirecc& w) {
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTest::mouseClick(w.TBLinea1, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            seleccion = w.TBLinea1->selectedText();
+            w.BCancelar->click();
+        });
+        QCOMPARE(seleccion, QStringLiteral("Cork"));
+    }
+};
+
+QTEST_MAIN(TestWDatosDirecc)
+#include "tst_wdatosdirecc.moc"
