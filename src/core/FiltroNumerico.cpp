@@ -11,29 +11,45 @@ namespace {
 
 int PosicionPrimerPunto(const QString& texto) { return int(texto.indexOf(QLatin1Char('.')) + 1); }
 
+// The box's name qualified by its window's, so that "TBFrecuencia" of the
+// main window and of the contact window are two boxes.
+QString NombreCompleto(const QLineEdit* caja) {
+    const QWidget* ventana = caja->window();
+    if (ventana == nullptr || ventana == caja) return caja->objectName();
+    QString nombreVentana = ventana->objectName();
+    if (nombreVentana.isEmpty()) nombreVentana = QString::fromLatin1(ventana->metaObject()->className());
+    return nombreVentana + QLatin1Char('.') + caja->objectName();
+}
+
+// The box's slot, a new one for a name not seen yet; 0 when all are taken.
+int BuscarSlot(TipoCajasNumericas& cajas, const QString& nombre) {
+    for (int i = 1; i <= cajas.NroCajas; ++i)
+        if (cajas.NombreCaja[i] == nombre) return i;
+    if (cajas.NroCajas >= TipoCajasNumericas::kMaxCajas) return 0;
+    const int slot = ++cajas.NroCajas;
+    cajas.NombreCaja[slot] = nombre;
+    return slot;
+}
+
 }  // namespace
+
+void RecordarTextoNumerico(QLineEdit* caja) {
+    TipoCajasNumericas& cajas = CajasNumericas;
+    const int slot = BuscarSlot(cajas, NombreCompleto(caja));
+    if (slot == 0) return;
+    cajas.UltimoTextoValido[slot] = caja->text();
+    cajas.PosicionPunto[slot] = qint16(PosicionPrimerPunto(caja->text()));
+}
 
 void FiltrarCajaNumerica(QLineEdit* caja, int MaxEnteros, int MaxDecimales) {
     TipoCajasNumericas& cajas = CajasNumericas;
-    const QString nombre = caja->objectName();
-    int slot = 0;
-    for (int i = 1; i <= cajas.NroCajas; ++i) {
-        if (cajas.NombreCaja[i] == nombre) {
-            slot = i;
-            break;
-        }
-    }
-    int puntoAnterior = 0;
+    const int previas = cajas.NroCajas;
+    const int slot = BuscarSlot(cajas, NombreCompleto(caja));
     if (slot == 0) {
-        if (cajas.NroCajas >= TipoCajasNumericas::kMaxCajas) {
-            vb::MsgBox(QStringLiteral("Too many numeric text-boxes"), vb::vbOKOnly);
-            return;
-        }
-        slot = ++cajas.NroCajas;
-        cajas.NombreCaja[slot] = nombre;
-    } else {
-        puntoAnterior = cajas.PosicionPunto[slot];
+        vb::MsgBox(QStringLiteral("Too many numeric text-boxes"), vb::vbOKOnly);
+        return;
     }
+    const int puntoAnterior = slot > previas ? 0 : cajas.PosicionPunto[slot];
 
     // The change follows one keystroke: the character typed stands just
     // before the caret, a deleted one stood just after it.

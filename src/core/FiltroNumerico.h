@@ -7,8 +7,9 @@
 class QLineEdit;
 
 // What the numeric filter remembers of each box it has seen, by the box's
-// control name; slots 1 to 100, slot 0 unused. Boxes of the same name share
-// a slot.
+// window and control name ("WPrincipal.TBFrecuencia"); slots 1 to 100, slot 0
+// unused. Boxes of the same name on different windows keep their own slots, so
+// a refused keystroke never brings back another window's text.
 struct TipoCajasNumericas {
     static constexpr int kMaxCajas = 100;
     std::array<QString, kMaxCajas + 1> NombreCaja;
@@ -24,3 +25,7 @@ extern TipoCajasNumericas CajasNumericas;
 // last good text when the whole or the decimal part grows beyond its limit.
 // Called after every change of the box's text (connect textChanged).
 void FiltrarCajaNumerica(QLineEdit* caja, int MaxEnteros, int MaxDecimales);
+
+// Takes the box's present text, written by the program, as its last accepted
+// text (a loaded contact's value), so that a refused keystroke puts it back.
+void RecordarTextoNumerico(QLineEdit* caja);

@@ -65,6 +65,15 @@ QString ObtenerTexto(const QString& clave) {
     return TextosIdioma(Idioma).value(clave.toLower());
 }
 
+QStringList TextosEnTodosLosIdiomas(const QString& clave) {
+    QStringList textos;
+    for (int idioma = 1; idioma <= 3; ++idioma) {
+        const QString texto = TextosIdioma(idioma).value(clave.toLower());
+        if (!texto.isEmpty() && !textos.contains(texto)) textos << texto;
+    }
+    return textos;
+}
+
 QString TextoOPorDefecto(const QString& clave, const QString& porDefecto) {
     if (Idioma < 1 || Idioma > 3) return porDefecto;
     try {

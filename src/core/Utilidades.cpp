@@ -107,6 +107,11 @@ QString FechaATexto(const QDateTime& fecha, const QString& formato) {
     return texto;
 }
 
+bool EsFechaVacia(const QDateTime& fecha) {
+    static const QDate kDiaCero = QDate::fromString(QString::fromLatin1(db::kEmptyDate).left(10), Qt::ISODate);
+    return !fecha.isValid() || fecha.date() == kDiaCero;
+}
+
 QString CompletarFecha(const QString& fecha) {
     const QString anyo = (vb::Mid(fecha, 8, 1) == QLatin1String("_") && vb::Mid(fecha, 7, 1) != QLatin1String("_"))
                              ? QLatin1Char('0') + vb::Mid(fecha, 7, 1)
@@ -136,6 +141,9 @@ bool FechaValida(const QString& fecha) {
     const double dia = vb::Val(textoDia);
     const double mes = vb::Val(textoMes);
     const double anyo = vb::Val(textoAnyo);
+    // The engine's dates start in the year 100; "01/01/0001" is the text of
+    // the empty date, never a contact's.
+    if (anyo < 100) return false;
     double maximo = 0;
     if (mes == 1 || mes == 3 || mes == 5 || mes == 7 || mes == 8 || mes == 10 || mes == 12)
         maximo = 31;

@@ -19,6 +19,10 @@ QDateTime CDateInt(const QString& fecha);
 // character that is not a decimal digit written as "/".
 QString FechaATexto(const QDateTime& fecha, const QString& formato);
 
+// No date: an invalid value or the engine's day zero (db::kEmptyDate), which
+// the program stores where a date is missing. Never shown as a date.
+bool EsFechaVacia(const QDateTime& fecha);
+
 // Completes the one- or two-digit year of a masked date text ("_" where the
 // operator typed nothing): '05/06/98__' gives '05/06/1998'.
 QString CompletarFecha(const QString& fecha);
@@ -26,7 +30,8 @@ QString CompletarFecha(const QString& fecha);
 // Completes a year of fewer than three digits: '98' gives '1998', '5' '2005'.
 QString CompletarAnyo(const QString& anyo);
 
-// A real date written "DD/MM/YYYY" (29 February only in leap years).
+// A real date written "DD/MM/YYYY" (29 February only in leap years) from the
+// year 100 on.
 bool FechaValida(const QString& fecha);
 
 // A time "HH:MM" from 00:00 to 23:59.

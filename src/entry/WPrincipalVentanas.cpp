@@ -8,6 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "addresses/TraspasoDirecc.h"
+#include "addresses/WAccesoDirecc.h"
+#include "addresses/WDatosDirecc.h"
 #include "core/Textos.h"
 #include "logbook/ServiciosLog.h"
 #include "maps/AbrirMapa.h"
@@ -15,6 +18,7 @@
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/FlexGrid.h"
+#include "platform/VB.h"
 #include "qsl/ColaQSL.h"
 #include "qsl/WColaQSLs.h"
 #include "qsl/WConfigImprEtiqQSL.h"
@@ -26,6 +30,9 @@
 #include "reports/WDiplomas.h"
 #include "reports/WEstadisticas.h"
 #include "reports/WResumenes.h"
+#include "settings/OrdenCampos.h"
+#include "settings/WOpcionesPrograma.h"
+#include "settings/WOrdenEntrada.h"
 
 namespace {
 
@@ -144,6 +151,13 @@ void WPrincipal::ConectarVentanas() {
     });
     ConectarMenu("OpcIdioma", [this] { OpcIdioma_Click(); });
     ConectarMenu("FechaHoraAuto", [this] { FechaHoraAuto_Click(); });
+    // What the options save is read by entry as it goes; the entry order is
+    // applied again however its dialog closed.
+    ConectarMenu("OpcionesPrograma", [] { vb::Instance<WOpcionesPrograma>().ShowModal(); });
+    ConectarMenu("OrdenEntrada", [this] {
+        vb::Instance<WOrdenEntrada>().ShowModal();
+        AplicarOrdenCampos(*this);
+    });
 
     ConectarMenu("MapaQSO", [this] { MapaQSO_Click(); });
     ConectarMenu("MapaCuadriculas", [] { AbrirMapaLocators(QStringLiteral("Mapa")); });
@@ -158,6 +172,33 @@ void WPrincipal::ConectarVentanas() {
 
     ConectarMenu("DirAccQSO", [this] { DirAccQSO_Click(); });
     ConectarMenu("DirInicializar", [this] { DirInicializar_Click(); });
+    // The address-book windows. Once one closes, the information panel is
+    // read again as when the call box is left, so that it shows what was
+    // stored (or that the entry is gone).
+    const auto refrescarPanel = [this] {
+        if (!vb::Trim(Texto("TBIndicativo")).isEmpty()) TBIndicativo_LostFocus();
+    };
+    const auto buscarDirecc = [refrescarPanel](bool porIndicativo) {
+        DirAccPorIndicativo = porIndicativo;
+        vb::Instance<WAccesoDirecc>().ShowModal();
+        refrescarPanel();
+    };
+    ConectarMenu("DirAccIndicativo", [buscarDirecc] { buscarDirecc(true); });
+    ConectarMenu("DirAccNombre", [buscarDirecc] { buscarDirecc(false); });
+    // The new entry starts with the call sign and name last handed over.
+    ConectarMenu("DirAnyadir", [refrescarPanel] {
+        AccionDirecc = QStringLiteral("Anyadir");
+        vb::Instance<WDatosDirecc>().ShowModal();
+        refrescarPanel();
+    });
+    MostrarDatosDirecc = [refrescarPanel](const QString& accion, const QString& indicativo, const QString& nombre) {
+        AccionDirecc = accion;
+        IndicativoDirecc = indicativo;
+        NombreDirecc = nombre;
+        IdDirecc = 0;
+        vb::Instance<WDatosDirecc>().ShowModal();
+        refrescarPanel();
+    };
 
     ConectarMenu("VHFDBAccQSO", [this] { VHFDBAccQSO_Click(); });
     ConectarMenu("AcIndicativo", [this] { AcIndicativo_Click(); });

@@ -57,7 +57,11 @@ QString CondicionPrefijo(const QString& columna, const QString& texto, QVariantL
         valores << texto;
         return QStringLiteral("substr(%1, 1, %2) = ? COLLATE NOCASE").arg(columna).arg(texto.size());
     }
-    tope.back() = QChar(char16_t(ultimo + 1));
+    // After "@" comes "A", which the order folds to "a", far past "[" to "`";
+    // the next character of the folded order is "[".
+    char16_t siguiente = char16_t(ultimo + 1);
+    if (siguiente >= u'A' && siguiente <= u'Z') siguiente = u'[';
+    tope.back() = QChar(siguiente);
     valores << texto << tope;
     return QStringLiteral("%1 >= ? AND %1 < ?").arg(columna);
 }

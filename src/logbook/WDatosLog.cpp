@@ -27,6 +27,7 @@
 #include "radio/Locators.h"
 #include "radio/Validacion.h"
 #include "reports/Diplomas.h"
+#include "settings/OrdenCampos.h"
 
 namespace {
 
@@ -86,25 +87,60 @@ constexpr const char* kTooltipsPropios[] = {
 
 QString T(const char* clave) { return ObtenerTexto(QString::fromLatin1(clave)); }
 
-void SeleccionarAlEntrar(QLineEdit* caja) {
-    vb::OnGotFocus(caja, [caja] { caja->selectAll(); });
+// Which boxes each stored column is written from (ColumnasContacto's order).
+// A box shows its value in its own form (minutes, not seconds; a frequency in
+// at most 32 characters; a text within the box's length), so a column whose
+// boxes were not touched is written back as it was read, not as shown.
+struct CampoGuardado {
+    int columna;
+    std::array<const char*, 3> controles;
+};
+constexpr CampoGuardado kCamposGuardados[] = {
+    {0, {"MEFecha", "MEHora"}},
+    {1, {"TBIndicativo"}},
+    {2, {"TBControlEnv"}},
+    {3, {"TBControlRec"}},
+    {4, {"TBFrecuencia"}},
+    {5, {"TBFrecDown"}},
+    {6, {"CModo"}},
+    {7, {"CBSWL"}},
+    {8, {"CQSLE"}},
+    {9, {"CQSLR"}},
+    {10, {"CTipoPropa"}},
+    {11, {"TBLocator"}},
+    {12, {"TBNombre"}},
+    {13, {"TBPoblacion"}},
+    {14, {"TBObservaciones"}},
+    {15, {"CQSOCompleto"}},
+    {16, {"MEFecha", "MEHora", "MEHoraFin"}},
+    {17, {"TBMiIndicativo"}},
+    {18, {"TBMiLocator"}},
+    {19, {"CBRandom"}},
+    {20, {"TBIndicativo"}},
+    {25, {"TB(0)"}},
+    {26, {"TB(1)"}},
+    {27, {"TB(2)"}},
+    {28, {"TB(3)"}},
+    {29, {"TB(4)"}},
+    {30, {"TB(5)"}},
+    {31, {"TB(6)"}},
+    {32, {"TB(7)"}},
+    {33, {"TB(8)"}},
+    {34, {"TB(9)"}},
+    {35, {"TBQSLManager"}},
+    {36, {"TBOutPwr"}},
+    {37, {"TBRig"}},
+};
+
+// What the operator sees of a box: its text, or a check box's value.
+QString EstadoControl(const vb::Form& ventana, const char* nombre) {
+    QWidget* w = ventana.Control<QWidget>(QString::fromLatin1(nombre));
+    if (auto* marca = qobject_cast<vb::CheckBox*>(w)) return QString::number(marca->Value());
+    return vb::Text(w);
 }
 
-// The filter of a numeric box remembers, by the box's name, the last text it
-// let through and puts it back when a keystroke breaks the limits; a loaded
-// contact's value must be that text, not one left by another window.
-void RecordarTextoNumerico(QLineEdit* caja) {
-    TipoCajasNumericas& cajas = CajasNumericas;
-    int slot = 0;
-    for (int i = 1; i <= cajas.NroCajas; ++i)
-        if (cajas.NombreCaja[i] == caja->objectName()) slot = i;
-    if (slot == 0) {
-        if (cajas.NroCajas >= TipoCajasNumericas::kMaxCajas) return;
-        slot = ++cajas.NroCajas;
-        cajas.NombreCaja[slot] = caja->objectName();
-    }
-    cajas.UltimoTextoValido[slot] = caja->text();
-    cajas.PosicionPunto[slot] = qint16(caja->text().indexOf(QLatin1Char('.')) + 1);
+void SeleccionarAlEntrar(QLineEdit* caja) {
+    vb::OnGotFocus(caja, [caja] { caja->selectAll(); });
 }
 
 }  // namespace
@@ -269,6 +305,7 @@ void WDatosLog::Form_Load() {
     NoCerrar = false;
     Modificacion = false;
     AplicarTextosDatosLog();
+    AplicarOrdenCampos(*this);
     LlenarListasEntrada(*this);
     for (int i = 0; i < 4; ++i) Control<vb::ComboBox>(QStringLiteral("CBDXCC"), i)->Clear();
     LlenarListasDXCC(*this);
@@ -411,7 +448,27 @@ bool WDatosLog::CargarRegistro() {
     poner("TBQSLManager", vb::NzText(rs.field(QStringLiteral("QSLManager"))));
     poner("TBOutPwr", vb::NzText(rs.field(QStringLiteral("OutPwr"))));
     poner("TBRig", vb::NzText(rs.field(QStringLiteral("Rig"))));
+
+    valoresCargados_.clear();
+    for (int i = 0; i < rs.fieldCount(); ++i) valoresCargados_.push_back(rs.field(i));
+    estadosCargados_.clear();
+    for (const CampoGuardado& c : kCamposGuardados)
+        for (const char* nombre : c.controles)
+            if (nombre != nullptr) estadosCargados_[QString::fromLatin1(nombre)] = EstadoControl(*this, nombre);
     return true;
+}
+
+void WDatosLog::ConservarLoNoTocado(db::Recordset& rs) const {
+    for (const CampoGuardado& c : kCamposGuardados) {
+        if (c.columna >= int(valoresCargados_.size())) continue;
+        bool tocado = false;
+        for (const char* nombre : c.controles) {
+            if (nombre == nullptr) continue;
+            const auto it = estadosCargados_.find(QString::fromLatin1(nombre));
+            tocado = tocado || it == estadosCargados_.end() || it->second != EstadoControl(*this, nombre);
+        }
+        if (!tocado) rs.setField(c.columna, valoresCargados_[size_t(c.columna)]);
+    }
 }
 
 void WDatosLog::HabilitarCampos() {
@@ -505,7 +562,7 @@ void WDatosLog::EjecutarAccion() {
                 NoCerrar = true;
                 return;
             }
-            ModificarContacto(rs, *this);
+            ModificarContacto(rs, *this, [this](db::Recordset& r) { ConservarLoNoTocado(r); });
         }
         Modificacion = true;
     } catch (const std::exception& error) {

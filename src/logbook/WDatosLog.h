@@ -1,7 +1,15 @@
 #pragma once
 
+#include <QVariant>
+
+#include <map>
+#include <vector>
+
 #include "platform/Form.h"
 
+namespace db {
+class Recordset;
+}
 class QLabel;
 class QPushButton;
 
@@ -50,9 +58,14 @@ private:
     void AnyadirRegistroACola();
     void EjecutarAccion();
     void Cambio() { CambiosPendientes = true; }
+    // Puts back the stored value of every column whose boxes still show
+    // what the load put in them.
+    void ConservarLoNoTocado(db::Recordset& rs) const;
 
     bool CambiosPendientes = false;
     bool NoCerrar = false;
     bool Cargando = false;
     QString FechaCargada;
+    std::vector<QVariant> valoresCargados_;
+    std::map<QString, QString> estadosCargados_;
 };

@@ -345,6 +345,7 @@ QString FormatearFechaEtiqueta(const QDateTime& fecha, bool ingles) {
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     static const char* const kEspanyol[] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun",
                                             "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+    if (EsFechaVacia(fecha)) return QString();
     const int mes = fecha.date().month() - 1;
     return FechaATexto(fecha, QStringLiteral("DD")) + QLatin1Char('/') +
            QLatin1String(ingles ? kIngles[mes] : kEspanyol[mes]) + QLatin1Char('/') +
@@ -435,14 +436,14 @@ void CargarDatosQSOMuestra(MarcoEtiqueta& f, const DatosCola& d, const ConfigQSL
 
 }  // namespace
 
-void CargarMuestraCola(MuestraQSL& m, const DatosCola& d, const ConfigQSL& a, const QString& textoEnBlanco,
+void CargarMuestraCola(MuestraQSL& m, const DatosCola& d, const ConfigQSL& a, const QStringList& textosEnBlanco,
                        const QString& locatorHabitual, double ancho, double alto) {
     const int formato = a.FmtoEtiq != 0 ? 1 : 0;
     m.marco[1].visible = formato == 1;
     m.marco[0].visible = formato == 0;
     Tamanyo(m, ancho, alto);
     AplicarEstilos(m, EstilosDe(a));
-    const bool enBlanco = d.Indicativo == textoEnBlanco;
+    const bool enBlanco = textosEnBlanco.contains(d.Indicativo);
     const bool propio = ReglaLocatorPropio(a, d, locatorHabitual);
     const bool corr = ReglaLocatorCorr(a, d);
     const bool propa = ReglaPropagacion(a, d);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -164,8 +165,9 @@ bool ReglaPropagacion(const ConfigQSL& a, const DatosCola& d);
 
 // Fills the sample from a queued contact and lays out the frame of the
 // settings' format with the stored column measures. A row whose call sign is
-// textoEnBlanco is a blank label.
-void CargarMuestraCola(MuestraQSL& m, const DatosCola& d, const ConfigQSL& a, const QString& textoEnBlanco,
+// one of textosEnBlanco (the blank-label text in each language) is a blank
+// label.
+void CargarMuestraCola(MuestraQSL& m, const DatosCola& d, const ConfigQSL& a, const QStringList& textosEnBlanco,
                        const QString& locatorHabitual, double ancho, double alto);
 
 // ---------------------------------------------------------------- printing one label

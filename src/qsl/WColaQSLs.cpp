@@ -66,12 +66,13 @@ constexpr int kNroColumnas = int(std::size(kColumnas));
 constexpr double kMuestraIzq = 330;
 constexpr double kMuestraSup = 3780;
 
-// The eight cells of a list row; a blank label shows its call-sign cell alone.
-std::array<QString, kNroColumnas> Celdas(const DatosCola& d, const QString& textoEnBlanco) {
+// The eight cells of a list row; a blank label shows its call-sign cell alone,
+// whatever the language it was queued in.
+std::array<QString, kNroColumnas> Celdas(const DatosCola& d, const QStringList& textosEnBlanco) {
     std::array<QString, kNroColumnas> c;
     c[kColumnaIndicativo] = d.Indicativo;
-    if (d.Indicativo == textoEnBlanco) return c;
-    c[0] = FechaATexto(d.FechaHora, QStringLiteral("DD/MM/YYYY"));
+    if (textosEnBlanco.contains(d.Indicativo)) return c;
+    if (!EsFechaVacia(d.FechaHora)) c[0] = FechaATexto(d.FechaHora, QStringLiteral("DD/MM/YYYY"));
     c[1] = vb::Format(d.FechaHora, QStringLiteral("HH:MM"));
     c[3] = vb::Format(d.Frecuencia, QStringLiteral("####0.0"));
     c[4] = d.Modo;
@@ -183,7 +184,7 @@ QAction* WColaQSLs::Boton(const QString& clave) const {
 }
 
 void WColaQSLs::Form_Load() {
-    textoEtiquetaEnBlanco_ = T("EtiquetaEnBlanco");
+    textosEtiquetaEnBlanco_ = TextosEnTodosLosIdiomas(QStringLiteral("EtiquetaEnBlanco"));
     for (QAction* a : {Cronologicamente, PorIndicativo, PorBanda}) a->setChecked(false);
     for (const char* clave : {"PorFecha", "PorIndicativo", "PorBanda"}) Boton(QLatin1String(clave))->setChecked(false);
     PonerTextosCola();
@@ -308,7 +309,7 @@ void WColaQSLs::ActualizarListaCola() {
         FGQSOs->SetFixedRows(1);
         for (int c = 0; c < kNroColumnas; ++c) FGQSOs->SetCellAlignment(0, c, Qt::AlignCenter);
         for (int k = 1; k <= n; ++k) {
-            const std::array<QString, kNroColumnas> celdas = Celdas(cola[k - 1].datos, textoEtiquetaEnBlanco_);
+            const std::array<QString, kNroColumnas> celdas = Celdas(cola[k - 1].datos, textosEtiquetaEnBlanco_);
             for (int c = 0; c < kNroColumnas; ++c) FGQSOs->SetTextMatrix(k, c, celdas[c]);
             FGQSOs->SetCellAlignment(k, kColumnaIndicativo, Qt::AlignLeft | Qt::AlignVCenter);
             nroRegistroFila_[k] = cola[k - 1].NroRegistro;
@@ -389,7 +390,7 @@ void WColaQSLs::CargarMuestraCola(qint64 nroRegistro) {
 }
 
 void WColaQSLs::LlenarMuestra(const DatosCola& datos, const QString& locatorHabitual) {
-    qsl::CargarMuestraCola(muestra_, datos, config_, textoEtiquetaEnBlanco_, locatorHabitual, hoja_.Ancho, hoja_.Alto);
+    qsl::CargarMuestraCola(muestra_, datos, config_, textosEtiquetaEnBlanco_, locatorHabitual, hoja_.Ancho, hoja_.Alto);
     for (int i = 0; i < 2; ++i) FMuestra[i]->Mostrar(muestra_.marco[i]);
 }
 

@@ -101,7 +101,7 @@ private:
     void ImprimirTodas_Click() { ImprimirCola(true); }
 
     QWidget* cuerpo_;  // the client area below the menu bar
-    QString textoEtiquetaEnBlanco_;
+    QStringList textosEtiquetaEnBlanco_;
     std::vector<qint64> nroRegistroFila_;
     ConfigQSL config_;
     GeometriaUsuario usuario_;

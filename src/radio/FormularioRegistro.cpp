@@ -10,6 +10,7 @@
 #include "platform/VB.h"
 #include "radio/Contadores.h"
 #include "radio/Indicativos.h"
+#include "radio/Registros.h"
 
 qint16 CodDXCCAuto = 0;
 QString ContinenteAuto;
@@ -187,11 +188,12 @@ void AnyadirContacto(db::Recordset& rs, vb::Form& ventana) {
     if (UltimoNroRegistro != 0) ++UltimoNroRegistro;
 }
 
-void ModificarContacto(db::Recordset& rs, vb::Form& ventana) {
+void ModificarContacto(db::Recordset& rs, vb::Form& ventana, const std::function<void(db::Recordset&)>& conservar) {
     EnTransaccion(rs, [&] {
         rs.edit();
         ActualizarContadoresAlBorrar(rs);
         FormularioARegistro(rs, ventana);
+        if (conservar) conservar(rs);
         ActualizarContadoresAlAnyadir(rs);
         rs.update();
     });
@@ -202,5 +204,10 @@ void BorrarContacto(db::Recordset& rs, qint32 NroRegistro) {
         ActualizarContadoresAlBorrar(rs);
         rs.deleteRow();
     });
-    if (UltimoNroRegistro == NroRegistro) --UltimoNroRegistro;
+    // The engine numbers the next contact after the highest one left, which
+    // is not one less than the deleted number when others went before it.
+    if (UltimoNroRegistro != 0 && NroRegistro >= UltimoNroRegistro) {
+        UltimoNroRegistro = 0;
+        UltimoNroRegistro = ObtenerUltimoRegistro();
+    }
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace db {
 class Recordset;
@@ -40,6 +41,8 @@ void FormularioARegistro(db::Recordset& rs, vb::Form& ventana);
 // done. The recordset is opened with ColumnasContacto(); the window has
 // been validated.
 void AnyadirContacto(db::Recordset& rs, vb::Form& ventana);
-// The recordset stands on the stored row.
-void ModificarContacto(db::Recordset& rs, vb::Form& ventana);
+// The recordset stands on the stored row. `conservar`, when given, runs
+// after the form was written into the row and before the counters count it:
+// it puts back what the window knows the operator did not touch.
+void ModificarContacto(db::Recordset& rs, vb::Form& ventana, const std::function<void(db::Recordset&)>& conservar = {});
 void BorrarContacto(db::Recordset& rs, qint32 NroRegistro);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "core/Utilidades.h"
@@ -43,6 +45,12 @@ bool ZonaValida(const QString& texto, const QString* automatica, int maximo) {
     return valor >= 1 && valor <= maximo;
 }
 
+// A call sign of separators or invisible characters alone ("/", "//", a
+// zero-width space) names no station.
+bool TieneLetraODigito(const QString& texto) {
+    return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
 }  // namespace
 
 bool EsModoValido(QString& texto) { return EnLista(texto, ListaModos); }
@@ -76,7 +84,7 @@ bool ValidarDatosQSO(vb::Form& ventana) {
 
     if (!FechaValida(texto("MEFecha"))) return FallaCon(caja("MEFecha"), "FechaNoOK");
     if (!HoraValida(texto("MEHora"))) return FallaCon(caja("MEHora"), "HoraNoOK");
-    if (texto("TBIndicativo").isEmpty()) return FallaCon(caja("TBIndicativo"), "NoEntradoIndicativo");
+    if (!TieneLetraODigito(texto("TBIndicativo"))) return FallaCon(caja("TBIndicativo"), "NoEntradoIndicativo");
 
     struct Lista {
         const char* control;

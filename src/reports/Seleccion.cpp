@@ -140,10 +140,12 @@ QString MiLocatorDeContacto(const QString& miLocator, const OpcionesResumen& o) 
 }
 
 FalloOpciones ComprobarOpciones(const OpcionesResumen& o) {
-    // Award status reads no dates and hides their boxes: dates never stored
-    // (a fresh program) must not refuse it with a message about boxes the
-    // user cannot see.
-    if (o.Diploma != -1) {
+    // Award status, the most-wanted squares and Activity DX read no dates and
+    // hide their boxes: dates never stored (a fresh program) must not refuse
+    // them with a message about boxes the user cannot see.
+    const bool sinFechas =
+        o.Diploma == -1 || o.Resumen == QLatin1String("MWS") || o.Resumen == QLatin1String("ActivityDX");
+    if (!sinFechas) {
         if (!FechaValida(o.Desde)) return {QStringLiteral("FechaNoOK"), FalloOpciones::Desde};
         if (!FechaValida(o.Hasta)) return {QStringLiteral("FechaNoOK"), FalloOpciones::Hasta};
         if (CDateInt(o.Hasta) < CDateInt(o.Desde)) return {QStringLiteral("FechaFinMal"), FalloOpciones::Hasta};

@@ -47,7 +47,7 @@ private slots:
     void teclaRechazadaNoEscribeDosVeces();
     void primerCambio_data();
     void primerCambio();
-    void cajasDelMismoNombreCompartenSitio();
+    void cajasDelMismoNombreEnVentanasDistintas();
     void laCaja101();
 
 private:
@@ -185,14 +185,33 @@ void TestFiltroNumerico::primerCambio() {
     QCOMPARE(CajasNumericas.UltimoTextoValido[1], texto);
 }
 
-void TestFiltroNumerico::cajasDelMismoNombreCompartenSitio() {
-    QWidget otraVentana;
+// Deliberate mend: the memory is per box of one window. Sharing it by control
+// name alone let a refused keystroke in the main window's frequency bring back
+// the frequency of the contact last viewed in the contact window.
+void TestFiltroNumerico::cajasDelMismoNombreEnVentanasDistintas() {
+    ventana_->setObjectName(QStringLiteral("WPrincipal"));
+    auto datosLog = std::make_unique<QWidget>();
+    datosLog->setObjectName(QStringLiteral("WDatosLog"));
     QLineEdit* principal = NuevaCaja(ventana_.get(), QStringLiteral("TBFrecuencia"), 5, 3);
-    QLineEdit* datosLog = NuevaCaja(&otraVentana, QStringLiteral("TBFrecuencia"), 5, 3);
-    principal->setText(QStringLiteral("14.070"));
-    datosLog->setText(QStringLiteral("123456"));
-    QCOMPARE(datosLog->text(), QStringLiteral("14.070"));
-    QCOMPARE(CajasNumericas.NroCajas, qint16(1));
+    QLineEdit* frecuenciaVista = NuevaCaja(datosLog.get(), QStringLiteral("TBFrecuencia"), 5, 3);
+    principal->setText(QStringLiteral("14.234"));
+    frecuenciaVista->setText(QStringLiteral("7.05"));
+    QCOMPARE(CajasNumericas.NroCajas, qint16(2));
+
+    principal->setFocus();
+    principal->end(false);
+    QTest::keyClick(principal, '5');
+    QCOMPARE(principal->text(), QStringLiteral("14.234"));
+    frecuenciaVista->setText(QStringLiteral("123456"));
+    QCOMPARE(frecuenciaVista->text(), QStringLiteral("7.05"));
+
+    // A window opened again under the same name finds its box's memory.
+    datosLog = std::make_unique<QWidget>();
+    datosLog->setObjectName(QStringLiteral("WDatosLog"));
+    QLineEdit* otraVez = NuevaCaja(datosLog.get(), QStringLiteral("TBFrecuencia"), 5, 3);
+    otraVez->setText(QStringLiteral("123456"));
+    QCOMPARE(otraVez->text(), QStringLiteral("7.05"));
+    QCOMPARE(CajasNumericas.NroCajas, qint16(2));
 }
 
 void TestFiltroNumerico::laCaja101() {

@@ -327,6 +327,11 @@ void TestUtilidades::fechaValida_data() {
     FILA("empty masked box") << "__/__/____" << false;
     FILA("year not complete") << "05/06/199_" << false;
     FILA("empty") << "" << false;
+    // Deliberate mend: the empty date's text and years before the engine's
+    // first are refused.
+    FILA("the empty date's text") << "01/01/0001" << false;
+    FILA("year 99") << "31/12/0099" << false;
+    FILA("year 100") << "01/01/0100" << true;
 }
 
 void TestUtilidades::fechaValida() {

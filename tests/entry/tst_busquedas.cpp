@@ -360,7 +360,7 @@ private slots:
         WPrincipal& w = e_.Mostrar();
         QVERIFY(!w.MapaQSO->isEnabled());
         Salir(w, "EA3XYZ/P");
-        QVERIFY(!w.DirAccQSO->isEnabled());  // no address-book window yet
+        QVERIFY(w.DirAccQSO->isEnabled());  // the address-book record window is there
         QStringList vistos;
         w.MostrarDatosDirecc = [&](const QString& a, const QString& i, const QString& n) {
             vistos << a + "|" + i + "|" + n;

@@ -246,11 +246,16 @@ private slots:
                               "ImpresionEtiqQSL",
                               "OpcIdioma",
                               "FechaHoraAuto",
+                              "OpcionesPrograma",
+                              "OrdenEntrada",
                               "MapaCuadriculas",
                               "Resumenes(1)",
                               "Resumenes(2)",
                               "MImpresiones(3)",
                               "DirInicializar",
+                              "DirAccIndicativo",
+                              "DirAccNombre",
+                              "DirAnyadir",
                               "AcIndicativo",
                               "AcLocator",
                               "HojearIndicativoBDVHF",
@@ -262,8 +267,7 @@ private slots:
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // Windows not in the program yet.
         for (const char* n :
-             {"CopiaSeguridad", "ImportTCC", "ImportADIF", "ExportarADIF", "SelecImpresora", "OpcionesPrograma",
-              "OrdenEntrada", "MImpresiones(7)", "DirAccIndicativo", "DirAnyadir", "AcercaDe"})
+             {"CopiaSeguridad", "ImportTCC", "ImportADIF", "ExportarADIF", "SelecImpresora", "MImpresiones(7)", "AcercaDe"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // A summary item lights up with its summary's procedure (award items
         // of named slots only: Qt disables a hidden item).
@@ -285,7 +289,7 @@ private slots:
         Poner(w, "TBIndicativo", "EA3XYZ");
         QVERIFY(w.Item("VHFDBAccQSO")->isEnabled());
         QVERIFY(w.Item("MImpresiones(1)")->isEnabled());
-        QVERIFY(!w.Item("DirAccQSO")->isEnabled());
+        QVERIFY(w.Item("DirAccQSO")->isEnabled());
 
         // A command given later enables its item and its toolbar button.
         int veces = 0;

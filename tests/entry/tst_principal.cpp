@@ -18,7 +18,10 @@ namespace {
 
 qint64 Contactos() { return BDLog.scalar(QStringLiteral("SELECT count(*) FROM Log")).toLongLong(); }
 
+// Enters the box as a user does, so that its entry handling runs even when
+// it holds the focus already (the first field does once the window is up).
 void Teclear(QWidget* caja, const QString& texto) {
+    if (caja->hasFocus()) caja->clearFocus();
     caja->setFocus();
     QTest::keyClicks(caja, texto);
 }

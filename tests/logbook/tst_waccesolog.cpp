@@ -120,6 +120,34 @@ private slots:
         QCOMPARE(log_->Textos().mid(log_->Textos().size() - esperados.size()), esperados);
     }
 
+    // Deliberate mend: the prefix look-up lists exactly the calls that begin
+    // with the typed text, also when the character after its last one is a
+    // letter that the case-blind order folds.
+    void prefijoExacto_data() {
+        QTest::addColumn<QString>("prefijo");
+        QTest::addColumn<QStringList>("lista");
+        QTest::newRow("ends in @") << "EA@" << QStringList{"EA@1"};
+        QTest::newRow("ends in a back-quote") << "EA`" << QStringList{"EA`1"};
+        QTest::newRow("ends in Z") << "EAZ" << QStringList{"EAZ1"};
+        QTest::newRow("ends in z") << "eaz" << QStringList{"EAZ1"};
+        QTest::newRow("ends in [") << "EA[" << QStringList{"EA[1"};
+    }
+    void prefijoExacto() {
+        QFETCH(QString, prefijo);
+        QFETCH(QStringList, lista);
+        int dia = 1;
+        for (const char* indicativo : {"EA@1", "EA[1", "EA^1", "EA_1", "EA`1", "EAA1", "EAZ1", "EA{1"})
+            log_->Contacto(QString::fromLatin1(indicativo), {{"FechaHora", Utc(5, dia++, 10, 0)}});
+        QStringList vista;
+        Abrir(QStringLiteral("Indicativo"), [&](WAccesoLog& w) {
+            w.TBIndicativo->setText(prefijo);
+            w.CBSoloEstacion->setChecked(true);
+            w.BAceptar->click();
+            vista = Indicativos(w);
+        });
+        QCOMPARE(vista, lista);
+    }
+
     void entradaRechazada_data() {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QStringList>("entradas");

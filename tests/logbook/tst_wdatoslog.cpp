@@ -8,6 +8,7 @@
 #include "logbook/WDatosLog.h"
 #include "platform/Controls.h"
 #include "platform/Names.h"
+#include "radio/Registros.h"
 
 namespace {
 
@@ -190,6 +191,26 @@ private slots:
         QCOMPARE(UltimoNroRegistro, n - 1);
     }
 
+    // Deliberate mend: the number shown for the next contact is the number
+    // the engine gives it, also after the last two contacts were deleted.
+    void siguienteNumeroTrasBorrarLosUltimos_data() {
+        QTest::addColumn<QList<int>>("borrados");
+        QTest::addColumn<int>("siguiente");
+        QTest::newRow("the last two, last first") << QList<int>{5, 4} << 4;
+        QTest::newRow("the last two, last second") << QList<int>{4, 5} << 4;
+        QTest::newRow("one in the middle") << QList<int>{3} << 6;
+        QTest::newRow("all") << QList<int>{1, 2, 3, 4, 5} << 1;
+    }
+    void siguienteNumeroTrasBorrarLosUltimos() {
+        QFETCH(QList<int>, borrados);
+        QFETCH(int, siguiente);
+        for (int i = 1; i <= 5; ++i) log_->Contacto(QStringLiteral("EA3X%1").arg(QChar('A' + i)));
+        UltimoNroRegistro = 5;
+        for (const int n : borrados) Abrir(n, QStringLiteral("Borrar"), [](WDatosLog& w) { w.BAceptar->click(); });
+        QCOMPARE(ObtenerUltimoRegistro() + 1, siguiente);
+        QCOMPARE(log_->Contacto(QStringLiteral("EA3XYZ")), siguiente);
+    }
+
     void confirmarBorrado() {
         const qint32 n = log_->Contacto(QStringLiteral("EA3XYZ"));
         ConfirmacionAlBorrar = true;
@@ -250,6 +271,37 @@ private slots:
         QCOMPARE(Columna(n, QStringLiteral("FrecDown")).toDouble(), 435.123456);
         QCOMPARE(Columna(n, QStringLiteral("HoraFin")).toDateTime(), fin);
         QCOMPARE(Columna(n, QStringLiteral("Diploma2")).toString(), QStringLiteral("REF2"));
+    }
+
+    // Deliberate mend: a modification that touches nothing writes back every
+    // stored value byte for byte, also those the boxes cannot show as stored.
+    void modificarSinTocarNadaDejaLaFila_data() {
+        QTest::addColumn<QVariantMap>("columnas");
+        QTest::newRow("frequency above 1e31") << QVariantMap{{"Frecuencia", 1.25e32}};
+        QTest::newRow("frequency below 1e-30") << QVariantMap{{"Frecuencia", 1.5e-31}};
+        QTest::newRow("downlink with 17 digits") << QVariantMap{{"FrecDown", 435.12345678901234}};
+        QTest::newRow("seconds in the times")
+            << QVariantMap{{"FechaHora", QDateTime(QDate(2024, 5, 1), QTime(10, 0, 37), Qt::UTC)},
+                           {"HoraFin", QDateTime(QDate(2024, 5, 1), QTime(10, 20, 45), Qt::UTC)}};
+        QTest::newRow("lower-case texts") << QVariantMap{{"Estacion", "ea3xyz"}, {"IndUsado", "ea3qqq"}};
+    }
+    void modificarSinTocarNadaDejaLaFila() {
+        QFETCH(QVariantMap, columnas);
+        const qint32 n = log_->Contacto(QStringLiteral("EA3XYZ"), columnas);
+        auto fila = [n] {
+            QStringList valores;
+            db::Recordset rs = BDLog.openRecordset(QStringLiteral("SELECT * FROM Log WHERE NroRegistro = ?"), {n});
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                valores << rs.fieldName(i) + '=' + rs.field(i).typeName() + ':' + rs.field(i).toString();
+            return valores;
+        };
+        const QStringList antes = fila();
+        const QString contadores = LogDePrueba::Contadores();
+        WDatosLog& w = Abrir(n, QStringLiteral("Modificar"), [](WDatosLog& w) { w.BAceptar->click(); });
+        QVERIFY2(log_->Textos().isEmpty(), qPrintable(log_->Textos().join('|')));
+        QVERIFY(w.Modificacion);
+        QCOMPARE(fila(), antes);
+        QCOMPARE(LogDePrueba::Contadores(), contadores);
     }
 
     // An edited frequency goes through the typing filter, which falls back

@@ -133,6 +133,9 @@ private slots:
         QTest::newRow("Spanish") << QDate(2000, 8, 23) << false << "23/Ago/2000";
         QTest::newRow("January in Spanish") << QDate(2021, 1, 5) << false << "05/Ene/2021";
         QTest::newRow("December in Spanish") << QDate(1999, 12, 31) << false << "31/Dic/1999";
+        // Deliberate mend: a missing date has no month to name.
+        QTest::newRow("no date") << QDate() << true << "";
+        QTest::newRow("the empty date") << QDate(1899, 12, 30) << false << "";
     }
 
     void labelDate() {
@@ -145,7 +148,7 @@ private slots:
     void fillFromQueuedContact() {
         MuestraQSL m;
         DatosCola d = Contacto();
-        CargarMuestraCola(m, d, Ajustes(), "ETIQUETA EN BLANCO", "JN01AA", 5783.4, 1360.8);
+        CargarMuestraCola(m, d, Ajustes(), QStringList{"ETIQUETA EN BLANCO"}, "JN01AA", 5783.4, 1360.8);
         const auto& e = m.marco[0].e;
         QVERIFY(m.marco[0].visible && !m.marco[1].visible);
         QCOMPARE(e[Lindicativo].texto, QString("EA3XYZ"));
@@ -174,7 +177,7 @@ private slots:
         a.Ingles = false;
         a.SoloMHz = true;
         a.FmtoEtiq = 1;
-        CargarMuestraCola(m, d, a, "ETIQUETA EN BLANCO", "JN01AA", 5783.4, 1360.8);
+        CargarMuestraCola(m, d, a, QStringList{"ETIQUETA EN BLANCO"}, "JN01AA", 5783.4, 1360.8);
         const auto& e2 = m.marco[1].e;
         QVERIFY(m.marco[1].visible && !m.marco[0].visible);
         QCOMPARE(e2[LControl].texto, QString("\"O\""));
@@ -187,7 +190,7 @@ private slots:
         QCOMPARE(e2[LSuLocator].texto, QString("(En JN11CK)"));
         // The same report on another propagation is only a report.
         d.Propa = "TR";
-        CargarMuestraCola(m, d, a, "ETIQUETA EN BLANCO", "JN01AA", 5783.4, 1360.8);
+        CargarMuestraCola(m, d, a, QStringList{"ETIQUETA EN BLANCO"}, "JN01AA", 5783.4, 1360.8);
         QCOMPARE(m.marco[1].e[LControl].texto, QString("O"));
     }
 
@@ -290,7 +293,7 @@ private slots:
         ConfigQSL a = Ajustes();
         a.AdicionalesYdImpr = false;
         a.TextoUsuarioYdImpr = false;
-        CargarMuestraCola(m, d, a, "ETIQUETA EN BLANCO", "JN01AA", 5783.4, 1360.8);
+        CargarMuestraCola(m, d, a, QStringList{"ETIQUETA EN BLANCO"}, "JN01AA", 5783.4, 1360.8);
         vb::RecordingPrinter p;
         ImprimirFormato1(p, m.marco[0], 0, 0, a.PosLinea, CondicionesCola(a, d, "JN01AA"), {true, true});
         QStringList printed;

@@ -181,6 +181,66 @@ private slots:
         QCOMPARE(w.Muestra().marco[0].e[Lindicativo].texto, QString());
     }
 
+    // Deliberate mend: a blank label is blank in every language, not only in
+    // the one it was queued in, and the empty date is never shown or printed
+    // as a date.
+    void aBlankLabelQueuedInOneLanguageIsBlankInAnother_data() {
+        QTest::addColumn<int>("encolado");
+        QTest::addColumn<int>("mostrado");
+        QTest::newRow("Spanish, then English") << 1 << 2;
+        QTest::newRow("English, then Catalan") << 2 << 3;
+        QTest::newRow("Catalan, then Spanish") << 3 << 1;
+    }
+    void aBlankLabelQueuedInOneLanguageIsBlankInAnother() {
+        QFETCH(int, encolado);
+        QFETCH(int, mostrado);
+        Idioma = encolado;
+        AnyadirAColaQSLs(EtiquetaEnBlancoCola());
+        const QString blanco = ObtenerTexto("EtiquetaEnBlanco");
+        Idioma = mostrado;
+        WColaQSLs& w = Abrir();
+        QCOMPARE(w.FGQSOs->Rows(), 2);
+        QStringList celdas(8);
+        celdas[2] = blanco;
+        for (int c = 0; c < 8; ++c) QCOMPARE(w.FGQSOs->TextMatrix(1, c), celdas[c]);
+        for (const auto& marco : w.Muestra().marco)
+            for (Elemento x : {Lindicativo, LFecha, LHora, LFrecuencia}) QCOMPARE(marco.e[x].texto, QString());
+
+        vb::RecordingPrinter& p = vb::RecordPrinting();
+        respuestas_ = {vb::vbNo};
+        w.ImprimirHoja->trigger();
+        QVERIFY(!p.texts.empty());
+        for (const auto& t : p.texts) {
+            QVERIFY2(t.text != blanco && !t.text.contains("1899") && !t.text.contains("/Dec/") &&
+                         !t.text.contains("/Dic/") && t.text != "00:00" && t.text != "0.000",
+                     qPrintable(t.text));
+        }
+    }
+
+    // A row another program left without a date (Null, or the empty date)
+    // lists and shows no date; reading the month name of a missing date must
+    // stay within the names.
+    void aRowWithoutADateShowsNoDate_data() {
+        QTest::addColumn<QVariant>("fecha");
+        QTest::newRow("Null") << QVariant();
+        QTest::newRow("empty date") << QVariant("1899-12-30 00:00:00");
+        QTest::newRow("not a date") << QVariant("yesterday");
+    }
+    void aRowWithoutADateShowsNoDate() {
+        QFETCH(QVariant, fecha);
+        BDLog.execute("INSERT INTO ColaQSLs (Indicativo, FechaHora, Frecuencia, Modo) VALUES ('EA3XYZ', ?, 7.05, 'CW')",
+                      {fecha});
+        for (bool ingles : {false, true}) {
+            Configurar({{"CIEQIngles", ingles}});
+            WColaQSLs& w = Abrir();
+            QCOMPARE(w.FGQSOs->TextMatrix(1, 2), QString("EA3XYZ"));
+            QCOMPARE(w.FGQSOs->TextMatrix(1, 0), QString());
+            QCOMPARE(w.Muestra().marco[0].e[Lindicativo].texto, QString("EA3XYZ"));
+            QCOMPARE(w.Muestra().marco[0].e[LFecha].texto, QString());
+            w.Unload();
+        }
+    }
+
     void sortOrders_data() {
         QTest::addColumn<QString>("guardado");
         QTest::addColumn<QStringList>("orden");

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 #include "ProgramFolder.h"
 #include "core/Arranque.h"
@@ -200,6 +201,19 @@ private slots:
                                           << "" << Campos{};
         QTest::newRow("call of blanks emptied") << P << Campos{{"TBIndicativo", "   "}} << "NoEntradoIndicativo"
                                                 << "TBIndicativo" << Campos{{"TBIndicativo", ""}};
+        // Deliberate mend: the empty date's own text is no contact date, and
+        // a call of separators or invisible characters is no call.
+        QTest::newRow("year 0001") << P << Campos{{"MEFecha", "01/01/0001"}} << "FechaNoOK"
+                                   << "MEFecha" << Campos{};
+        QTest::newRow("year 0099") << P << Campos{{"MEFecha", "31/12/0099"}} << "FechaNoOK"
+                                   << "MEFecha" << Campos{};
+        const QString invisible(QChar(0x200B));
+        for (const auto& [nombre, nada] : {std::pair{"slash", QStringLiteral("/")},
+                                           {"two slashes", QStringLiteral("//")},
+                                           {"zero-width space", invisible},
+                                           {"slashes and zero-width space", "/" + invisible + "/"}})
+            QTest::newRow(nombre) << P << Campos{{"TBIndicativo", nada}} << "NoEntradoIndicativo"
+                                  << "TBIndicativo" << Campos{};
         QTest::newRow("bad date before all")
             << P << Campos{{"MEFecha", "31/04/2000"}, {"TBIndicativo", ""}} << "FechaNoOK"
             << "MEFecha" << Campos{};

@@ -93,6 +93,8 @@ private slots:
     void ventanaAFicheroCancelado();
     void ventanaOpcionesGuardadas();
     void ventanaPrimeraApertura();
+    void ventanaSinFechasEnProgramaNuevo_data();
+    void ventanaSinFechasEnProgramaNuevo();
     void ventanaSateliteFijaBanda();
     void ventanaListas();
     void ventanaMapa();
@@ -687,6 +689,30 @@ void TestResumenes::ventanaPrimeraApertura() {
     QCOMPARE(BDConfig.scalar(QStringLiteral("SELECT ReTrabajadas FROM Configuracion")).toString(), QStringLiteral("T"));
     QCOMPARE(BDConfig.scalar(QStringLiteral("SELECT ReAvisar FROM Configuracion")).toInt(), 0);
     QCOMPARE(BDConfig.scalar(QStringLiteral("SELECT ReLocator FROM Configuracion")).toString(), QStringLiteral("IN80"));
+}
+
+// Deliberate mend: the kinds that hide the date boxes run on a fresh program,
+// whose stored dates are empty and cannot be mended from the window.
+void TestResumenes::ventanaSinFechasEnProgramaNuevo_data() {
+    QTest::addColumn<QString>("resumen");
+    QTest::newRow("most-wanted squares") << "MWS";
+    QTest::newRow("Activity DX") << "ActivityDX";
+}
+
+void TestResumenes::ventanaSinFechasEnProgramaNuevo() {
+    QFETCH(QString, resumen);
+    BDConfig.execute(QStringLiteral("UPDATE Configuracion SET ReDesdeFecha = '', ReHastaFecha = '', ReAnyo = '2003'"));
+    Contacto c;
+    c.locator = QStringLiteral("JN12AA");
+    Anyadir(c);
+    WResumenes& w = AbrirVentana(resumen);
+    QVERIFY(!w.MEDesde->isVisible() && !w.MEHasta->isVisible());
+    QTest::mouseClick(w.BAPantalla, Qt::LeftButton);
+    QStringList textos;
+    for (const auto& m : mensajes_) textos << m.text;
+    QVERIFY2(!textos.contains(ObtenerTexto(QStringLiteral("FechaNoOK"))), qPrintable(textos.join('|')));
+    QCOMPARE(procesos_.size(), 1);
+    QVERIFY(QFile::exists(FicheroDeDestino(kDestinoPantalla)));
 }
 
 void TestResumenes::ventanaSateliteFijaBanda() {
