@@ -1,0 +1,103 @@
+#include "settings/WSelecImpresora.h"
+
+#include <QPushButton>
+#include <QStyle>
+
+#include "core/Configuracion.h"
+#include "core/DatosModificados.h"
+#include "core/Globales.h"
+#include "core/Textos.h"
+#include "platform/Application.h"
+#include "platform/Beep.h"
+#include "platform/Controls.h"
+#include "platform/Events.h"
+#include "platform/Impresoras.h"
+#include "platform/MsgBox.h"
+
+namespace {
+
+QString T(const char* clave) { return ObtenerTexto(QLatin1String(clave)); }
+
+}  // namespace
+
+WSelecImpresora::WSelecImpresora() : vb::Form(QStringLiteral("WSelecImpresora")) {
+    SetSize(5040, 2160);
+    SetBorderStyle(Border::Fixed);
+    SetStartUpPosition(StartUp::CenterOwner);
+    CSeleImpresora = Add<vb::ComboBox>(QStringLiteral("CSeleImpresora"), 240, 240, 4560, 330);
+    CSeleImpresora->SetStyle(vb::ComboBox::DropdownList);
+    BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), 780, 1005, 1680, 675);
+    BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), 2580, 1005, 1680, 675);
+    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    SetDefaultButton(BAceptar);
+    SetCancelButton(BCancelar);
+
+    vb::OnClick(BAceptar, [this] { BAceptar_Click(); });
+    vb::OnClick(BCancelar, [this] { BCancelar_Click(); });
+    vb::OnClick(CSeleImpresora, [this] { CSeleImpresora_Click(); });
+}
+
+void WSelecImpresora::Form_Load() {
+    SetCaption(T("WSelecImpresora"));
+    CSeleImpresora->setToolTip(T("TTTCSelecImpresora"));
+    BAceptar->setText(T("BAceptar"));
+    BAceptar->setToolTip(T("TTTBAceptar"));
+    BCancelar->setText(T("BCancelar"));
+    BCancelar->setToolTip(T("TTTBCancelar"));
+    SetHelpContextID(12);
+
+    CSeleImpresora->Clear();
+    for (const QString& nombre : vb::ListaImpresoras()) {
+        const int i = CSeleImpresora->AddItem(nombre);
+        if (nombre == Impresora && CSeleImpresora->ListIndex() < 0) CSeleImpresora->SetListIndex(i);
+    }
+    // Nothing chosen yet, or a printer no longer installed: the first one
+    // is offered, and stored only if accepted.
+    if (CSeleImpresora->ListIndex() < 0 && CSeleImpresora->ListCount() > 0) CSeleImpresora->SetListIndex(0);
+    // With no printer there is nothing to choose: the list says so.
+    const bool hay = CSeleImpresora->ListCount() > 0;
+    CSeleImpresora->setEnabled(hay);
+    CSeleImpresora->setPlaceholderText(hay ? QString() : T("SinImpresoras"));
+
+    // Selecting an entry ran the list's click handler.
+    modificado_ = false;
+}
+
+bool WSelecImpresora::GuardarImpresora() {
+    const QString elegida = CSeleImpresora->Text();
+    // Without a printer in the list there is no choice to store; the one
+    // stored stays for when the printer is back.
+    if (CSeleImpresora->ListIndex() < 0) return true;
+    try {
+        BDConfig.execute(QStringLiteral("UPDATE Configuracion SET Impresora = ?"), {elegida});
+    } catch (...) {
+        vb::ReportError(std::current_exception());
+        return false;
+    }
+    Impresora = elegida;
+    EstablecerImpresora();
+    return true;
+}
+
+void WSelecImpresora::CSeleImpresora_Click() {
+    if (CSeleImpresora->Text() != Impresora) modificado_ = true;
+}
+
+void WSelecImpresora::BAceptar_Click() {
+    vb::Pitido(vb::Boton::Aceptar);
+    if (!GuardarImpresora()) return;
+    modificado_ = false;
+    Unload();
+}
+
+void WSelecImpresora::BCancelar_Click() {
+    vb::Pitido(vb::Boton::Cancelar);
+    Unload();
+}
+
+void WSelecImpresora::Form_QueryUnload(bool& cancel, int) {
+    if (!modificado_) return;
+    const int respuesta = PreguntarDatosModificados(cancel, [this] { return GuardarImpresora(); });
+    if (!cancel && (respuesta == vb::vbYes || respuesta == vb::vbNo)) modificado_ = false;
+}
