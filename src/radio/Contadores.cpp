@@ -21,8 +21,11 @@ bool Confirmado(const QString& QSLR) {
 // The code a contact counts for: its own when the operator chose one, else
 // the one its call gives.
 int CodigoEntidad(const QString& Estacion, const QVariant& CodDXCC) {
-    const int propio = CodDXCC.isNull() ? 0 : static_cast<int>(CodDXCC.toLongLong());
-    return propio != 0 ? propio : ObtenerCodigoDXCC(Estacion);
+    const qlonglong propio = CodDXCC.isNull() ? 0 : CodDXCC.toLongLong();
+    // A stored code wider than the counters' four characters (from another
+    // program's file) names no entity: the call's entity counts instead.
+    if (propio != 0 && propio >= -999 && propio <= 9999) return static_cast<int>(propio);
+    return ObtenerCodigoDXCC(Estacion);
 }
 
 struct Tabla {
@@ -229,9 +232,12 @@ void RellenarNulosLog(const RellenoLog& r) {
         valores << rellenos[i];
     }
     if (setNecesarios.isEmpty()) return;
-    BDLog.execute(QStringLiteral("UPDATE Log SET %1 WHERE %2")
-                      .arg(setNecesarios.join(QStringLiteral(", ")), condNecesarias.join(QStringLiteral(" OR "))),
-                  valores);
+    // One column at a time: a statement writes and checks only the column it
+    // fills, so a row whose other texts are longer than their columns (from
+    // another program's file) is filled too and never stops the recount.
+    for (int i = 0; i < setNecesarios.size(); ++i)
+        BDLog.execute(QStringLiteral("UPDATE Log SET %1 WHERE %2").arg(setNecesarios[i], condNecesarias[i]),
+                      {valores[i]});
 }
 
 struct Cuenta {

@@ -69,14 +69,17 @@ void EscribirEnTPEA(TablaDeTrabajo& tabla, const QString& columna, const Estados
         tabla.Base().connection(),
         QStringLiteral("INSERT INTO TPEA (") + db::quoteIdentifier(columna) +
             QStringLiteral(", NroQSOs, NroConfirmados, Estacion, FechaHora) VALUES (?, ?, ?, ?, ?)"));
+    // Keys and calls longer than the scratch columns (values from other
+    // programs' files) are cut to them: one row never stops the summary.
+    const int anchoClave = columna.compare(QLatin1String("Matricula"), Qt::CaseInsensitive) == 0 ? 4 : 35;
     const Claves& claves = estados.Lista();
     for (int i = 1; i <= claves.Cuenta(); ++i) {
         const EstadoDeClave& e = estados.Estado(i);
         insertar.reset();
-        insertar.bind(1, etiqueta(claves.Clave(i)));
+        insertar.bind(1, etiqueta(claves.Clave(i)).left(anchoClave));
         insertar.bind(2, e.contactos);
         insertar.bind(3, e.confirmaciones);
-        insertar.bind(4, db::nonNullText(e.estacion));
+        insertar.bind(4, db::nonNullText(e.estacion.left(15)));
         insertar.bind(5, e.fechaHora.isEmpty() ? QString::fromLatin1(db::kEmptyDate) : e.fechaHora);
         insertar.run();
     }

@@ -74,20 +74,22 @@ bool SeleccionEtiquetas(const OpcionesResumen& o) {
             if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
         }
 
+        // Each text is cut to its queue column: a value longer than the log
+        // allows, from another program's file, never stops the labels.
         ContactoCola c;
-        c.Indicativo = q.Texto(cEstacion);
+        c.Indicativo = q.Texto(cEstacion).left(50);
         c.Fecha = q.Fecha(cFechaHora);
         c.Hora = q.Hora(cFechaHora);
         c.HoraFin = HoraFinDeEtiqueta(q.Texto(cHoraFin));
-        c.RST = q.Texto(cSuRST);
+        c.RST = q.Texto(cSuRST).left(8);
         c.Frecuencia = Frecuencia(q.Numero(cFrecuencia));
         c.FrecDown = Frecuencia(q.Numero(cFrecDown));
-        c.Modo = q.Texto(cModo);
-        c.SuLocator = locator;
+        c.Modo = q.Texto(cModo).left(4);
+        c.SuLocator = locator.left(6);
         // The label carries the own locator as stored, not the usual one.
-        c.MiLocator = q.Texto(cMiLocator);
-        c.Propa = q.Texto(cTipoPropa);
-        c.Observaciones = q.Texto(cObservacio);
+        c.MiLocator = q.Texto(cMiLocator).left(6);
+        c.Propa = q.Texto(cTipoPropa).left(3);
+        c.Observaciones = q.Texto(cObservacio).left(70);
         etiquetas.push_back(std::move(c));
         registros << static_cast<qint64>(q.Numero(cNroRegistro));
     }

@@ -109,7 +109,8 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
             insertar.reset();
             insertar.bind(1, c.contactos);
             insertar.bind(2, c.primero.fechaHora.isEmpty() ? QVariant() : QVariant(c.primero.fechaHora));
-            insertar.bind(3, db::nonNullText(c.primero.estacion));
+            // Cut to the scratch column: a longer call from another program's file never stops the summary.
+            insertar.bind(3, db::nonNullText(c.primero.estacion.left(15)));
             insertar.bind(4, db::nonNullText(c.primero.locator));
             insertar.bind(5, c.primero.kms);
             insertar.bind(6, claves.Clave(i + 1));

@@ -67,10 +67,12 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
             insertar.reset();
             insertar.bind(1, nro);
             insertar.bind(2, q.Texto(cFechaHora));
-            insertar.bind(3, db::nonNullText(estacion));
-            insertar.bind(4, db::nonNullText(q.Texto(cSuRst)));
-            insertar.bind(5, db::nonNullText(q.Texto(cMiRst)));
-            insertar.bind(6, db::nonNullText(locator));
+            // A call longer than the scratch column (from another program's file) is cut, as the
+            // remark is: one row never stops the summary.
+            insertar.bind(3, db::nonNullText(estacion.left(15)));
+            insertar.bind(4, db::nonNullText(q.Texto(cSuRst).left(8)));
+            insertar.bind(5, db::nonNullText(q.Texto(cMiRst).left(8)));
+            insertar.bind(6, db::nonNullText(locator.left(6)));
             insertar.bind(7, KilometrosEntre(locator, miLocator));
             insertar.bind(8, db::nonNullText(q.Texto(cQSLE)));
             insertar.bind(9, db::nonNullText(q.Texto(cQSLR)));

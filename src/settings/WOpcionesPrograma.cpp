@@ -87,13 +87,13 @@ void WOpcionesPrograma::Crear() {
 
     FHora = Add<QGroupBox>(QStringLiteral("FHora"), 4020, 120, 4140, 2880);
     CBUTC = Add<vb::CheckBox>(QStringLiteral("CBUTC"), 180, 300, 3840, 255, FHora);
-    LHora = Add<QLabel>(QStringLiteral("LHora"), 180, 660, 1800, 255, FHora);
-    CBMasMEnos = Add<vb::ComboBox>(QStringLiteral("CBMasMEnos"), 2040, 630, 615, 315, FHora);
+    LHora = Add<QLabel>(QStringLiteral("LHora"), 180, 660, 2040, 255, FHora);
+    CBMasMEnos = Add<vb::ComboBox>(QStringLiteral("CBMasMEnos"), 2280, 630, 615, 315, FHora);
     CBMasMEnos->SetStyle(vb::ComboBox::DropdownList);
-    TBHora = Add<QLineEdit>(QStringLiteral("TBHora"), 2715, 630, 435, 315, FHora);
+    TBHora = Add<QLineEdit>(QStringLiteral("TBHora"), 2955, 630, 435, 315, FHora);
     TBHora->setMaxLength(2);
     TBHora->setAlignment(Qt::AlignRight);
-    Label1 = Add<QLabel>(QStringLiteral("Label1"), 3210, 660, 450, 255, FHora);
+    Label1 = Add<QLabel>(QStringLiteral("Label1"), 3450, 660, 450, 255, FHora);
     Label1->setText(QStringLiteral("H."));
     RBVerano = Add<QRadioButton>(QStringLiteral("RBVerano"), 180, 1020, 3840, 255, FHora);
     RBInvierno = Add<QRadioButton>(QStringLiteral("RBInvierno"), 180, 1290, 3840, 255, FHora);

@@ -284,6 +284,9 @@ private slots:
             << QVariantMap{{"FechaHora", QDateTime(QDate(2024, 5, 1), QTime(10, 0, 37), Qt::UTC)},
                            {"HoraFin", QDateTime(QDate(2024, 5, 1), QTime(10, 20, 45), Qt::UTC)}};
         QTest::newRow("lower-case texts") << QVariantMap{{"Estacion", "ea3xyz"}, {"IndUsado", "ea3qqq"}};
+        // Deliberate mend: a code wider than the counters' column, from another
+        // program's file, no longer stops the modification.
+        QTest::newRow("entity code of five digits") << QVariantMap{{"CodDXCC", 10000}};
     }
     void modificarSinTocarNadaDejaLaFila() {
         QFETCH(QVariantMap, columnas);

@@ -95,6 +95,10 @@ private slots:
         QTest::newRow("code 0 takes the call")
             << QVariantList{"EA8AAA", 7.05, false, "", "", "", "", 0} << "40 m./29/T=1:0";
         QTest::newRow("no entity") << QVariantList{"XXXXXX", 7.05, false, "", "", "", "", 0} << "";
+        // Deliberate mend: a stored code wider than the counter's column is
+        // no entity code; the call's entity counts.
+        QTest::newRow("code of five digits takes the call")
+            << QVariantList{"EA3QQQ", 7.05, false, "", "", "", "", 10000} << "40 m./281/T=1:0";
     }
     void countingRules() {
         QFETCH(QVariantList, contacto);
@@ -139,6 +143,22 @@ private slots:
             0);
         QCOMPARE(BDLog.scalar("SELECT count(*) FROM Log WHERE HoraFin = '1899-12-30 00:00:00' AND Rig = ''").toInt(),
                  3000);
+    }
+
+    // Deliberate mend: a row longer than its columns, from another program's
+    // file, is counted and filled like any other; it never stops the recount.
+    void rebuildWithAnOverlongCall() {
+        Anyadir({"EA3QQQ", 14.2, false, "", "", "JN11", "", QVariant()});
+        SinComprobarAnchos([] {
+            BDLog.execute(
+                "INSERT INTO Log (FechaHora, Estacion, Frecuencia, SWL, Locator, Completado) "
+                "VALUES ('2003-05-10 10:00:00', 'EA3QQQ/P/QRP/XYZ', 7.05, 0, 'JN12', 'SI')");
+        });
+        BDLog.execute("UPDATE Log SET Estacion = NULL WHERE Estacion = 'EA3QQQ'");
+        RecalcularContadores();
+        QCOMPARE(Contadores(), QString("20 m./JN11/T=1:0 40 m./JN12/T=1:0"));
+        QCOMPARE(BDLog.scalar("SELECT count(*) FROM Log WHERE Rig IS NULL OR Estacion IS NULL").toInt(), 0);
+        QCOMPARE(BDLog.scalar("SELECT count(*) FROM Log WHERE Estacion = 'EA3QQQ/P/QRP/XYZ'").toInt(), 1);
     }
 
     void rebuildOfAnEmptyLog() {

@@ -136,6 +136,7 @@ private slots:
     void etiquetasMarcado_data();
     void etiquetasMarcado();
     void etiquetasCampos();
+    void etiquetasValoresLargos();
     void etiquetasNingunaPasa();
     void etiquetasColaFalla();
     void etiquetasVentana();
@@ -275,6 +276,29 @@ void TestConcursos::etiquetasMarcado() {
     QCOMPARE(avisos_, marcar ? 1 : 2);
     QCOMPARE(mensajes_.size(), marcar ? 1 : 0);
     if (marcar) QCOMPARE(mensajes_.first().text, ObtenerTexto(QStringLiteral("NoRegistros")));
+}
+
+// Deliberate mend: a stored value longer than the queue's column, from
+// another program's file, goes on the label cut to the column; it never
+// stops the labels of the others, and the contact is marked as sent.
+void TestConcursos::etiquetasValoresLargos() {
+    Contacto c;
+    c.estacion = QStringLiteral("EA1AAA");
+    Anyadir(c);
+    c.estacion = QStringLiteral("EA2BBB");
+    c.observacio = QString(80, QLatin1Char('x'));
+    c.suRst = QStringLiteral("599 001 AB");
+    SinComprobarAnchos([&] { Anyadir(c); });
+    OpcionesResumen o = OpcionesDePrueba(QStringLiteral("Etiquetas"));
+    o.MarcarQSL = QLatin1Char('B');
+    QVERIFY(SeleccionEtiquetas(o));
+    QVERIFY(mensajes_.isEmpty());
+    QCOMPARE(Llamadas(), (QStringList{"EA1AAA", "EA2BBB"}));
+    QCOMPARE(BDLog.scalar(QStringLiteral("SELECT Observaciones FROM ColaQSLs WHERE Indicativo = 'EA2BBB'")).toString(),
+             QString(70, QLatin1Char('x')));
+    QCOMPARE(BDLog.scalar(QStringLiteral("SELECT RST FROM ColaQSLs WHERE Indicativo = 'EA2BBB'")).toString(),
+             QStringLiteral("599 001 "));
+    QCOMPARE(QSLE(QStringLiteral("EA2BBB")), QStringLiteral("B"));
 }
 
 void TestConcursos::etiquetasCampos() {

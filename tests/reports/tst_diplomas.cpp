@@ -137,6 +137,7 @@ private slots:
     void referenciaConTresContactos();
     void referenciasTalCual();
     void confirmadasYPendientes();
+    void referenciaLarga();
     void noContados();
     void prefijoEspanyolAlPrincipio_data();
     void prefijoEspanyolAlPrincipio();
@@ -343,6 +344,25 @@ void TestDiplomas::referenciasTalCual() {
     QCOMPARE(QStringList(refs.mid(1, 2)).join(' ').toUpper(), QStringLiteral("EU 001 EU-001"));
     QVERIFY(refs.contains(QStringLiteral("eu-001")));
     QCOMPARE(refs.at(4), QStringLiteral("O'X"));
+}
+
+// Deliberate mend: a reference or call longer than the summary's columns,
+// from another program's file, is listed cut; it never stops the summary.
+void TestDiplomas::referenciaLarga() {
+    Contacto c;
+    c.slot = 5;
+    c.referencia = QStringLiteral("EU-001");
+    Anyadir(c);
+    c.referencia = QString(40, QLatin1Char('R'));
+    c.estacion = QStringLiteral("EA3AAA/P/QRP/XYZ");
+    SinComprobarAnchos([&] { Anyadir(c); });
+    NombrarDiploma(5, QStringLiteral("WAE"), QString());
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenDiploma(Opciones(5, QStringLiteral("WAE")), kDestinoPantalla, l));
+    const QStringList cuerpo = Cuerpo(LeerLineas(Pantalla()));
+    QCOMPARE(cuerpo.size(), 2);
+    QCOMPARE(cuerpo.at(1), Linea(QString(35, QLatin1Char('R')), 1, 0, QStringLiteral("EA3AAA/P/QRP/XY"),
+                                 QStringLiteral("10/05/2003 12:00")));
 }
 
 void TestDiplomas::confirmadasYPendientes() {

@@ -77,6 +77,8 @@ private slots:
     void claveDelContacto_data();
     void claveDelContacto();
     void zonasOrdenadas();
+    void indicativoLargo_data();
+    void indicativoLargo();
     void primerContacto_data();
     void primerContacto();
     void noContados();
@@ -200,6 +202,23 @@ void TestEstados::zonasOrdenadas() {
              QStringLiteral("14                                    2    1    EA4BBB          09/05/2003 08:30"));
     QCOMPARE(lineas.at(11), Guiones());
     QCOMPARE(lineas.at(12), QStringLiteral("Total:    2                           3    2"));
+}
+
+// Deliberate mend: a call longer than its column, as another program's file
+// may hold, is listed cut to the column; it never stops the summary.
+void TestEstados::indicativoLargo_data() {
+    QTest::addColumn<QString>("resumen");
+    for (const char* r : {"Prefijos", "DXCC", "ZonasCQ", "Continentes"}) QTest::newRow(r) << r;
+}
+
+void TestEstados::indicativoLargo() {
+    QFETCH(QString, resumen);
+    Contacto c;
+    c.estacion = QStringLiteral("EA4AAAAAAAAAAA/P");
+    SinComprobarAnchos([&] { Anyadir(c); });
+    QVERIFY(Ejecutar(Opciones(resumen)));
+    const QStringList lineas = Lineas();
+    QVERIFY2(lineas.filter(QStringLiteral("EA4AAAAAAAAAAA/ ")).size() == 1, qPrintable(lineas.join('\n')));
 }
 
 void TestEstados::primerContacto_data() {

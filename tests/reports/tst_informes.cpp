@@ -65,6 +65,8 @@ private slots:
     void cuadriculasTablaDeTrabajo();
 
     void primerosUnaVezPorEstacion();
+    void indicativoLargo_data();
+    void indicativoLargo();
     void primerosCampoQSL_data();
     void primerosCampoQSL();
 
@@ -285,6 +287,29 @@ void TestInformes::primerosUnaVezPorEstacion() {
     QVERIFY(lineas.at(6).startsWith(QStringLiteral("   3 ")));
     QVERIFY(lineas.at(7).startsWith(QStringLiteral("   1 ")));
     QVERIFY(lineas.at(8).startsWith(QStringLiteral("   2 ")));
+}
+
+// Deliberate mend: a call longer than its column, from another program's
+// file, is listed cut to the column; it never stops the summary.
+void TestInformes::indicativoLargo_data() {
+    QTest::addColumn<QString>("resumen");
+    QTest::newRow("primeros") << "Iniciales";
+    QTest::newRow("cuadriculas") << "Cuadriculas";
+}
+
+void TestInformes::indicativoLargo() {
+    QFETCH(QString, resumen);
+    Contacto c;
+    c.estacion = QStringLiteral("EA3AAA/P/QRP/XYZ");
+    c.suRst = QStringLiteral("599 001 AB");
+    SinComprobarAnchos([&] { Anyadir(c); });
+    ListaDeCuadriculas l;
+    const bool hecho = resumen == QLatin1String("Iniciales")
+                           ? ResumenIniciales(Opciones(resumen), kDestinoPantalla, l)
+                           : ResumenCuadriculas(Opciones(resumen), kDestinoPantalla, l);
+    QVERIFY(hecho);
+    const QStringList lineas = LeerLineas(Pantalla());
+    QVERIFY2(lineas.filter(QStringLiteral("EA3AAA/P/QRP/XY ")).size() == 1, qPrintable(lineas.join('\n')));
 }
 
 void TestInformes::primerosCampoQSL_data() {

@@ -66,3 +66,9 @@ QHash<QString, QByteArray> ContenidoCarpeta(const QString& carpeta) {
     }
     return contenido;
 }
+
+void SinComprobarAnchos(const std::function<void()>& f) {
+    BDLog.execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+    f();
+    BDLog.execute(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+}

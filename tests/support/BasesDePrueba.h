@@ -9,6 +9,10 @@ class ProgramFolder;
 void AbrirBasesDePrueba(const ProgramFolder& carpeta);
 void CerrarBasesDePrueba();
 
+// Runs `f` with the log's column widths unchecked, to store rows as another
+// program's file leaves them (a call over 15 characters, a remark over 70).
+void SinComprobarAnchos(const std::function<void()>& f);
+
 // The error number a call fails with, 0 when it does not fail.
 int NumeroDeError(const std::function<void()>& f);
 
