@@ -259,6 +259,9 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    // Off screen the window belongs to nobody: its owner is active again on
+    // its own, not through a window that is gone.
+    if (!event->spontaneous()) SetOwnerWindow(this, nullptr);
     if (loop_ && !event->spontaneous()) loop_->quit();
 }
 

@@ -299,7 +299,9 @@ private slots:
         QStringList listaAntes;
         vb::SetModalHook([&](vb::Form& f) {
             f.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&f));
+            // A dialog counts as active while the window it belongs to has
+            // the focus: wait for the dialog itself.
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&f));
             despues = Recorrido(f.Control<QWidget>(QString::fromLatin1(kControlesOrden[2])));
             f.Unload();
         });
