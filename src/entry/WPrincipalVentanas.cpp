@@ -12,6 +12,7 @@
 #include "addresses/WAccesoDirecc.h"
 #include "addresses/WDatosDirecc.h"
 #include "core/Textos.h"
+#include "exchange/ImportarEALog.h"
 #include "logbook/ServiciosLog.h"
 #include "maps/AbrirMapa.h"
 #include "maps/WMapaLocators.h"
@@ -134,6 +135,7 @@ void WPrincipal::ConectarVentanas() {
     ConectarMenu("HojearLogFinal", [] { HojearLogFinal(); });
     ConectarMenu("Imprimir", [this] { Imprimir_Click(); });
     ConectarMenu("Salir", [this] { Salir_Click(); });
+    ConectarMenu("ImportarEALog", [] { ImportarEALog_Click(); });
 
     ConectarMenu("BorrarDatos", [this] { BorrarDatos_Click(); });
     ConectarMenu("DeshacerCambios", [this] { DeshacerCambios_Click(); });

@@ -1,7 +1,14 @@
 #include "platform/Process.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace vb {
 
@@ -39,6 +46,77 @@ int RunProgram(const QString& program, const QStringList& arguments, int timeout
 bool OpenDocument(const QUrl& url) {
     if (responder()) return responder()({ProcessRecord::Open, {}, {}, {}, 0, url}) != 0;
     return QDesktopServices::openUrl(url);
+}
+
+namespace {
+
+// The process group of a running process, from /proc/PID/stat (its fifth
+// field; the name in the second may hold blanks and parentheses).
+qint64 GroupOf(const QString& pid) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray stat = f.readAll();
+    const qsizetype end = stat.lastIndexOf(')');
+    if (end < 0) return -1;
+    const QList<QByteArray> fields = stat.mid(end + 2).split(' ');
+    return fields.size() > 2 ? fields[2].toLongLong() : -1;
+}
+
+}  // namespace
+
+KeptProcess::KeptProcess() = default;
+
+KeptProcess::~KeptProcess() { End(); }
+
+bool KeptProcess::Start(const QString& program, const QStringList& arguments, const QString& workingFolder) {
+    End();
+    process_ = std::make_unique<QProcess>();
+    process_->setProgram(program);
+    process_->setArguments(arguments);
+    process_->setWorkingDirectory(workingFolder);
+    process_->setStandardInputFile(QProcess::nullDevice());
+    process_->setStandardOutputFile(QProcess::nullDevice());
+    process_->setStandardErrorFile(QProcess::nullDevice());
+    process_->setChildProcessModifier([] { ::setsid(); });
+    process_->start();
+    if (!process_->waitForStarted()) {
+        process_.reset();
+        return false;
+    }
+    group_ = process_->processId();
+    return true;
+}
+
+bool KeptProcess::Running() const { return process_ && process_->state() != QProcess::NotRunning; }
+
+bool KeptProcess::HoldsFile(const QString& path) const {
+    if (group_ <= 0) return false;
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty()) return false;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : pids) {
+        bool number = false;
+        pid.toLongLong(&number);
+        if (!number || GroupOf(pid) != group_) continue;
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+        for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+            if (fd.symLinkTarget() == target) return true;
+    }
+    return false;
+}
+
+bool KeptProcess::WaitForFinished(int ms) { return !Running() || process_->waitForFinished(ms); }
+
+void KeptProcess::End() {
+    if (group_ > 0) {
+        // The group outlives its leader when the leader started others.
+        ::kill(-pid_t(group_), SIGTERM);
+        if (Running() && !process_->waitForFinished(1000)) ::kill(-pid_t(group_), SIGKILL);
+        ::kill(-pid_t(group_), SIGKILL);
+        if (Running()) process_->waitForFinished(1000);
+    }
+    group_ = 0;
+    process_.reset();
 }
 
 void SetProcessResponder(ProcessResponder r) { responder() = std::move(r); }

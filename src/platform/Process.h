@@ -5,6 +5,9 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
+
+class QProcess;
 
 // Other programs: started with an argument list, never through a shell, and
 // documents and web pages opened with the desktop's own programs.
@@ -24,6 +27,33 @@ int RunProgram(const QString& program, const QStringList& arguments, int timeout
 // Opens a web page, or a file (a local URL) with the desktop's program for
 // it (a text file with the text editor); false when nothing could open it.
 bool OpenDocument(const QUrl& url);
+
+// A program started and kept: the caller asks whether it still runs or holds
+// a file open, waits for it and ends it. The program gets a process group of
+// its own, so that ending it also ends what it started; a kept program is
+// ended when its object goes.
+class KeptProcess {
+public:
+    KeptProcess();
+    ~KeptProcess();
+    KeptProcess(const KeptProcess&) = delete;
+    KeptProcess& operator=(const KeptProcess&) = delete;
+
+    // False when the program could not be started (missing, not executable).
+    bool Start(const QString& program, const QStringList& arguments, const QString& workingFolder = QString());
+    bool Running() const;
+    // True while the program, or a program it started, has the file open.
+    bool HoldsFile(const QString& path) const;
+    // Waits up to `ms` milliseconds for the program to end by itself.
+    bool WaitForFinished(int ms);
+    // Ends the program and its group (asked first, then forced); a program
+    // that has ended already is left alone.
+    void End();
+
+private:
+    std::unique_ptr<QProcess> process_;
+    qint64 group_ = 0;
+};
 
 // What was asked, for tests.
 struct ProcessRecord {

@@ -42,6 +42,10 @@ QColor RGB(int red, int green, int blue) { return QColor(red, green, blue); }
 
 QColor PackedColor(unsigned int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
+unsigned int PackColor(const QColor& c) {
+    return unsigned(c.red()) | unsigned(c.green()) << 8 | unsigned(c.blue()) << 16;
+}
+
 void SetBackColor(QWidget* control, const QColor& color) {
     QPalette p = control->palette();
     p.setColor(QPalette::Window, color);

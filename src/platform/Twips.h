@@ -39,6 +39,8 @@ void SetHeight(QWidget* control, double twips);
 // value &H00BBGGRR&.
 QColor RGB(int red, int green, int blue);
 QColor PackedColor(unsigned int bgr);
+// The packed value &H00BBGGRR& of a colour, as the settings store it.
+unsigned int PackColor(const QColor& color);
 void SetBackColor(QWidget* control, const QColor& color);
 void SetForeColor(QWidget* control, const QColor& color);
 

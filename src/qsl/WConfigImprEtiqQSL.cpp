@@ -43,8 +43,6 @@ void AbrirHojaUsuario() {
     hoja.ShowModal();
 }
 
-quint32 Empaquetar(const QColor& c) { return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16; }
-
 }  // namespace
 
 WConfigImprEtiqQSL::WConfigImprEtiqQSL() : vb::Form(QStringLiteral("WConfigImprEtiqQSL")) {
@@ -342,7 +340,7 @@ void WConfigImprEtiqQSL::CambiarFuente(Grupo grupo) {
     nueva.FontItalic = elegida->font.italic();
     nueva.FontUnderline = elegida->font.underline();
     nueva.FontStrikethru = elegida->font.strikeOut();
-    nueva.FontColor = qint32(Empaquetar(elegida->color));
+    nueva.FontColor = qint32(vb::PackColor(elegida->color));
     if (nueva.FontName != f.FontName || elegida->font.pointSizeF() != f.FontSize || nueva.FontBold != f.FontBold ||
         nueva.FontItalic != f.FontItalic || nueva.FontUnderline != f.FontUnderline ||
         nueva.FontStrikethru != f.FontStrikethru || nueva.FontColor != f.FontColor)

@@ -104,18 +104,32 @@ struct Contacto {
     QVariant codDXCC;
 };
 
-Contacto LeerContacto(const db::Recordset& rs) {
-    Contacto c;
-    const QVariant swl = rs.field(QStringLiteral("SWL"));
-    c.cuenta = !swl.isNull() && !swl.toBool() && EsQSOCompleto(rs.field(QStringLiteral("Completado")).toString());
-    c.frecuencia = rs.field(QStringLiteral("Frecuencia")).toDouble();
-    c.locator = rs.field(QStringLiteral("Locator")).toString();
-    c.tipoPropa = rs.field(QStringLiteral("TipoPropa")).toString();
-    c.qslr = rs.field(QStringLiteral("QSLR")).toString();
-    c.estacion = rs.field(QStringLiteral("Estacion")).toString();
-    c.codDXCC = rs.field(QStringLiteral("CodDXCC"));
+ColumnasContador LeerColumnas(const db::Recordset& rs) {
+    ColumnasContador c;
+    c.SWL = rs.field(QStringLiteral("SWL"));
+    c.Completado = rs.field(QStringLiteral("Completado")).toString();
+    c.Frecuencia = rs.field(QStringLiteral("Frecuencia")).toDouble();
+    c.Locator = rs.field(QStringLiteral("Locator")).toString();
+    c.TipoPropa = rs.field(QStringLiteral("TipoPropa")).toString();
+    c.QSLR = rs.field(QStringLiteral("QSLR")).toString();
+    c.Estacion = rs.field(QStringLiteral("Estacion")).toString();
+    c.CodDXCC = rs.field(QStringLiteral("CodDXCC"));
     return c;
 }
+
+Contacto LeerContacto(const ColumnasContador& col) {
+    Contacto c;
+    c.cuenta = !col.SWL.isNull() && !col.SWL.toBool() && EsQSOCompleto(col.Completado);
+    c.frecuencia = col.Frecuencia;
+    c.locator = col.Locator;
+    c.tipoPropa = col.TipoPropa;
+    c.qslr = col.QSLR;
+    c.estacion = col.Estacion;
+    c.codDXCC = col.CodDXCC;
+    return c;
+}
+
+Contacto LeerContacto(const db::Recordset& rs) { return LeerContacto(LeerColumnas(rs)); }
 
 }  // namespace
 
@@ -159,8 +173,10 @@ void RestarDeEntidadesDxcc(double Frecuencia, const QString& QSLR, const QString
     Restar(kEntidades, banda, QString::number(codigo), ClasePropagacion(TipoPropa), Confirmado(QSLR));
 }
 
-void ActualizarContadoresAlAnyadir(const db::Recordset& rs) {
-    const Contacto c = LeerContacto(rs);
+void ActualizarContadoresAlAnyadir(const db::Recordset& rs) { ActualizarContadoresAlAnyadir(LeerColumnas(rs)); }
+
+void ActualizarContadoresAlAnyadir(const ColumnasContador& columnas) {
+    const Contacto c = LeerContacto(columnas);
     if (!c.cuenta) return;
     // The square needs a locator of 4 or 6 characters, the entity does not.
     if (EsLocatorValido(c.locator)) SumarEnLocators(c.frecuencia, c.locator, c.tipoPropa, c.qslr);

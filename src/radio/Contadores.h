@@ -12,10 +12,25 @@ bool EsQSOCompleto(const QString& Completado);
 // The propagation class of the counters: "E" EME, "S" satellite, "T" the rest.
 QString ClasePropagacion(const QString& TipoPropa);
 
+// The columns of a contact that the counters read, as a row holds them.
+struct ColumnasContador {
+    QVariant SWL;  // a listener report, or none when Null: neither counts
+    QString Completado;
+    double Frecuencia = 0;
+    QString Locator;
+    QString TipoPropa;
+    QString QSLR;
+    QString Estacion;
+    QVariant CodDXCC;
+};
+
 // Counts the contact the recordset stands on (its pending values when it is
 // being added or edited), or takes it out of the counters.
 void ActualizarContadoresAlAnyadir(const db::Recordset& rs);
 void ActualizarContadoresAlBorrar(const db::Recordset& rs);
+// The same for a contact given by its values, for rows stored without a
+// recordset.
+void ActualizarContadoresAlAnyadir(const ColumnasContador& c);
 
 void SumarEnLocators(double Frecuencia, const QString& Locator, const QString& TipoPropa, const QString& QSLR);
 void RestarDeLocators(double Frecuencia, const QString& Locator, const QString& TipoPropa, const QString& QSLR);

@@ -27,31 +27,32 @@ bool ExisteRegistro(qint32 NroRegistro) {
     return hay;
 }
 
+QVariant ValorDeRelleno(db::FieldType tipo, const QString& nombre) {
+    switch (tipo) {
+        case db::FieldType::Byte:
+        case db::FieldType::Integer:
+        case db::FieldType::Long:
+        case db::FieldType::Single:
+        case db::FieldType::Double:
+            return 0;
+        case db::FieldType::Counter:
+            return {};  // the engine numbers the row
+        case db::FieldType::DateTime:
+            return db::parseStoredDate(QString::fromLatin1(db::kEmptyDate));
+        case db::FieldType::YesNo:
+            return false;
+        case db::FieldType::Text:
+        case db::FieldType::Memo:
+            break;
+    }
+    return nombre.toUpper() == QLatin1String("ESTACION") ? QStringLiteral(" ") : QString(QLatin1String(""));
+}
+
 void RellenarCamposNulos(db::Recordset& rs) {
     for (int i = 0; i < rs.fieldCount(); ++i) {
         if (!rs.field(i).isNull()) continue;
-        switch (rs.fieldType(i)) {
-            case db::FieldType::Byte:
-            case db::FieldType::Integer:
-            case db::FieldType::Long:
-            case db::FieldType::Single:
-            case db::FieldType::Double:
-                rs.setField(i, 0);
-                break;
-            case db::FieldType::Counter:
-                break;  // the engine numbers the row
-            case db::FieldType::DateTime:
-                rs.setField(i, db::parseStoredDate(QString::fromLatin1(db::kEmptyDate)));
-                break;
-            case db::FieldType::YesNo:
-                rs.setField(i, false);
-                break;
-            case db::FieldType::Text:
-            case db::FieldType::Memo:
-                rs.setField(i,
-                            rs.fieldName(i).toUpper() == QLatin1String("ESTACION") ? QStringLiteral(" ") : QString());
-                break;
-        }
+        const QVariant relleno = ValorDeRelleno(rs.fieldType(i), rs.fieldName(i));
+        if (relleno.isValid()) rs.setField(i, relleno);
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QVariant>
 #include <QtGlobal>
+
+#include "db/Schema.h"
 
 namespace db {
 class Recordset;
@@ -12,6 +15,9 @@ qint32 ObtenerUltimoRegistro();
 bool ExisteRegistro(qint32 NroRegistro);
 // Gives every empty field of the pending row the filler of its type.
 void RellenarCamposNulos(db::Recordset& rs);
+// The filler of an empty field of this type and name; none for the record
+// number, which the engine gives.
+QVariant ValorDeRelleno(db::FieldType tipo, const QString& nombre);
 // Shows the next record number in the main window's label LVRegNo.
 void MostrarSiguienteRegistro();
 // The common end of an import: the "ImportOK" notice, then the record number

@@ -4,11 +4,17 @@
 #include <QAction>
 
 #include "Capturas.h"
+#include "core/Configuracion.h"
+#include "core/Globales.h"
 #include "entry/WPrincipal.h"
 #include "platform/Form.h"
 #include "settings/WSelecArrastre.h"
 
 ESCENA(opciones) {
+    // A local clock one hour ahead of UTC in summer time, so that the
+    // difference controls are in use.
+    BDConfig.execute(QStringLiteral("UPDATE Configuracion SET HoraUTC = 0, DiferenciaUTC = 1, HorarioVerano = 1"));
+    CargarConfiguracion();
     WPrincipal& w = vb::Instance<WPrincipal>();
     w.Show();
     e.Esperar(300);

@@ -239,6 +239,7 @@ private slots:
                               "HojearLogFinal",
                               "Imprimir",
                               "Salir",
+                              "ImportarEALog",
                               "BorrarDatos",
                               "DeshacerCambios",
                               "EditarAnterior",
@@ -267,7 +268,15 @@ private slots:
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // Windows not in the program yet.
         for (const char* n :
-             {"CopiaSeguridad", "ImportTCC", "ImportADIF", "ExportarADIF", "SelecImpresora", "MImpresiones(7)", "AcercaDe"})
+             {"CopiaSeguridad",
+              "ImportTCC",
+              "ImportCLog",
+              "ImportarHamIII",
+              "ImportADIF",
+              "ExportarADIF",
+              "SelecImpresora",
+              "MImpresiones(7)",
+              "AcercaDe"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // A summary item lights up with its summary's procedure (award items
         // of named slots only: Qt disables a hidden item).

@@ -290,31 +290,38 @@ private slots:
         QCOMPARE(despues.mid(24), antes.mid(24));
     }
 
+    // The contact window takes the stored order at each load, its other
+    // controls after the 24 in the order it lays them out.
     void ordenTabDatosLog() {
         WPrincipal& principal = e_.Mostrar();
         Rellenar(principal);
         principal.BAceptar_Click();
-        GuardarEnTabla(kPermutacion);
-        QStringList despues;
-        QStringList listaAntes;
+        QStringList recorrido;
         vb::SetModalHook([&](vb::Form& f) {
-            f.activateWindow();
+            // Offscreen, a window shown a second time is not made active again.
+            QApplication::setActiveWindow(&f);
             // A dialog counts as active while the window it belongs to has
             // the focus: wait for the dialog itself.
             QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&f));
-            despues = Recorrido(f.Control<QWidget>(QString::fromLatin1(kControlesOrden[2])));
+            const QStringList campos = CamposEnOrden(recorrido.isEmpty() ? kListaEnOrden : kPermutacion);
+            recorrido = Recorrido(f.Control<QWidget>(campos[0]));
             f.Unload();
         });
         WDatosLog& d = vb::Instance<WDatosLog>();
-        d.Accion = QStringLiteral("Modificar");
-        d.NroRegistro = static_cast<qint32>(BDLog.scalar("SELECT max(NroRegistro) FROM Log").toLongLong());
-        d.ShowModal();
+        auto abrir = [&d] {
+            d.Accion = QStringLiteral("Modificar");
+            d.NroRegistro = static_cast<qint32>(BDLog.scalar("SELECT max(NroRegistro) FROM Log").toLongLong());
+            d.ShowModal();
+        };
+        abrir();
+        const QStringList antes = recorrido;
+        QCOMPARE(antes.mid(0, 24), CamposEnOrden(kListaEnOrden));
+        QVERIFY(antes.size() > 30);
+        GuardarEnTabla(kPermutacion);
+        abrir();
         vb::SetModalHook({});
-        QCOMPARE(despues.mid(0, 24), CamposEnOrden(kPermutacion));
-        // After the fields, the window's other controls as it lays them out.
-        QVERIFY(despues.size() > 24);
-        QVERIFY(!despues.mid(24).contains("TBRig"));
-        QCOMPARE(despues.last(), QStringLiteral("BCancelar"));
+        QCOMPARE(recorrido.mid(0, 24), CamposEnOrden(kPermutacion));
+        QCOMPARE(recorrido.mid(24), antes.mid(24));
     }
 
     // A save killed part way leaves the old order or the new one, whole.

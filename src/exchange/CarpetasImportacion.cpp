@@ -1,0 +1,61 @@
+#include "exchange/CarpetasImportacion.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "core/Globales.h"
+
+QStringList RaicesDeUnidad() {
+    QStringList raices;
+    const QString prefijo = qEnvironmentVariable("WINEPREFIX");
+    if (!prefijo.isEmpty()) raices << QDir(prefijo).filePath(QStringLiteral("drive_c"));
+    raices << QDir::home().filePath(QStringLiteral(".wine/drive_c")) << QDir::homePath();
+    raices.removeDuplicates();
+    return raices;
+}
+
+QString BuscarSinMayusculas(const QString& base, const QString& relativa) {
+    QString ruta = base;
+    const QStringList partes = relativa.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
+    for (const QString& parte : partes) {
+        const QDir carpeta(ruta);
+        if (!carpeta.exists()) return {};
+        if (QFileInfo::exists(carpeta.filePath(parte))) {
+            ruta = carpeta.filePath(parte);
+            continue;
+        }
+        QString hallada;
+        for (const QString& nombre : carpeta.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (nombre.compare(parte, Qt::CaseInsensitive) == 0) {
+                hallada = nombre;
+                break;
+            }
+        if (hallada.isEmpty()) return {};
+        ruta = carpeta.filePath(hallada);
+    }
+    return ruta;
+}
+
+bool HayCoincidencia(const QString& carpeta, const QString& patron, bool carpetasTambien) {
+    QDir d(carpeta);
+    if (carpeta.isEmpty() || !d.exists()) return false;
+    QDir::Filters filtros = QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot;
+    if (carpetasTambien) filtros |= QDir::Dirs;
+    // Without QDir::CaseSensitive the name filters ignore letter case.
+    return !d.entryList({patron}, filtros).isEmpty();
+}
+
+QString CarpetaInicialImportacion(const QString& habitual) {
+    QString relativa = habitual;
+    relativa.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const qsizetype barra = relativa.lastIndexOf(QLatin1Char('/'));
+    const QString carpeta = relativa.left(barra);
+    const QString patron = relativa.mid(barra + 1);
+    for (const QString& encima : {QString(), QStringLiteral("RADIO")})
+        for (const QString& raiz : RaicesDeUnidad()) {
+            const QString ruta = BuscarSinMayusculas(raiz, encima + QLatin1Char('/') + carpeta);
+            if (!ruta.isEmpty() && HayCoincidencia(ruta, patron)) return ruta;
+        }
+    return CarpetaPrograma();
+}

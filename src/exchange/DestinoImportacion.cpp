@@ -1,0 +1,120 @@
+#include "exchange/DestinoImportacion.h"
+
+#include <QStringList>
+
+#include "core/Estado.h"
+#include "core/Globales.h"
+#include "db/Database.h"
+#include "db/Error.h"
+#include "db/Statement.h"
+#include "platform/VB.h"
+#include "radio/Contadores.h"
+#include "radio/Registros.h"
+
+QString CortarTexto(const QString& texto, int ancho) {
+    if (texto.size() <= ancho) return texto;
+    qsizetype fin = 0;
+    for (int caracteres = 0; caracteres < ancho && fin < texto.size(); ++caracteres)
+        fin += texto[fin].isHighSurrogate() && fin + 1 < texto.size() && texto[fin + 1].isLowSurrogate() ? 2 : 1;
+    return texto.left(fin);
+}
+
+DestinoImportacion::DestinoImportacion(const QString& fichero) : fichero_(fichero) {
+    const db::TableDef def = BDLog.tableDef(QStringLiteral("Log"));
+    QStringList nombres;
+    for (const db::FieldDef& f : def.fields) {
+        if (f.type == db::FieldType::Counter) continue;
+        porNombre_.insert(f.name.toUpper(), int(columnas_.size()));
+        columnas_ << f;
+        nombres << db::quoteIdentifier(f.name);
+    }
+    fila_.resize(size_t(columnas_.size()));
+    rellenar_.assign(size_t(columnas_.size()), true);
+    cSWL_ = Columna(QStringLiteral("SWL"));
+    cCompletado_ = Columna(QStringLiteral("Completado"));
+    cFrecuencia_ = Columna(QStringLiteral("Frecuencia"));
+    cLocator_ = Columna(QStringLiteral("Locator"));
+    cTipoPropa_ = Columna(QStringLiteral("TipoPropa"));
+    cQSLR_ = Columna(QStringLiteral("QSLR"));
+    cEstacion_ = Columna(QStringLiteral("Estacion"));
+    cCodDXCC_ = Columna(QStringLiteral("CodDXCC"));
+
+    transaccion_ = std::make_unique<db::Transaction>(BDLog);
+    QStringList marcas;
+    for (int i = 0; i < columnas_.size(); ++i) marcas << QStringLiteral("?");
+    insercion_ = std::make_unique<db::Statement>(
+        BDLog.connection(), QStringLiteral("INSERT INTO Log (%1) VALUES (%2)")
+                                .arg(nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+}
+
+DestinoImportacion::~DestinoImportacion() {
+    // The statement goes before the transaction rolls back what it stored.
+    insercion_.reset();
+}
+
+int DestinoImportacion::Columna(const QString& nombre) const {
+    const auto it = porNombre_.constFind(nombre.toUpper());
+    if (it == porNombre_.constEnd())
+        throw db::Error(db::ErrItemNotFound, QStringLiteral("Item not found in this collection: %1").arg(nombre));
+    return *it;
+}
+
+void DestinoImportacion::Poner(int columna, const QVariant& valor) { fila_.at(size_t(columna)) = valor; }
+
+void DestinoImportacion::Guardar() {
+    for (int i = 0; i < columnas_.size(); ++i) {
+        const db::FieldDef& f = columnas_[i];
+        QVariant& v = fila_[size_t(i)];
+        if (!v.isValid() || v.isNull()) {
+            if (rellenar_[size_t(i)]) v = ValorDeRelleno(f.type, f.name);
+        } else if (f.type == db::FieldType::Text) {
+            const QString texto = v.toString();
+            v = f.size > 0 ? CortarTexto(texto, f.size) : texto;
+        }
+    }
+    try {
+        ColumnasContador c;
+        c.SWL = fila_[size_t(cSWL_)];
+        c.Completado = fila_[size_t(cCompletado_)].toString();
+        c.Frecuencia = fila_[size_t(cFrecuencia_)].toDouble();
+        c.Locator = fila_[size_t(cLocator_)].toString();
+        c.TipoPropa = fila_[size_t(cTipoPropa_)].toString();
+        c.QSLR = fila_[size_t(cQSLR_)].toString();
+        c.Estacion = fila_[size_t(cEstacion_)].toString();
+        c.CodDXCC = fila_[size_t(cCodDXCC_)];
+        ActualizarContadoresAlAnyadir(c);
+
+        insercion_->reset();
+        for (int i = 0; i < columnas_.size(); ++i) insercion_->bind(i + 1, fila_[size_t(i)]);
+        insercion_->run();
+        insercion_->reset();
+    } catch (const vb::Error& e) {
+        throw vb::Error::FromText(e.number(), QStringLiteral("ImportacionFilaNoGuardada"),
+                                  {fichero_, QString::number(guardados_ + 1), e.description()});
+    }
+    ++guardados_;
+    Vaciar();
+}
+
+void DestinoImportacion::Vaciar() {
+    for (QVariant& v : fila_) v = QVariant();
+}
+
+void DestinoImportacion::RellenarSolo(const QStringList& columnas) {
+    rellenar_.assign(size_t(columnas_.size()), false);
+    for (const QString& c : columnas) rellenar_[size_t(Columna(c))] = true;
+}
+
+void DestinoImportacion::ValorNoValido(const QString& campo, const QString& valor) const {
+    throw vb::Error::FromText(vb::ErrTypeMismatch, QStringLiteral("ImportacionValorNoValido"),
+                              {fichero_, QString::number(guardados_ + 1), campo, valor});
+}
+
+int DestinoImportacion::Terminar(bool finalizar) {
+    insercion_.reset();
+    transaccion_->commit();
+    // The closing message stands alone, without the import's progress.
+    EstadoCerrar();
+    if (guardados_ > 0 && finalizar) FinalizarImportacion();
+    return guardados_;
+}

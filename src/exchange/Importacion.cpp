@@ -1,0 +1,281 @@
+#include "exchange/Importacion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTime>
+
+#include "core/Globales.h"
+#include "core/Textos.h"
+#include "core/WEstado.h"
+#include "db/Database.h"
+#include "db/Error.h"
+#include "db/Statement.h"
+#include "exchange/CarpetasImportacion.h"
+#include "exchange/DestinoImportacion.h"
+#include "exchange/LectorDbf.h"
+#include "platform/Dialogs.h"
+#include "platform/MsgBox.h"
+#include "platform/VB.h"
+#include "radio/Indicativos.h"
+#include "radio/Registros.h"
+
+namespace importacion {
+
+// ---- sources ---------------------------------------------------------------
+
+FuenteDbf::FuenteDbf(const QString& fichero) : lector_(std::make_unique<LectorDbf>(fichero)) {}
+
+FuenteDbf::~FuenteDbf() = default;
+
+QStringList FuenteDbf::Campos() const {
+    QStringList nombres;
+    for (const CampoDbf& c : lector_->fields()) nombres << c.nombre;
+    return nombres;
+}
+
+bool FuenteDbf::Vacia() { return lector_->recordCount() == 0; }
+
+void FuenteDbf::Primera() {
+    lector_->moveFirst();
+    fila_ = 0;
+}
+
+bool FuenteDbf::Fin() const { return lector_->eof(); }
+
+void FuenteDbf::Siguiente() {
+    lector_->moveNext();
+    ++fila_;
+}
+
+double FuenteDbf::Maximo() { return lector_->recordCount(); }
+
+FuenteRegistros::FuenteRegistros(const QString& fichero, int largo, int cabecera)
+    : fichero_(std::make_unique<QFile>(fichero)), largo_(largo), cabecera_(cabecera) {
+    if (!fichero_->open(QIODevice::ReadOnly))
+        throw vb::Error::FromText(db::ErrFileNotFound, QStringLiteral("ImportacionFicheroIlegible"),
+                                  {QDir::toNativeSeparators(fichero), fichero_->errorString()});
+}
+
+FuenteRegistros::~FuenteRegistros() = default;
+
+bool FuenteRegistros::Vacia() { return fichero_->size() / largo_ <= cabecera_; }
+
+void FuenteRegistros::Primera() {
+    numero_ = cabecera_;
+    Siguiente();
+}
+
+void FuenteRegistros::Siguiente() {
+    ++numero_;
+    fin_ = !fichero_->seek((numero_ - 1) * largo_);
+    if (!fin_) {
+        registro_ = fichero_->read(largo_);
+        fin_ = registro_.size() != largo_;
+    }
+}
+
+double FuenteRegistros::Maximo() { return double(fichero_->size()) / largo_; }
+
+// ---- the notices of one run ------------------------------------------------
+
+namespace {
+
+struct Aviso {
+    int veces = 0;
+    QString primero;
+};
+
+// The notices of the import running now; none outside an import.
+std::map<QString, Aviso>* avisos = nullptr;
+
+class RecogidaAvisos {
+public:
+    RecogidaAvisos() : anterior_(avisos) { avisos = &propios_; }
+    ~RecogidaAvisos() { avisos = anterior_; }
+    // Each notice once: its text, the first value that had it, and how many
+    // rows had one.
+    void Mostrar() const {
+        for (const auto& [clave, aviso] : propios_) {
+            QString texto = ObtenerTexto(clave) + QLatin1Char(' ') + aviso.primero;
+            if (aviso.veces > 1)
+                texto += QStringLiteral("\n\n") +
+                         ObtenerTexto(QStringLiteral("AvisoImportacionVeces")).arg(aviso.veces);
+            vb::MsgBox(texto, vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
+        }
+    }
+
+private:
+    std::map<QString, Aviso>* anterior_;
+    std::map<QString, Aviso> propios_;
+};
+
+// The progress bar moves with the rows but is drawn again only when what it
+// shows changes, so that drawing costs nothing at a million rows.
+class Progreso {
+public:
+    explicit Progreso(double maximo) : estado_(WEstado::Instancia()), maximo_(maximo) {
+        estado_.Show();
+        estado_.SetLabel1(ObtenerTexto(QStringLiteral("ImportandoLog")));
+        estado_.SetMaximum(maximo);
+        estado_.Refresh();
+    }
+    void Poner(double valor) {
+        estado_.SetValue(valor);
+        const int paso = maximo_ > 0 ? int(200 * valor / maximo_) : 0;
+        if (paso != dibujado_) {
+            dibujado_ = paso;
+            estado_.Refresh();
+        }
+    }
+
+private:
+    WEstado& estado_;
+    double maximo_;
+    int dibujado_ = 0;
+};
+
+// Whether the contact the target holds now is in the log already: same
+// call, start to the second and frequency (and mode, when asked), looked up
+// through the index on the call.
+bool EstaEnElLog(DestinoImportacion& destino, bool conModo) {
+    QString sql = QStringLiteral("SELECT 1 FROM Log WHERE Estacion = ? AND FechaHora = ? AND Frecuencia = ?");
+    if (conModo) sql += QStringLiteral(" AND Modo = ?");
+    db::Statement st(BDLog.connection(), sql + QStringLiteral(" LIMIT 1"));
+    st.bind(1, destino.Valor(destino.Columna(QStringLiteral("Estacion"))));
+    st.bind(2, destino.Valor(destino.Columna(QStringLiteral("FechaHora"))));
+    st.bind(3, destino.Valor(destino.Columna(QStringLiteral("Frecuencia"))).toDouble());
+    if (conModo) st.bind(4, destino.Valor(destino.Columna(QStringLiteral("Modo"))).toString());
+    return st.step();
+}
+
+// The look-up of the first two rows: true when the file counts as imported
+// already (row 1 found, and row 2 found or absent).
+bool YaImportado(const Importador& imp, Fuente& fuente, DestinoImportacion& destino, const Mapeo& mapear) {
+    fuente.Primera();
+    for (int fila = 0; fila < 2 && !fuente.Fin(); ++fila) {
+        mapear(destino);
+        const bool esta = EstaEnElLog(destino, imp.pruebaConModo);
+        destino.Vaciar();
+        if (!esta) return false;
+        fuente.Siguiente();
+    }
+    return true;
+}
+
+bool FormatoCorrecto(const Importador& imp, const Fuente& fuente) {
+    if (imp.primerosCampos.isEmpty()) return true;
+    const QStringList campos = fuente.Campos();
+    for (int i = 0; i < imp.primerosCampos.size(); ++i)
+        if (campos.value(i).toUpper() != imp.primerosCampos[i].toUpper()) return false;
+    return true;
+}
+
+}  // namespace
+
+void Avisar(const QString& clave, const QString& valor) {
+    if (!avisos) {
+        vb::MsgBox(ObtenerTexto(clave) + QLatin1Char(' ') + valor, vb::vbExclamation,
+                   ObtenerTexto(QStringLiteral("Atencion")));
+        return;
+    }
+    Aviso& a = (*avisos)[clave];
+    if (a.veces++ == 0) a.primero = valor;
+}
+
+// ---- the frame -------------------------------------------------------------
+
+const QStringList& ColumnasEstandar() {
+    static const QStringList columnas{
+        QStringLiteral("FechaHora"),  QStringLiteral("Estacion"),       QStringLiteral("SuRST"),
+        QStringLiteral("MiRST"),      QStringLiteral("Frecuencia"),     QStringLiteral("FrecDown"),
+        QStringLiteral("Modo"),       QStringLiteral("SWL"),            QStringLiteral("QSLE"),
+        QStringLiteral("QSLR"),       QStringLiteral("TipoPropa"),      QStringLiteral("Locator"),
+        QStringLiteral("Nombre"),     QStringLiteral("Poblacion"),      QStringLiteral("Observacio"),
+        QStringLiteral("Completado"), QStringLiteral("IndUsado"),       QStringLiteral("MiLocator"),
+        QStringLiteral("HoraFin"),    QStringLiteral("Random"),         QStringLiteral("SoloIndicativo"),
+        QStringLiteral("CodDXCC"),    QStringLiteral("QSLManager"),     QStringLiteral("OutPwr"),
+        QStringLiteral("Rig")};
+    return columnas;
+}
+
+QString ElegirFichero(const Importador& imp) {
+    vb::FileDialog dialogo;
+    dialogo.InitDir = CarpetaInicialImportacion(imp.habitual);
+    dialogo.Filter = ObtenerTexto(imp.claveFiltro) + QStringLiteral(" (*.%1)|*.%1").arg(imp.extension);
+    return dialogo.ShowOpen();
+}
+
+Resultado ImportarFuente(const Importador& imp, const QString& fichero, Fuente& fuente, const Mapeo& mapear,
+                         const Pregunta& pregunta, bool finalizar) {
+    if (fuente.Vacia()) return Resultado::Vacio;
+    if (!FormatoCorrecto(imp, fuente)) {
+        vb::MsgBox(ObtenerTexto(imp.claveFormatoMal), vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
+        return Resultado::FormatoMal;
+    }
+    RecogidaAvisos avisosDeLaFuente;
+    DestinoImportacion destino(fichero);
+    if (!imp.columnas.isEmpty()) destino.RellenarSolo(imp.columnas);
+    const int cEstacion = destino.Columna(QStringLiteral("Estacion"));
+    const int cSoloIndicativo = destino.Columna(QStringLiteral("SoloIndicativo"));
+
+    if (YaImportado(imp, fuente, destino, mapear)) {
+        const bool conNombre = !pregunta.nombre.isEmpty();
+        QString texto = ObtenerTexto(QStringLiteral("LogYaImport"));
+        if (conNombre) texto += pregunta.antesDelNombre + pregunta.nombre + QLatin1Char(')');
+        const int respuesta = vb::MsgBox(texto, (conNombre ? vb::vbYesNoCancel : vb::vbYesNo) | vb::vbQuestion,
+                                         ObtenerTexto(QStringLiteral("Atencion")));
+        if (respuesta == vb::vbCancel) return Resultado::Cancelado;
+        if (respuesta != vb::vbYes) return Resultado::No;
+    }
+
+    CierreEstado cierre;
+    Progreso progreso(fuente.Maximo());
+    for (fuente.Primera(); !fuente.Fin(); fuente.Siguiente()) {
+        progreso.Poner(fuente.Posicion());
+        mapear(destino);
+        destino.Poner(cSoloIndicativo, ObtenerSoloIndicativo(destino.Valor(cEstacion).toString()));
+        destino.Guardar();
+    }
+    progreso.Poner(fuente.Maximo());
+    const int guardados = destino.Terminar(finalizar);
+    avisosDeLaFuente.Mostrar();
+    return guardados > 0 ? Resultado::Importado : Resultado::Vacio;
+}
+
+void ImportarDbf(const Importador& imp, const std::function<void(const LectorDbf&, DestinoImportacion&)>& mapear) {
+    const QString fichero = ElegirFichero(imp);
+    if (fichero.isEmpty()) return;
+    FuenteDbf fuente(fichero);
+    ImportarFuente(imp, fichero, fuente, [&](DestinoImportacion& d) { mapear(fuente.Lector(), d); });
+}
+
+// ---- dates and times -------------------------------------------------------
+
+namespace {
+
+QTime HoraMinutos(const QString& texto) {
+    static const QRegularExpression forma(QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})\\s*$"));
+    const QRegularExpressionMatch m = forma.match(texto);
+    if (!m.hasMatch()) return {};
+    return QTime(m.captured(1).toInt(), m.captured(2).toInt());
+}
+
+}  // namespace
+
+QDateTime InicioContacto(const QDate& fecha, const QString& horaMinutos) {
+    const QTime hora = HoraMinutos(horaMinutos);
+    if (!fecha.isValid() || !hora.isValid()) return {};
+    return QDateTime(fecha, hora, Qt::UTC);
+}
+
+QDateTime FinContacto(const QDateTime& inicio, const QString& horaMinutos) {
+    if (vb::Trim(horaMinutos).isEmpty()) return QDateTime(inicio.date(), QTime(0, 0), Qt::UTC);
+    const QTime hora = HoraMinutos(horaMinutos);
+    if (!hora.isValid()) return {};
+    QDateTime fin(inicio.date(), hora, Qt::UTC);
+    if (fin < inicio) fin = fin.addDays(1);
+    return fin;
+}
+
+}  // namespace importacion

@@ -1,0 +1,159 @@
+#pragma once
+
+// The one road by which another program's log comes into this one. An
+// importer gives only what is its own: where the other program keeps its
+// file, the file's kind, the names of its first two fields, how a source row
+// becomes a contact. The engine does the rest, the same way for every
+// importer: the file dialog, the format check, the question when the file's
+// first rows are in the log already, the progress window, and the storing,
+// in one transaction, so that a file comes in whole or not at all.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class DestinoImportacion;
+class LectorDbf;
+class QFile;
+
+namespace importacion {
+
+// A source read row by row in its stored order.
+class Fuente {
+public:
+    virtual ~Fuente() = default;
+    // The field names in file order (the format check reads the first two);
+    // empty for sources without names.
+    virtual QStringList Campos() const { return {}; }
+    virtual bool Vacia() = 0;
+    virtual void Primera() = 0;
+    virtual bool Fin() const = 0;
+    virtual void Siguiente() = 0;
+    // The progress bar's maximum, and its value while the current row is
+    // being stored.
+    virtual double Maximo() = 0;
+    virtual double Posicion() const = 0;
+};
+
+// A dBase table.
+class FuenteDbf : public Fuente {
+public:
+    explicit FuenteDbf(const QString& fichero);
+    ~FuenteDbf() override;
+    const LectorDbf& Lector() const { return *lector_; }
+    QStringList Campos() const override;
+    bool Vacia() override;
+    void Primera() override;
+    bool Fin() const override;
+    void Siguiente() override;
+    double Maximo() override;
+    double Posicion() const override { return fila_; }
+
+private:
+    std::unique_ptr<LectorDbf> lector_;
+    int fila_ = 0;
+};
+
+// A file of fixed-length records, numbered from 1; the first `cabecera`
+// records are not contacts. A last record that is not whole is not read.
+// The progress bar counts records of the file's length, fraction included.
+class FuenteRegistros : public Fuente {
+public:
+    FuenteRegistros(const QString& fichero, int largo, int cabecera = 0);
+    ~FuenteRegistros() override;
+    // The current record's bytes, and its number in the file.
+    const QByteArray& Registro() const { return registro_; }
+    qint64 Numero() const { return numero_; }
+    bool Vacia() override;
+    void Primera() override;
+    bool Fin() const override { return fin_; }
+    void Siguiente() override;
+    double Maximo() override;
+    double Posicion() const override { return double(numero_); }
+
+private:
+    std::unique_ptr<QFile> fichero_;
+    int largo_;
+    int cabecera_;
+    qint64 numero_ = 0;
+    bool fin_ = true;
+    QByteArray registro_;
+};
+
+// What an importer gives the engine.
+struct Importador {
+    // The other program's usual file from a drive's root ("\EALog\Log.dbf",
+    // "\KingWin\*.dbf"): the dialog starts in its folder.
+    QString habitual;
+    QString extension;    // "dbf": the dialog's pattern and default
+    QString claveFiltro;  // "FicherosDbf": the pattern's description
+    // The names the first two fields must have (letter case aside), and the
+    // text of the message when they have not; none for sources without
+    // field names.
+    QStringList primerosCampos;
+    QString claveFormatoMal;
+    // Whether the look-up of the first rows also compares the mode.
+    bool pruebaConModo = false;
+    // The Log columns the importer fills: those it leaves without a value
+    // get the empty value of their type, every other column stays Null.
+    QStringList columnas;
+};
+
+// The columns most importers fill, in the order they fill them.
+const QStringList& ColumnasEstandar();
+
+// How the question about rows already in the log is asked.
+struct Pregunta {
+    // Empty: "LogYaImport" alone with Yes and No. Otherwise the entry's name
+    // is shown after it (`antesDelNombre` + name + ")") with Yes, No and
+    // Cancel.
+    QString nombre;
+    QString antesDelNombre = QStringLiteral("(");
+};
+
+enum class Resultado {
+    Importado,   // rows stored
+    Vacio,       // a source without rows: nothing said, nothing stored
+    FormatoMal,  // the format message shown, nothing stored
+    No,          // the first rows are in the log, and the user said No
+    Cancelado,   // the same, answered Cancel
+};
+
+// Sets the columns of one contact from the source's current row; a value the
+// log cannot take goes to DestinoImportacion::ValorNoValido.
+using Mapeo = std::function<void(DestinoImportacion&)>;
+
+// The file dialog of the main window, set up for the importer. Empty when
+// the user cancelled.
+QString ElegirFichero(const Importador& imp);
+
+// Imports one source: format check, the look-up of the first two rows, the
+// progress window and every row in one transaction. FinalizarImportacion
+// runs at the end when rows were stored and `finalizar` is set (a calling
+// loop that imports several entries runs it once itself).
+Resultado ImportarFuente(const Importador& imp, const QString& fichero, Fuente& fuente, const Mapeo& mapear,
+                         const Pregunta& pregunta = {}, bool finalizar = true);
+
+// The whole command of an importer of dBase tables: the file chosen, the
+// table read, `mapear` given the reader standing on each row.
+void ImportarDbf(const Importador& imp, const std::function<void(const LectorDbf&, DestinoImportacion&)>& mapear);
+
+// A notice about a value that does not stop the import (a frequency that
+// cannot be read): the engine says it once at the end, with how many rows
+// had it. Outside an import it is shown at once.
+void Avisar(const QString& clave, const QString& valor);
+
+// The start of a contact from a date and a time "HH:MM" as the other program
+// wrote them; an invalid date-time when the time is not of that form.
+QDateTime InicioContacto(const QDate& fecha, const QString& horaMinutos);
+// Its end from a time "HH:MM": on the start's day, or on the next one when it
+// is earlier than the start. Without an end time, the start's day at 00:00.
+QDateTime FinContacto(const QDateTime& inicio, const QString& horaMinutos);
+
+}  // namespace importacion
