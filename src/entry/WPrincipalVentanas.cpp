@@ -13,6 +13,11 @@
 #include "addresses/WDatosDirecc.h"
 #include "core/Textos.h"
 #include "exchange/ImportarEALog.h"
+#include "exchange/ImportarKingWin.h"
+#include "exchange/ImportarKonVHF.h"
+#include "exchange/ImportarLog40.h"
+#include "exchange/ImportarLogIt.h"
+#include "exchange/ImportarLogPlus.h"
 #include "logbook/ServiciosLog.h"
 #include "maps/AbrirMapa.h"
 #include "maps/WMapaLocators.h"
@@ -136,6 +141,11 @@ void WPrincipal::ConectarVentanas() {
     ConectarMenu("Imprimir", [this] { Imprimir_Click(); });
     ConectarMenu("Salir", [this] { Salir_Click(); });
     ConectarMenu("ImportarEALog", [] { ImportarEALog_Click(); });
+    ConectarMenu("ImportarLogPlus", [] { ImportarLogPlus_Click(); });
+    ConectarMenu("ImportLogIt", [] { ImportLogIt_Click(); });
+    ConectarMenu("ImportKingWin", [] { ImportKingWin_Click(); });
+    ConectarMenu("ImportKonXX5XD", [] { ImportKonXX5XD_Click(); });
+    ConectarMenu("ImportarLog40", [] { Importarlog40_Click(); });
 
     ConectarMenu("BorrarDatos", [this] { BorrarDatos_Click(); });
     ConectarMenu("DeshacerCambios", [this] { DeshacerCambios_Click(); });

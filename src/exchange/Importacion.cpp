@@ -163,6 +163,15 @@ bool YaImportado(const Importador& imp, Fuente& fuente, DestinoImportacion& dest
     return true;
 }
 
+// The first field the mapping reads that the source lacks; empty when it
+// has them all.
+QString CampoQueFalta(const Importador& imp, const Fuente& fuente) {
+    const QStringList campos = fuente.Campos();
+    for (const QString& c : imp.camposLeidos)
+        if (!campos.contains(c, Qt::CaseInsensitive)) return c;
+    return {};
+}
+
 bool FormatoCorrecto(const Importador& imp, const Fuente& fuente) {
     if (imp.primerosCampos.isEmpty()) return true;
     const QStringList campos = fuente.Campos();
@@ -213,6 +222,10 @@ Resultado ImportarFuente(const Importador& imp, const QString& fichero, Fuente& 
         vb::MsgBox(ObtenerTexto(imp.claveFormatoMal), vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
         return Resultado::FormatoMal;
     }
+    const QString falta = CampoQueFalta(imp, fuente);
+    if (!falta.isEmpty())
+        throw vb::Error::FromText(vb::ErrTypeMismatch, QStringLiteral("ImportacionFaltaCampo"),
+                                  {QDir::toNativeSeparators(fichero), falta});
     RecogidaAvisos avisosDeLaFuente;
     DestinoImportacion destino(fichero);
     if (!imp.columnas.isEmpty()) destino.RellenarSolo(imp.columnas);
@@ -248,6 +261,17 @@ void ImportarDbf(const Importador& imp, const std::function<void(const LectorDbf
     if (fichero.isEmpty()) return;
     FuenteDbf fuente(fichero);
     ImportarFuente(imp, fichero, fuente, [&](DestinoImportacion& d) { mapear(fuente.Lector(), d); });
+}
+
+QVariant ComoTexto(const QVariant& valor) {
+    if (valor.isNull() || !valor.isValid()) return {};
+    switch (valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(valor.toDouble(), 'g', 15);
+    case QMetaType::Bool: return valor.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default: return valor.toString();
+    }
 }
 
 // ---- dates and times -------------------------------------------------------

@@ -98,6 +98,9 @@ struct Importador {
     // field names.
     QStringList primerosCampos;
     QString claveFormatoMal;
+    // Every field the mapping reads: a source that lacks one is refused with
+    // one message naming it before anything is read (dBase sources).
+    QStringList camposLeidos;
     // Whether the look-up of the first rows also compares the mode.
     bool pruebaConModo = false;
     // The Log columns the importer fills: those it leaves without a value
@@ -148,6 +151,11 @@ void ImportarDbf(const Importador& imp, const std::function<void(const LectorDbf
 // cannot be read): the engine says it once at the end, with how many rows
 // had it. Outside an import it is shown at once.
 void Avisar(const QString& clave, const QString& valor);
+
+// The text of a field read "as stored": a number in decimal digits with "."
+// and no leading blank (59 gives "59"), a date as the log writes it; a field
+// without value gives a null variant.
+QVariant ComoTexto(const QVariant& valor);
 
 // The start of a contact from a date and a time "HH:MM" as the other program
 // wrote them; an invalid date-time when the time is not of that form.

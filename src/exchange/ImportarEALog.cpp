@@ -55,8 +55,8 @@ void Mapear(const LectorDbf& f, DestinoImportacion& d) {
 
     d.Poner(QStringLiteral("FechaHora"), inicio);
     d.Poner(QStringLiteral("Estacion"), NormalizarIndicativo(f.text(QStringLiteral("INDICATIVO"))));
-    d.Poner(QStringLiteral("SuRST"), f.field(QStringLiteral("TX")));
-    d.Poner(QStringLiteral("MiRST"), f.field(QStringLiteral("RX")));
+    d.Poner(QStringLiteral("SuRST"), importacion::ComoTexto(f.field(QStringLiteral("TX"))));
+    d.Poner(QStringLiteral("MiRST"), importacion::ComoTexto(f.field(QStringLiteral("RX"))));
     d.Poner(QStringLiteral("Frecuencia"), kBandas[banda]);
     d.Poner(QStringLiteral("FrecDown"), 0.0);
     d.Poner(QStringLiteral("Modo"), QString::fromLatin1(kModos[modo]));
@@ -81,5 +81,9 @@ void ImportarEALog_Click() {
     imp.primerosCampos = {QStringLiteral("INDICATIVO"), QStringLiteral("FECHA")};
     imp.claveFormatoMal = QStringLiteral("FormatoEALogMal");
     imp.columnas = importacion::ColumnasEstandar();
+    imp.camposLeidos = {QStringLiteral("INDICATIVO"), QStringLiteral("FECHA"), QStringLiteral("HORA"),
+                        QStringLiteral("BANDA"), QStringLiteral("MODO"), QStringLiteral("TX"),
+                        QStringLiteral("RX"), QStringLiteral("QSL_S"), QStringLiteral("QSL_R"),
+                        QStringLiteral("VIA"), QStringLiteral("OBSERVA"), QStringLiteral("ESTADO")};
     importacion::ImportarDbf(imp, Mapear);
 }

@@ -1,0 +1,412 @@
+// The importers of other programs' dBase logbooks, each from a table of its
+// own rules, and what the engine does for all of them alike.
+
+#include <QDate>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+#include "BasesDePrueba.h"
+#include "EscritorDbf.h"
+#include "ProgramFolder.h"
+#include "PruebaPrincipal.h"
+#include "core/Globales.h"
+#include "core/Textos.h"
+#include "db/Database.h"
+#include "db/Statement.h"
+#include "exchange/ImportarKingWin.h"
+#include "exchange/ImportarKonVHF.h"
+#include "exchange/ImportarLog40.h"
+#include "exchange/ImportarLogIt.h"
+#include "exchange/ImportarLogPlus.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/MsgBox.h"
+#include "radio/Contadores.h"
+#include "reports/Diplomas.h"
+
+namespace {
+
+struct Campo {
+    const char* nombre;
+    char tipo;
+    int largo;
+    int decimales;
+    QVariant valor;  // of a plain, valid row
+};
+
+// A format: its command, its table's fields in file order and its message.
+struct Formato {
+    void (*importar)();
+    QList<Campo> campos;
+    const char* claveFormato;
+};
+
+const QMap<QString, Formato>& Formatos() {
+    static const QMap<QString, Formato> formatos{
+        {"LogPlus",
+         {ImportarLogPlus_Click,
+          {{"DATE", 'D', 8, 0, QDate(2004, 3, 2)}, {"TIME", 'C', 5, 0, "10:30"}, {"CALL", 'C', 15, 0, "EA3AAA"},
+           {"SENT", 'C', 8, 0, "59"}, {"RCVD", 'C', 8, 0, "57"}, {"FREQ", 'C', 10, 0, "14.205"},
+           {"MODE", 'C', 6, 0, "SSB"}, {"QSL", 'C', 1, 0, {}}, {"GRID", 'C', 6, 0, {}}, {"NAME", 'C', 30, 0, {}},
+           {"QTH", 'C', 30, 0, {}}, {"NOTE", 'C', 40, 0, {}}, {"STATE", 'C', 4, 0, {}}, {"IOTA", 'C', 8, 0, {}},
+           {"SATELLITE", 'C', 8, 0, {}}, {"SMODE", 'C', 4, 0, {}}, {"COUNTY", 'C', 20, 0, {}},
+           {"USI", 'C', 10, 0, {}}, {"CANADA", 'C', 10, 0, {}}, {"END_TIME", 'C', 5, 0, {}},
+           {"QMGR", 'C', 12, 0, {}}, {"POWER", 'C', 6, 0, {}}},
+          "FormatoLogPlusMal"}},
+        {"Log-It",
+         {ImportLogIt_Click,
+          {{"DATE", 'D', 8, 0, QDate(2004, 3, 2)}, {"UTC", 'C', 4, 0, "0930"}, {"CALL", 'C', 15, 0, "EA3AAA"},
+           {"SENT", 'C', 3, 0, "59"}, {"RECEIVED", 'C', 3, 0, "57"}, {"FREQ", 'N', 10, 4, 7.05},
+           {"MODE", 'C', 1, 0, "L"}, {"QSL_SEND", 'C', 1, 0, {}}, {"QSL_RECEIV", 'C', 1, 0, {}},
+           {"QTH_LOCA", 'C', 6, 0, {}}, {"OPERATOR", 'C', 20, 0, {}}, {"QTH", 'C', 20, 0, {}},
+           {"REMARK1", 'C', 30, 0, {}}, {"REMARK2", 'C', 30, 0, {}}, {"POS", 'C', 6, 0, {}},
+           {"POWER", 'C', 6, 0, {}}, {"ANTENNA", 'C', 20, 0, {}}},
+          "FormatoLogItMal"}},
+        {"KingWin",
+         {ImportKingWin_Click,
+          {{"NUMERO", 'N', 6, 0, 1}, {"FECHA", 'D', 8, 0, QDate(2004, 3, 2)}, {"HORA", 'C', 5, 0, "14:05"},
+           {"ESTACION", 'C', 15, 0, "EA3AAA"}, {"S_RS", 'N', 3, 0, 59}, {"M_RS", 'N', 3, 0, 57},
+           {"FREC", 'C', 6, 0, "14"}, {"MODO", 'C', 4, 0, "SSB"}, {"PSE", 'C', 1, 0, {}}, {"TNX", 'C', 1, 0, {}},
+           {"QSL", 'C', 1, 0, {}}, {"OBSERVACIO", 'C', 40, 0, {}}, {"ISLA", 'C', 20, 0, {}},
+           {"REFE", 'C', 8, 0, {}}, {"VIA", 'C', 15, 0, {}}},
+          "FormatoKingWinMal"}},
+        {"VHF contest",
+         {ImportKonXX5XD_Click,
+          {{"DATUM", 'D', 8, 0, QDate(2004, 3, 2)}, {"TIME", 'C', 4, 0, "1430"}, {"CALL", 'C', 15, 0, "DL1ABC"},
+           {"RSTG", 'C', 3, 0, "59"}, {"RSTE", 'C', 3, 0, "57"}, {"Loc", 'C', 6, 0, "JO31AB"}},
+          "FormatoKonVHFMal"}},
+        {"Log 4.0",
+         {Importarlog40_Click,
+          {{"CALL", 'C', 15, 0, "DL1ABC"}, {"DATUM", 'D', 8, 0, QDate(2004, 3, 2)}, {"Z_VON", 'C', 5, 0, "10:00"},
+           {"Z_BIS", 'C', 5, 0, " : "}, {"RPT_AB", 'C', 5, 0, "599"}, {"RPT_AN", 'C', 5, 0, "579"},
+           {"FREQUENZ", 'N', 10, 4, 14.025}, {"ART", 'C', 5, 0, "A1A"}, {"QSL_AB", 'C', 1, 0, {}},
+           {"QSL_AN", 'C', 1, 0, {}}, {"LOCATOR", 'C', 6, 0, {}}, {"NAME", 'C', 20, 0, {}},
+           {"QTH", 'C', 20, 0, {}}, {"ANMERKUNG", 'C', 40, 0, {}}, {"QSL_VIA", 'C', 12, 0, {}},
+           {"DIG", 'C', 6, 0, {}}, {"DOK", 'C', 6, 0, {}}},
+          "FormatoLog40Mal"}},
+    };
+    return formatos;
+}
+
+// A table of the format with one row per map of values (the plain row's
+// values where a map says nothing); `campos` may rename or drop fields.
+EscritorDbf Tabla(const Formato& f, const QList<QVariantMap>& filas, QList<Campo> campos = {}) {
+    if (campos.isEmpty()) campos = f.campos;
+    EscritorDbf t;
+    for (const Campo& c : campos) t.campo(QLatin1String(c.nombre), c.tipo, c.largo, c.decimales);
+    for (const QVariantMap& fila : filas) {
+        QVariantList valores;
+        for (const Campo& c : campos) valores << fila.value(QLatin1String(c.nombre), c.valor);
+        t.registro(valores);
+    }
+    return t;
+}
+
+QVariantMap Contacto(int n) {
+    db::Statement st(BDLog.connection(), QStringLiteral("SELECT * FROM Log ORDER BY NroRegistro LIMIT 1 OFFSET ?"));
+    st.bind(1, n);
+    QVariantMap fila;
+    if (st.step())
+        for (int i = 0; i < st.columnCount(); ++i) fila.insert(st.columnName(i), st.value(i));
+    return fila;
+}
+
+int Contactos() { return BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt(); }
+
+QString Contadores() {
+    return BDLog
+        .scalar(QStringLiteral("SELECT group_concat(t, ';') FROM (SELECT Banda || Locator || TipoPropa || NroQSOs || '/' || "
+                               "NroConfirmaciones AS t FROM locators UNION ALL SELECT Banda || DXCC || TipoPropa || "
+                               "NroQSOs || '/' || NroConfirmaciones FROM EntidadesDXCC ORDER BY 1)"))
+        .toString();
+}
+
+QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC); }
+
+}  // namespace
+
+class TstImportadoresDbf : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> carpeta_;
+    QTemporaryDir ficheros_;
+    QString elegido_;
+    QList<vb::MessageRecord> mensajes_;
+    int respuesta_ = vb::vbYes;
+
+    void Importar(const Formato& f, const EscritorDbf& t, const QString& nombre = QStringLiteral("log.dbf")) {
+        elegido_ = ficheros_.filePath(nombre);
+        t.guardar(elegido_);
+        mensajes_.clear();
+        vb::RunGuarded(f.importar);
+    }
+
+    QStringList Textos() const {
+        QStringList t;
+        for (const auto& m : mensajes_) t << m.text;
+        return t;
+    }
+
+private slots:
+    void init() {
+        carpeta_ = std::make_unique<ProgramFolder>();
+        AbrirBasesDePrueba(*carpeta_);
+        respuesta_ = vb::vbYes;
+        vb::SetDialogResponder([this](const vb::DialogRecord&) { return vb::DialogAnswer::Path(elegido_); });
+        vb::SetMessageResponder([this](const vb::MessageRecord& m) {
+            mensajes_ << m;
+            const int botones = m.style & 7;
+            return botones == vb::vbYesNo || botones == vb::vbYesNoCancel ? respuesta_ : int(vb::vbOK);
+        });
+    }
+    void cleanup() {
+        vb::SetDialogResponder({});
+        vb::SetMessageResponder({});
+        vb::FreeInstances();
+        CerrarBasesDePrueba();
+        carpeta_.reset();
+    }
+
+    // Each format's rules, one row each: the fields that differ from the
+    // plain row, and the columns they give.
+    void Reglas_data() {
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<QVariantMap>("campos");
+        QTest::addColumn<QVariantMap>("esperado");
+        const QVariant nada;
+        auto fila = [](const char* nombre, const QString& formato, const QVariantMap& c, const QVariantMap& e) {
+            QTest::newRow(nombre) << formato << c << e;
+        };
+        // LogPlus
+        fila("LogPlus dots for zeros", "LogPlus", {{"TIME", "1.:3."}}, {{"FechaHora", Momento(2004, 3, 2, 10, 30)}});
+        fila("LogPlus mode upper-cased", "LogPlus", {{"MODE", "rtty"}}, {{"Modo", "RTTY"}});
+        fila("LogPlus QSL x", "LogPlus", {{"QSL", "x"}}, {{"QSLE", ""}, {"QSLR", ""}});
+        fila("LogPlus QSL X", "LogPlus", {{"QSL", "X"}}, {{"QSLE", "B"}, {"QSLR", "B"}});
+        fila("LogPlus QSL M", "LogPlus", {{"QSL", "M"}}, {{"QSLE", "D"}, {"QSLR", ""}});
+        fila("LogPlus state alone", "LogPlus", {{"STATE", "CA"}}, {{"Observacio", "WAS: CA"}});
+        fila("LogPlus note, IOTA and satellite", "LogPlus", {{"NOTE", "Nice"}, {"IOTA", "EU-004"}, {"SATELLITE", "AO-7"}},
+             {{"Observacio", "Nice / IOTA: EU-004 / SAT: AO-7"}, {"TipoPropa", ""}});
+        fila("LogPlus blank state", "LogPlus", {{"STATE", "   "}}, {{"Observacio", ""}});
+        fila("LogPlus blank end", "LogPlus", {{"END_TIME", "  "}}, {{"HoraFin", Momento(2004, 3, 2)}});
+        fila("LogPlus end", "LogPlus", {{"END_TIME", "1.:45"}}, {{"HoraFin", Momento(2004, 3, 2, 10, 45)}});
+        // deliberate mend: an end before the start lies on the next day
+        fila("LogPlus end past midnight", "LogPlus", {{"TIME", "23:50"}, {"END_TIME", "..:1."}},
+             {{"HoraFin", Momento(2004, 3, 3, 0, 10)}});
+        fila("LogPlus decimal comma", "LogPlus", {{"FREQ", "14,205"}}, {{"Frecuencia", 14.0}});
+        fila("LogPlus manager and power", "LogPlus", {{"QMGR", "EA3XX"}, {"POWER", "100"}},
+             {{"QSLManager", "EA3XX"}, {"OutPwr", "100"}, {"Diploma1", nada}});
+        // Log-It
+        fila("Log-It start", "Log-It", {}, {{"FechaHora", Momento(2004, 3, 2, 9, 30)}, {"HoraFin", Momento(2004, 3, 2)}});
+        fila("Log-It U", "Log-It", {{"MODE", "U"}}, {{"Modo", "SSB"}});
+        fila("Log-It S", "Log-It", {{"MODE", "S"}}, {{"Modo", "FSK"}});
+        fila("Log-It u", "Log-It", {{"MODE", "u"}}, {{"Modo", ""}});
+        fila("Log-It R", "Log-It", {{"MODE", "R"}}, {{"Modo", ""}});
+        fila("Log-It cards", "Log-It", {{"QSL_SEND", "Y"}, {"QSL_RECEIV", "y"}}, {{"QSLE", "B"}, {"QSLR", ""}});
+        fila("Log-It locators", "Log-It", {{"QTH_LOCA", "jn11ck"}, {"POS", "XX99"}},
+             {{"Locator", "jn11ck"}, {"MiLocator", ""}});
+        fila("Log-It no name", "Log-It", {{"OPERATOR", "-"}, {"QTH", "Reus"}}, {{"Nombre", ""}, {"Poblacion", "Reus"}});
+        fila("Log-It second remark alone", "Log-It", {{"REMARK2", "via EA3XX"}}, {{"Observacio", "via EA3XX"}});
+        fila("Log-It both remarks", "Log-It", {{"REMARK1", "  first  "}, {"REMARK2", "second"}},
+             {{"Observacio", "first / second"}});
+        fila("Log-It award columns empty", "Log-It", {}, {{"Diploma1", ""}, {"Diploma10", ""}, {"Rig", ""}});
+        // KingWin
+        fila("KingWin band 3", "KingWin", {{"FREC", " 3 "}}, {{"Frecuencia", 3.5}});
+        fila("KingWin band 1", "KingWin", {{"FREC", "1"}}, {{"Frecuencia", 1.8}});
+        fila("KingWin band 3.5", "KingWin", {{"FREC", "3.5"}}, {{"Frecuencia", 3.5}});
+        fila("KingWin band 21", "KingWin", {{"FREC", "21"}}, {{"Frecuencia", 21.0}});
+        fila("KingWin no band", "KingWin", {{"FREC", nada}}, {{"Frecuencia", 0.0}});
+        fila("KingWin blank time", "KingWin", {{"HORA", " : "}}, {{"FechaHora", Momento(2004, 3, 2)}});
+        fila("KingWin reports", "KingWin", {}, {{"SuRST", "59"}, {"MiRST", "57"}, {"HoraFin", Momento(2004, 3, 2)}});
+        fila("KingWin direct card", "KingWin", {{"PSE", "S"}, {"TNX", "s"}, {"QSL", "D"}}, {{"QSLE", "D"}, {"QSLR", ""}});
+        fila("KingWin bureau card", "KingWin", {{"PSE", "S"}, {"TNX", "S"}}, {{"QSLE", "B"}, {"QSLR", "B"}});
+        fila("KingWin island alone", "KingWin", {{"ISLA", "Mallorca"}}, {{"Observacio", "ISLA: Mallorca"}});
+        fila("KingWin note and island", "KingWin", {{"OBSERVACIO", " ok "}, {"ISLA", "Ibiza"}},
+             {{"Observacio", "ok / ISLA: Ibiza"}});
+        fila("KingWin manager", "KingWin", {{"VIA", "  EA3XX "}}, {{"QSLManager", "EA3XX"}});
+        fila("KingWin IOTA without its slot", "KingWin", {{"REFE", "EU-004"}}, {{"Diploma1", ""}, {"Diploma3", ""}});
+        // VHF contest
+        fila("VHF contest time 1430", "VHF contest", {}, {{"FechaHora", Momento(2004, 3, 2, 14, 30)},
+                                                         {"Frecuencia", 144.0}, {"Modo", "SSB"}});
+        fila("VHF contest time 905", "VHF contest", {{"TIME", "905"}}, {{"FechaHora", Momento(2004, 3, 2, 9, 5)}});
+        fila("VHF contest time 0", "VHF contest", {{"TIME", "0"}}, {{"FechaHora", Momento(2004, 3, 2)}});
+        fila("VHF contest no date", "VHF contest", {{"DATUM", nada}},
+             {{"FechaHora", Momento(2000, 1, 1)}, {"HoraFin", Momento(2000, 1, 1)}});
+        fila("VHF contest no time", "VHF contest", {{"TIME", nada}}, {{"FechaHora", Momento(2004, 3, 2)}});
+        fila("VHF contest CW report", "VHF contest", {{"RSTG", "599"}}, {{"Modo", "CW"}});
+        fila("VHF contest no report", "VHF contest", {{"RSTG", nada}}, {{"Modo", "CW"}, {"SuRST", ""}});
+        fila("VHF contest call cut", "VHF contest", {{"CALL", "DL1ABC///P"}},
+             {{"Estacion", "DL1ABC"}, {"SoloIndicativo", "DL1ABC"}, {"Locator", "JO31AB"}, {"Diploma1", nada}});
+        // Log 4.0
+        fila("Log 4.0 a1a", "Log 4.0", {{"ART", "a1a"}}, {{"Modo", "CW"}});
+        fila("Log 4.0 pr", "Log 4.0", {{"ART", "pr"}}, {{"Modo", "PKT"}});
+        fila("Log 4.0 usb", "Log 4.0", {{"ART", "usb"}}, {{"Modo", "USB"}});
+        fila("Log 4.0 no mode", "Log 4.0", {{"ART", nada}}, {{"Modo", ""}});
+        fila("Log 4.0 blank end", "Log 4.0", {}, {{"HoraFin", Momento(2004, 3, 2)}});
+        fila("Log 4.0 end", "Log 4.0", {{"Z_BIS", "14:05"}}, {{"HoraFin", Momento(2004, 3, 2, 14, 5)}});
+        fila("Log 4.0 cards", "Log 4.0", {{"QSL_AB", "J"}, {"QSL_AN", "j"}}, {{"QSLE", "B"}, {"QSLR", ""}});
+        fila("Log 4.0 DOK alone", "Log 4.0", {{"DOK", "B01"}}, {{"Observacio", "DOK: B01"}});
+        fila("Log 4.0 note, route and DIG", "Log 4.0", {{"ANMERKUNG", "Hallo"}, {"QSL_VIA", "DL0XX"}, {"DIG", "1234"}},
+             {{"Observacio", "Hallo / QSL Via: DL0XX / DIG: 1234"}});
+        fila("Log 4.0 reports", "Log 4.0", {{"RPT_AB", "59+10"}, {"RPT_AN", nada}}, {{"SuRST", "59"}, {"MiRST", ""}});
+        fila("Log 4.0 own call of others", "Log 4.0", {}, {{"IndUsado", ""}, {"QSLManager", ""}, {"Rig", ""}});
+    }
+    void Reglas() {
+        QFETCH(QString, formato);
+        QFETCH(QVariantMap, campos);
+        QFETCH(QVariantMap, esperado);
+        const Formato& f = Formatos()[formato];
+        Importar(f, Tabla(f, {campos}));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        const QVariantMap c = Contacto(0);
+        for (auto it = esperado.cbegin(); it != esperado.cend(); ++it) {
+            const QVariant v = c.value(it.key());
+            if (it.value().isNull())
+                QVERIFY2(v.isNull(), qPrintable(it.key()));
+            else if (it.value().typeId() == QMetaType::QDateTime)
+                QCOMPARE(v.toDateTime(), it.value().toDateTime());
+            else if (it.value().typeId() == QMetaType::Double)
+                QCOMPARE(v.toDouble(), it.value().toDouble());
+            else
+                QCOMPARE(v.toString(), it.value().toString());
+        }
+    }
+
+    // What the engine does for every format: field names in lower case
+    // pass, swapped ones give the format's message, a table already
+    // imported asks, a missing field is named before anything is stored.
+    void Comun_data() {
+        QTest::addColumn<QString>("formato");
+        for (const QString& n : Formatos().keys()) QTest::newRow(qPrintable(n)) << n;
+    }
+    void Comun() {
+        QFETCH(QString, formato);
+        const Formato& f = Formatos()[formato];
+        QList<Campo> minusculas = f.campos;
+        QList<QByteArray> nombres;
+        for (Campo& c : minusculas) nombres << QByteArray(c.nombre).toLower();
+        for (int i = 0; i < minusculas.size(); ++i) minusculas[i].nombre = nombres[i].constData();
+        Importar(f, Tabla(f, {{}, {}}, minusculas));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(Contactos(), 2);
+        const QString contados = Contadores();
+        RecalcularContadores();
+        QCOMPARE(Contadores(), contados);
+
+        respuesta_ = vb::vbNo;
+        Importar(f, Tabla(f, {{}}));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("LogYaImport"))});
+        QCOMPARE(Contactos(), 2);
+        respuesta_ = vb::vbYes;
+
+        QList<Campo> cambiados = f.campos;
+        cambiados.swapItemsAt(0, 1);
+        Importar(f, Tabla(f, {{}}, cambiados));
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QLatin1String(f.claveFormato))});
+        QCOMPARE(Contactos(), 2);
+
+        QList<Campo> sinUno = f.campos;
+        const QString falta = QLatin1String(sinUno.takeLast().nombre);
+        Importar(f, Tabla(f, {{}}, sinUno));
+        QCOMPARE(mensajes_.size(), 1);
+        QVERIFY2(mensajes_[0].text.contains(falta), qPrintable(mensajes_[0].text));
+        QCOMPARE(Contactos(), 2);
+
+        // An empty table says nothing.
+        Importar(f, Tabla(f, {}));
+        QVERIFY(mensajes_.isEmpty());
+    }
+
+    // Spoilt tables of every format, fixed seed: the rows they hold or a
+    // message, the log and counters unchanged when nothing came in.
+    void Mutaciones() {
+        QRandomGenerator azar(77);
+        for (const QString& n : Formatos().keys()) {
+            const Formato& f = Formatos()[n];
+            QList<QVariantMap> filas;
+            for (int i = 0; i < 20; ++i) filas << QVariantMap{};
+            const QByteArray bueno = Tabla(f, filas).bytes();
+            for (int vuelta = 0; vuelta < 40; ++vuelta) {
+                QByteArray b = bueno;
+                if (vuelta % 3 == 0) {
+                    b.truncate(azar.bounded(b.size()));
+                } else {
+                    // Bytes of the header (types, widths) or of the records.
+                    const int desde = vuelta % 3 == 1 ? 32 : int(b.size() / 2);
+                    for (int k = 0; k < 1 + azar.bounded(6); ++k)
+                        b[desde + azar.bounded(int(b.size()) - desde)] = char(azar.bounded(256));
+                }
+                const QString contados = Contadores();
+                const int antes = Contactos();
+                elegido_ = ficheros_.filePath(QStringLiteral("malo.dbf"));
+                EscritorDbf::guardar(elegido_, b);
+                mensajes_.clear();
+                vb::RunGuarded(f.importar);
+                const QString contexto = QStringLiteral("%1 %2: %3").arg(n).arg(vuelta).arg(Textos().join('|'));
+                if (Textos().contains(ObtenerTexto(QStringLiteral("ImportOK")))) {
+                    QVERIFY2(Contactos() > antes, qPrintable(contexto));
+                    BDLog.execute(QStringLiteral("DELETE FROM Log"));
+                    RecalcularContadores();
+                } else {
+                    QVERIFY2(Contactos() == antes, qPrintable(contexto));
+                    QCOMPARE(Contadores(), contados);
+                }
+            }
+        }
+    }
+
+    // Rules that read the settings: the IOTA reference into the slot of that
+    // name (exact case), the own call of one station by the contact's day.
+    void ConAjustes() {
+        // A fresh program names slot 2 "IOTA"; slot 5 is renamed to it as well,
+        // and the lowest slot of the name takes the reference.
+        BDConfig.execute(QStringLiteral("UPDATE Diplomas SET DescCorta = 'IOTA' WHERE Numero = 5"));
+        CargarDiplomas();
+        const Formato& kingwin = Formatos()["KingWin"];
+        const QVariantMap conReferencia{{"REFE", "EU-004"}};
+        Importar(kingwin, Tabla(kingwin, QList<QVariantMap>{conReferencia}));
+        QCOMPARE(Contacto(0)["Diploma2"].toString(), QStringLiteral("EU-004"));
+        QCOMPARE(Contacto(0)["Diploma5"].toString(), QString());
+        // The name is compared with its letter case: "iota" is no slot.
+        BDConfig.execute(QStringLiteral("UPDATE Diplomas SET DescCorta = 'iota' WHERE DescCorta = 'IOTA'"));
+        CargarDiplomas();
+        BDLog.execute(QStringLiteral("DELETE FROM Log"));
+        Importar(kingwin, Tabla(kingwin, QList<QVariantMap>{conReferencia}));
+        for (int n = 1; n <= 10; ++n) QCOMPARE(Contacto(0)[QStringLiteral("Diploma%1").arg(n)].toString(), QString());
+
+        const Formato& log40 = Formatos()["Log 4.0"];
+        for (const auto& [principal, antes, despues] :
+             {std::tuple{"XX2XJ", "XX3XK", "XX2XJ"}, std::tuple{"xx2xj", "", ""}}) {
+            BDConfig.execute(QStringLiteral("UPDATE Configuracion SET IndicativoPrincipal = ?"), {QString(principal)});
+            BDLog.execute(QStringLiteral("DELETE FROM Log"));
+            const QVariantMap dia19{{"DATUM", QDate(1998, 4, 19)}};
+            const QVariantMap dia20{{"DATUM", QDate(1998, 4, 20)}};
+            Importar(log40, Tabla(log40, QList<QVariantMap>{dia19, dia20}));
+            QCOMPARE(Contacto(0)["IndUsado"].toString(), QLatin1String(antes));
+            QCOMPARE(Contacto(1)["IndUsado"].toString(), QLatin1String(despues));
+        }
+    }
+
+    void Procedimientos() {
+        QCOMPARE(CambiarPuntosPorCeros(QStringLiteral("1.:3.")), QStringLiteral("10:30"));
+        QCOMPARE(CambiarPuntosPorCeros(QString()), QString());
+        QCOMPARE(ObtenerFrecuenciaKingWin(QStringLiteral("10")), 10.0);
+        QCOMPARE(ObtenerFrecuenciaKingWin(QStringLiteral("x")), 0.0);
+        const std::pair<const char*, const char*> rst[] = {{"599", "599"}, {"59+", "59+"}, {"59A", "59"}, {"5NN", "5N"},
+                                                           {"57 ", "57"},  {"59+10", "59"}, {"5999", "599"},
+                                                           {"59", "59"},   {"5", "5"},     {"", ""}};
+        for (const auto& [entrada, salida] : rst) QCOMPARE(AcortarRST(QLatin1String(entrada)), QLatin1String(salida));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    vb::Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstImportadoresDbf t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_importadoresdbf.moc"
