@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "addresses/Direcciones.h"
+#include "addresses/SitioEtiquetas.h"
 #include "addresses/TraspasoDirecc.h"
 #include "addresses/WDatosDirecc.h"
 #include "core/Textos.h"
@@ -79,6 +80,7 @@ void WAccesoDirecc::Form_Load() {
     SetCaption(T(porIndicativo ? "WAccesoDireccIndicativo" : "WAccesoDireccNombre"));
     LIndicNom->setText(T(porIndicativo ? "Indicativo:" : "Nombre:"));
     TBIndicNom->setToolTip(T(porIndicativo ? "TTTIndicativoPGen" : "TTTNombreGen"));
+    HacerSitioAEtiquetas({LIndicNom}, 1080, {}, {TBIndicNom});
     SetHelpContextID(porIndicativo ? 56 : 57);
     for (QPushButton* b : {BAnyadir, BConsultar, BModificar, BBorrar, BSobre, BEtiqueta, BAceptar, BCancelar})
         b->setText(ObtenerTexto(b->objectName()));

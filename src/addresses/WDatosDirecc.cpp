@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "addresses/SitioEtiquetas.h"
 #include "addresses/TraspasoDirecc.h"
 #include "core/DatosModificados.h"
 #include "core/Textos.h"
@@ -119,6 +120,10 @@ void WDatosDirecc::Form_Load() {
         {LPais, "WDatosEstacionLPais"}, {LNota, "Nota:"},     {LTelefono, "Telefono:"}, {LFax, "Fax:"},
         {LEMail, "CorreoE:"},           {LURL, "URL:"}};
     for (const auto& [l, clave] : etiquetas) l->setText(T(clave));
+    HacerSitioAEtiquetas({LIndicativo, LDireccion, LPais, LNota, LTelefono, LEMail, LURL}, 960,
+                         {TBIndicativo, TBPais, TBTelefono}, {TBLinea1, TBLinea2, TBLinea3, TBNota, TBEMail, TBURL});
+    HacerSitioAEtiquetas({LNombre}, 3000, {}, {TBNombre});
+    HacerSitioAEtiquetas({LQSQ}, 1320, {}, {TBQSQ});
     const char* const consejos[kCamposDirecc] = {"TTTIndicativoPGen", "TTTNombreGen", "TTTQSQ",     "TTTLinea1Gen",
                                                  "TTTLinea2Gen",      "TTTLinea3Gen", "TTTPaisGen", "TTTNota",
                                                  "TTTTelefono",       "TTTFax",       "TTTCorreoE", "TTTURL"};

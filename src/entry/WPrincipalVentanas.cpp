@@ -12,6 +12,8 @@
 #include "addresses/WAccesoDirecc.h"
 #include "addresses/WDatosDirecc.h"
 #include "core/Textos.h"
+#include "exchange/ExportacionADIF.h"
+#include "exchange/ImportacionADIF.h"
 #include "exchange/ImportarEALog.h"
 #include "exchange/ImportarKingWin.h"
 #include "exchange/ImportarKonVHF.h"
@@ -129,6 +131,8 @@ void WPrincipal::ConectarResumenes() {
 }
 
 void WPrincipal::ConectarVentanas() {
+    ConectarMenu("ExportarADIF", [] { ExportarADIF_Click(); });
+    ConectarMenu("ImportADIF", [] { ImportADIF_Click(); });
     ConectarMenu("Inicializar", [this] { Inicializar_Click(); });
     ConectarMenu("CompactarBD", [this] { CompactarBD_Click(); });
     ConectarMenu("RecalcularRegistros", [this] { RecalcularRegistros_Click(); });

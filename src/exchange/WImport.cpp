@@ -46,3 +46,16 @@ void WImport::Form_Load() {
             return;
         }
 }
+
+void MostrarWImport(const QString& programa) {
+    WImport& w = vb::Instance<WImport>();
+    w.Programa = programa;
+    w.Show();
+}
+
+void ImportCLog_Click() { MostrarWImport(QStringLiteral("CLog")); }
+void ImportarUKWTest_Click() { MostrarWImport(QStringLiteral("UKWTest")); }
+void ImportarHamIII_Click() { MostrarWImport(QStringLiteral("HamIII")); }
+void ImportFASTLOG_Click() { MostrarWImport(QStringLiteral("FastLog")); }
+void ImportarEasyLog_Click() { MostrarWImport(QStringLiteral("EasyLog")); }
+void ImportarStnMst_Click() { MostrarWImport(QStringLiteral("StnMst")); }

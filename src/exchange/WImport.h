@@ -19,3 +19,14 @@ public:
 protected:
     void Form_Load() override;
 };
+
+// Shows the dialog for a program, modeless: the caller goes on at once.
+void MostrarWImport(const QString& programa);
+
+// The File > Import commands that hand their program to the dialog.
+void ImportCLog_Click();
+void ImportarUKWTest_Click();
+void ImportarHamIII_Click();
+void ImportFASTLOG_Click();
+void ImportarEasyLog_Click();
+void ImportarStnMst_Click();

@@ -34,6 +34,7 @@ QString runFileDialog(const FileDialog& d, DialogKind kind, QWidget* owner) {
         record.filterIndex = d.FilterIndex;
         record.initialFolder = d.InitDir;
         record.fileName = d.FileName;
+        record.defaultExt = d.DefaultExt;
         record.overwritePrompt = d.OverwritePrompt;
         record.fileMustExist = d.FileMustExist;
         const DialogAnswer answer = responder()(record);
@@ -43,6 +44,7 @@ QString runFileDialog(const FileDialog& d, DialogKind kind, QWidget* owner) {
     QFileDialog dialog(ownerOr(owner), d.DialogTitle, start);
     const QStringList filters = QtFilter(d.Filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(d.DefaultExt);
     if (d.FilterIndex >= 1 && d.FilterIndex <= filters.size()) dialog.selectNameFilter(filters[d.FilterIndex - 1]);
     if (kind == DialogKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -23,6 +23,8 @@ struct FileDialog {
     int FilterIndex = 1;
     QString InitDir;
     QString FileName;
+    // Added to a chosen name that has no extension ("adi", without the dot).
+    QString DefaultExt;
     bool OverwritePrompt = false;
     bool FileMustExist = false;
 
@@ -61,6 +63,7 @@ struct DialogRecord {
     int filterIndex = 1;
     QString initialFolder;
     QString fileName;
+    QString defaultExt;
     bool overwritePrompt = false;
     bool fileMustExist = false;
     QFont font;

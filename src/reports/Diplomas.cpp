@@ -7,6 +7,7 @@
 #include "core/Textos.h"
 #include "db/Database.h"
 #include "db/Statement.h"
+#include "exchange/ImportacionADIF.h"
 #include "platform/Error.h"
 #include "platform/Form.h"
 #include "platform/VB.h"
@@ -65,6 +66,8 @@ QString ComprobarNombreDiploma(const QString& nombre, int nro) {
     if (vb::Trim(nombre).isEmpty()) return QStringLiteral("NombreDiplomaVacio");
     for (const QChar c : nombre)
         if (!EsCaracterDeCampoADIF(c)) return QStringLiteral("NombreDiplomaNoADIF");
+    // The reader would take the slot's references for that field's values.
+    if (EsCampoADIFPropio(nombre)) return QStringLiteral("NombreDiplomaCampoADIF");
     // ADIF field names ignore letter case, so "iota" would clash with "IOTA".
     db::Statement st(BDConfig.connection(),
                      QStringLiteral("SELECT COUNT(*) FROM Diplomas WHERE Numero <> ? AND TRIM(DescCorta) = ? "

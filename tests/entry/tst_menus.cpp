@@ -266,22 +266,16 @@ private slots:
                               "AcLocator",
                               "HojearIndicativoBDVHF",
                               "HojearCuadriculaBDVHF",
-                              "ActBd"})
+                              "ActBd",
+                              "ExportarADIF",
+                              "ImportADIF"})
             QVERIFY2(w.Item(n)->isEnabled(), n);
         // The commands on the station on screen wait for a call sign.
         for (const char* n : {"MapaQSO", "DirAccQSO", "VHFDBAccQSO", "MImpresiones(1)"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // Windows not in the program yet.
-        for (const char* n :
-             {"CopiaSeguridad",
-              "ImportTCC",
-              "ImportCLog",
-              "ImportarHamIII",
-              "ImportADIF",
-              "ExportarADIF",
-              "SelecImpresora",
-              "MImpresiones(7)",
-              "AcercaDe"})
+        for (const char* n : {"CopiaSeguridad", "ImportTCC", "ImportCLog", "ImportarHamIII", "SelecImpresora",
+                              "MImpresiones(7)", "AcercaDe"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // A summary item lights up with its summary's procedure (award items
         // of named slots only: Qt disables a hidden item).

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+#include "ImportacionDePrueba.h"
 #include "BasesDePrueba.h"
 #include "core/Arranque.h"
 #include "core/Textos.h"
@@ -54,32 +55,6 @@ QVariantList Fila(const QString& call, const QDate& fecha, const QString& hora, 
     return {call, fecha, hora, banda, modo, "59", "57", qsls, qslr, via, observa, estado};
 }
 
-// The counter tables as text, to compare them with a recount's.
-QString Contadores() {
-    return BDLog
-        .scalar(QStringLiteral("SELECT group_concat(t, ';') FROM (SELECT Banda || Locator || TipoPropa || NroQSOs || '/' || "
-                               "NroConfirmaciones AS t FROM locators UNION ALL SELECT Banda || DXCC || TipoPropa || "
-                               "NroQSOs || '/' || NroConfirmaciones FROM EntidadesDXCC ORDER BY 1)"))
-        .toString();
-}
-
-QString Recuento() {
-    RecalcularContadores();
-    return Contadores();
-}
-
-int Contactos() { return BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt(); }
-
-QVariantMap Contacto(int n) {
-    db::Statement st(BDLog.connection(),
-                     QStringLiteral("SELECT * FROM Log ORDER BY NroRegistro LIMIT 1 OFFSET ?"));
-    st.bind(1, n);
-    QVariantMap fila;
-    if (st.step())
-        for (int i = 0; i < st.columnCount(); ++i) fila.insert(st.columnName(i), st.value(i));
-    return fila;
-}
-
 // A small record-file format: a header record, then contacts of 34 bytes:
 // call (10), date YYYYMMDD (8), time HHMM (4), MHz (8), mode (4).
 constexpr int kLargoRegistro = 34;
@@ -117,11 +92,8 @@ importacion::Resultado ImportarRegistros(const QString& fichero, const importaci
 class TstImportacion : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> carpeta_;
+    EntornoImportacion e_;
     QTemporaryDir ficheros_;
-    QString elegido_;  // what the file dialog answers; empty: Cancel
-    QList<vb::MessageRecord> mensajes_;
-    int respuesta_ = vb::vbYes;
 
     QString Guardar(const EscritorDbf& t, const QString& nombre = QStringLiteral("Log.dbf")) {
         const QString ruta = ficheros_.filePath(nombre);
@@ -130,53 +102,30 @@ class TstImportacion : public QObject {
     }
 
     void Importar(const QString& fichero) {
-        elegido_ = fichero;
-        mensajes_.clear();
-        vb::RunGuarded(ImportarEALog_Click);
+        e_.elegido = fichero;
+        e_.Ejecutar(ImportarEALog_Click);
     }
 
-    QStringList Textos() const {
-        QStringList t;
-        for (const auto& m : mensajes_) t << m.text;
-        return t;
-    }
+    QStringList Textos() const { return e_.Textos(); }
 
 private slots:
-    void init() {
-        carpeta_ = std::make_unique<ProgramFolder>();
-        AbrirBasesDePrueba(*carpeta_);
-        respuesta_ = vb::vbYes;
-        vb::SetDialogResponder([this](const vb::DialogRecord&) {
-            return elegido_.isEmpty() ? vb::DialogAnswer::Cancel() : vb::DialogAnswer::Path(elegido_);
-        });
-        vb::SetMessageResponder([this](const vb::MessageRecord& m) {
-            mensajes_ << m;
-            const int botones = m.style & 7;
-            return botones == vb::vbYesNo || botones == vb::vbYesNoCancel ? respuesta_ : int(vb::vbOK);
-        });
-    }
-    void cleanup() {
-        vb::SetDialogResponder({});
-        vb::SetMessageResponder({});
-        vb::FreeInstances();
-        CerrarBasesDePrueba();
-        carpeta_.reset();
-    }
+    void init() { e_.Abrir(); }
+    void cleanup() { e_.Cerrar(); }
 
     // Cancelling, an empty table and a table of another program say nothing
     // more than they must and store nothing.
     void NadaQueImportar() {
         Importar(QString());
-        QVERIFY(mensajes_.isEmpty());
+        QVERIFY(e_.mensajes.isEmpty());
         Importar(Guardar(TablaEALog()));
-        QVERIFY(mensajes_.isEmpty());
+        QVERIFY(e_.mensajes.isEmpty());
         QCOMPARE(Contactos(), 0);
 
         EscritorDbf cambiados = TablaEALog(false, true);
         cambiados.registro({QDate(2001, 1, 1), "EA3AAA", "10:00", 5, 1, "59", "57", {}, {}, {}, {}, {}});
         Importar(Guardar(cambiados));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("FormatoEALogMal"))});
-        QCOMPARE(mensajes_[0].style, int(vb::vbExclamation));
+        QCOMPARE(e_.mensajes[0].style, int(vb::vbExclamation));
         QCOMPARE(Contactos(), 0);
     }
 
@@ -262,13 +211,13 @@ private slots:
         Importar(uno);
         QCOMPARE(Contactos(), 1);
 
-        respuesta_ = vb::vbNo;
+        e_.respuesta = vb::vbNo;
         Importar(uno);
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("LogYaImport"))});
-        QCOMPARE(mensajes_[0].style, int(vb::vbYesNo | vb::vbQuestion));
+        QCOMPARE(e_.mensajes[0].style, int(vb::vbYesNo | vb::vbQuestion));
         QCOMPARE(Contactos(), 1);
 
-        respuesta_ = vb::vbYes;
+        e_.respuesta = vb::vbYes;
         Importar(uno);
         QCOMPARE(Textos(), (QStringList{ObtenerTexto(QStringLiteral("LogYaImport")), ObtenerTexto(QStringLiteral("ImportOK"))}));
         QCOMPARE(Contactos(), 2);
@@ -317,8 +266,8 @@ private slots:
         const QString contadoresAntes = Contadores();
         Importar(fichero);
         QCOMPARE(Contactos(), 0);
-        QCOMPARE(mensajes_.size(), 1);
-        const QString texto = mensajes_[0].text;
+        QCOMPARE(e_.mensajes.size(), 1);
+        const QString texto = e_.mensajes[0].text;
         QVERIFY2(texto.contains(QFileInfo(fichero).fileName()) && texto.contains(QLatin1String("3")) &&
                      texto.contains(campo) && texto.contains(valor),
                  qPrintable(texto));
@@ -350,7 +299,7 @@ private slots:
         bytes = QByteArray(kLargoRegistro, 'H') + Registro("EA3AAA", "20240101", "1000", "14.2", "CW");
         const QString otro = ficheros_.filePath(QStringLiteral("otro.rec"));
         EscritorDbf::guardar(otro, bytes);
-        mensajes_.clear();
+        e_.mensajes.clear();
         QCOMPARE(ImportarRegistros(otro), importacion::Resultado::Importado);
         QVERIFY(!Textos().contains(ObtenerTexto(QStringLiteral("LogYaImport"))));
         QCOMPARE(Contactos(), 3);
@@ -361,18 +310,18 @@ private slots:
              {std::tuple{int(vb::vbNo), importacion::Resultado::No, 3},
               std::tuple{int(vb::vbCancel), importacion::Resultado::Cancelado, 3},
               std::tuple{int(vb::vbYes), importacion::Resultado::Importado, 5}}) {
-            respuesta_ = respuesta;
-            mensajes_.clear();
+            e_.respuesta = respuesta;
+            e_.mensajes.clear();
             QCOMPARE(ImportarRegistros(fichero, pregunta), resultado);
-            QCOMPARE(mensajes_.value(0).text, ObtenerTexto(QStringLiteral("LogYaImport")) + QStringLiteral("  (CQWW)"));
-            QCOMPARE(mensajes_.value(0).style, int(vb::vbYesNoCancel | vb::vbQuestion));
+            QCOMPARE(e_.mensajes.value(0).text, ObtenerTexto(QStringLiteral("LogYaImport")) + QStringLiteral("  (CQWW)"));
+            QCOMPARE(e_.mensajes.value(0).style, int(vb::vbYesNoCancel | vb::vbQuestion));
             QCOMPARE(Contactos(), total);
         }
         // A file of the header alone holds nothing.
         EscritorDbf::guardar(otro, QByteArray(kLargoRegistro + 5, 'H'));
-        mensajes_.clear();
+        e_.mensajes.clear();
         QCOMPARE(ImportarRegistros(otro), importacion::Resultado::Vacio);
-        QVERIFY(mensajes_.isEmpty());
+        QVERIFY(e_.mensajes.isEmpty());
     }
 
     // A child killed while it imports 100,000 rows leaves the log as it was
@@ -387,13 +336,13 @@ private slots:
         CerrarBasesDePrueba();
         for (int espera : {0, 300, 900, 2500}) {
             QProcess hijo;
-            hijo.start(QCoreApplication::applicationFilePath(), {"--importar", carpeta_->path(), fichero});
+            hijo.start(QCoreApplication::applicationFilePath(), {"--importar", e_.carpeta->path(), fichero});
             QVERIFY(hijo.waitForStarted());
             QVERIFY(hijo.waitForReadyRead(20000));
             QTest::qWait(espera);
             hijo.kill();
             QVERIFY(hijo.waitForFinished());
-            AbrirBasesDePrueba(*carpeta_);
+            AbrirBasesDePrueba(*e_.carpeta);
             QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
             const int n = Contactos();
             QVERIFY2(n % 100000 == 0, qPrintable(QString::number(n)));
@@ -401,7 +350,7 @@ private slots:
             QCOMPARE(Recuento(), contados);
             CerrarBasesDePrueba();
         }
-        AbrirBasesDePrueba(*carpeta_);
+        AbrirBasesDePrueba(*e_.carpeta);
     }
 
     // Cut, spoilt and empty files: a clear message or the rows they hold,
@@ -424,7 +373,7 @@ private slots:
             }
             EscritorDbf::guardar(ruta, b);
             const int antes = Contactos();
-            respuesta_ = vb::vbYes;
+            e_.respuesta = vb::vbYes;
             Importar(ruta);
             const int despues = Contactos();
             const QString contexto = QStringLiteral("mutation %1: %2").arg(vuelta).arg(Textos().join(QLatin1Char('|')));

@@ -2,12 +2,14 @@
 // own rules, and what the engine does for all of them alike.
 
 #include <QDate>
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 
+#include "ImportacionDePrueba.h"
 #include "BasesDePrueba.h"
 #include "EscritorDbf.h"
 #include "ProgramFolder.h"
@@ -21,6 +23,7 @@
 #include "exchange/ImportarLog40.h"
 #include "exchange/ImportarLogIt.h"
 #include "exchange/ImportarLogPlus.h"
+#include "exchange/WImport.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
@@ -106,25 +109,6 @@ EscritorDbf Tabla(const Formato& f, const QList<QVariantMap>& filas, QList<Campo
     return t;
 }
 
-QVariantMap Contacto(int n) {
-    db::Statement st(BDLog.connection(), QStringLiteral("SELECT * FROM Log ORDER BY NroRegistro LIMIT 1 OFFSET ?"));
-    st.bind(1, n);
-    QVariantMap fila;
-    if (st.step())
-        for (int i = 0; i < st.columnCount(); ++i) fila.insert(st.columnName(i), st.value(i));
-    return fila;
-}
-
-int Contactos() { return BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt(); }
-
-QString Contadores() {
-    return BDLog
-        .scalar(QStringLiteral("SELECT group_concat(t, ';') FROM (SELECT Banda || Locator || TipoPropa || NroQSOs || '/' || "
-                               "NroConfirmaciones AS t FROM locators UNION ALL SELECT Banda || DXCC || TipoPropa || "
-                               "NroQSOs || '/' || NroConfirmaciones FROM EntidadesDXCC ORDER BY 1)"))
-        .toString();
-}
-
 QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC); }
 
 }  // namespace
@@ -132,44 +116,20 @@ QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) { return QDateTim
 class TstImportadoresDbf : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> carpeta_;
+    EntornoImportacion e_;
     QTemporaryDir ficheros_;
-    QString elegido_;
-    QList<vb::MessageRecord> mensajes_;
-    int respuesta_ = vb::vbYes;
 
     void Importar(const Formato& f, const EscritorDbf& t, const QString& nombre = QStringLiteral("log.dbf")) {
-        elegido_ = ficheros_.filePath(nombre);
-        t.guardar(elegido_);
-        mensajes_.clear();
-        vb::RunGuarded(f.importar);
+        e_.elegido = ficheros_.filePath(nombre);
+        t.guardar(e_.elegido);
+        e_.Ejecutar(f.importar);
     }
 
-    QStringList Textos() const {
-        QStringList t;
-        for (const auto& m : mensajes_) t << m.text;
-        return t;
-    }
+    QStringList Textos() const { return e_.Textos(); }
 
 private slots:
-    void init() {
-        carpeta_ = std::make_unique<ProgramFolder>();
-        AbrirBasesDePrueba(*carpeta_);
-        respuesta_ = vb::vbYes;
-        vb::SetDialogResponder([this](const vb::DialogRecord&) { return vb::DialogAnswer::Path(elegido_); });
-        vb::SetMessageResponder([this](const vb::MessageRecord& m) {
-            mensajes_ << m;
-            const int botones = m.style & 7;
-            return botones == vb::vbYesNo || botones == vb::vbYesNoCancel ? respuesta_ : int(vb::vbOK);
-        });
-    }
-    void cleanup() {
-        vb::SetDialogResponder({});
-        vb::SetMessageResponder({});
-        vb::FreeInstances();
-        CerrarBasesDePrueba();
-        carpeta_.reset();
-    }
+    void init() { e_.Abrir(); }
+    void cleanup() { e_.Cerrar(); }
 
     // Each format's rules, one row each: the fields that differ from the
     // plain row, and the columns they give.
@@ -296,11 +256,11 @@ private slots:
         RecalcularContadores();
         QCOMPARE(Contadores(), contados);
 
-        respuesta_ = vb::vbNo;
+        e_.respuesta = vb::vbNo;
         Importar(f, Tabla(f, {{}}));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("LogYaImport"))});
         QCOMPARE(Contactos(), 2);
-        respuesta_ = vb::vbYes;
+        e_.respuesta = vb::vbYes;
 
         QList<Campo> cambiados = f.campos;
         cambiados.swapItemsAt(0, 1);
@@ -311,13 +271,13 @@ private slots:
         QList<Campo> sinUno = f.campos;
         const QString falta = QLatin1String(sinUno.takeLast().nombre);
         Importar(f, Tabla(f, {{}}, sinUno));
-        QCOMPARE(mensajes_.size(), 1);
-        QVERIFY2(mensajes_[0].text.contains(falta), qPrintable(mensajes_[0].text));
+        QCOMPARE(e_.mensajes.size(), 1);
+        QVERIFY2(e_.mensajes[0].text.contains(falta), qPrintable(e_.mensajes[0].text));
         QCOMPARE(Contactos(), 2);
 
         // An empty table says nothing.
         Importar(f, Tabla(f, {}));
-        QVERIFY(mensajes_.isEmpty());
+        QVERIFY(e_.mensajes.isEmpty());
     }
 
     // Spoilt tables of every format, fixed seed: the rows they hold or a
@@ -341,10 +301,9 @@ private slots:
                 }
                 const QString contados = Contadores();
                 const int antes = Contactos();
-                elegido_ = ficheros_.filePath(QStringLiteral("malo.dbf"));
-                EscritorDbf::guardar(elegido_, b);
-                mensajes_.clear();
-                vb::RunGuarded(f.importar);
+                e_.elegido = ficheros_.filePath(QStringLiteral("malo.dbf"));
+                EscritorDbf::guardar(e_.elegido, b);
+                e_.Ejecutar(f.importar);
                 const QString contexto = QStringLiteral("%1 %2: %3").arg(n).arg(vuelta).arg(Textos().join('|'));
                 if (Textos().contains(ObtenerTexto(QStringLiteral("ImportOK")))) {
                     QVERIFY2(Contactos() > antes, qPrintable(contexto));
@@ -387,6 +346,28 @@ private slots:
             Importar(log40, Tabla(log40, QList<QVariantMap>{dia19, dia20}));
             QCOMPARE(Contacto(0)["IndUsado"].toString(), QLatin1String(antes));
             QCOMPARE(Contacto(1)["IndUsado"].toString(), QLatin1String(despues));
+        }
+    }
+
+    // The contest-program commands hand their program to the folder dialog,
+    // shown modeless with that program's caption and prompt.
+    void DialogoDeProgramas() {
+        const std::tuple<void (*)(), const char*, const char*> comandos[] = {
+            {ImportCLog_Click, "WImportCLog", "SeleccioneDirCLog"},
+            {ImportarUKWTest_Click, "WImportUKWTest", "SeleccioneDirUKWTest"},
+            {ImportarHamIII_Click, "WImportHamIII", "SeleccioneDirHamIII"},
+            {ImportFASTLOG_Click, "WImportFASTLOG", "SeleccioneDirFASTLOG"},
+            {ImportarEasyLog_Click, "WImportEasyLog", "SeleccioneDirEasyLog"},
+            {ImportarStnMst_Click, "WImportStnMst", "SeleccioneDirStnMst"}};
+        for (const auto& [comando, titulo, rotulo] : comandos) {
+            comando();
+            WImport& w = vb::Instance<WImport>();
+            QVERIFY(w.isVisible());
+            QVERIFY(!w.Modal());
+            QCOMPARE(w.Caption(), ObtenerTexto(QLatin1String(titulo)));
+            QVERIFY(!w.Caption().isEmpty());
+            QCOMPARE(w.LSeleccione->text(), ObtenerTexto(QLatin1String(rotulo)));
+            QVERIFY(w.Unload());
         }
     }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The field syntax of the ADIF files the program writes and reads:
+// "<" tag ":" length ">" value, the length counting the bytes of the value as
+// the file holds it (Windows-1252, one byte per character).
+
+// One field, or nothing when the value is empty. A character the code page
+// lacks is written as "?" and counted as the one byte it takes.
+QByteArray FormatearCampoADIF(const char* tag, const QString& valor);
+QByteArray FormatearCampoADIF(const QByteArray& tag, const QString& valor);
+
+// A number as the files write it, the same whatever the regional settings:
+// "." as decimal point, no group separators, no trailing zeros after the
+// point, no "0" before the point of a value between 0 and 1 (".136"), at most
+// 15 significant digits, never an exponent, and "0" for zero.
+QString NumeroADIF(double valor);

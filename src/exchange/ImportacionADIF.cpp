@@ -1,0 +1,487 @@
+#include "exchange/ImportacionADIF.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "core/Estado.h"
+#include "core/Globales.h"
+#include "core/Textos.h"
+#include "core/WEstado.h"
+#include "exchange/DestinoImportacion.h"
+#include "exchange/LectorADIF.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/VB.h"
+#include "radio/Bandas.h"
+#include "radio/Indicativos.h"
+#include "radio/Locators.h"
+#include "reports/Diplomas.h"
+
+namespace {
+
+constexpr int kErrAccesoFichero = 75;
+// Steps of the progress bar: few enough that redrawing it costs little.
+constexpr int kPasosBarra = 200;
+// The remark of a record is cut to its column when stored; what lies this
+// far beyond never reaches it.
+constexpr int kMaxObservaciones = 4096;
+
+enum class Etiqueta {
+    Fecha,
+    HoraInicio,
+    HoraFin,
+    Indicativo,
+    RSTEnviado,
+    RSTRecibido,
+    Banda,
+    Frecuencia,
+    BandaBajada,
+    FrecuenciaBajada,
+    Modo,
+    SWL,
+    QSLEnviada,
+    FechaQSLEnviada,
+    QSLRecibida,
+    FechaQSLRecibida,
+    ViaQSL,
+    ViaQSLEnviada,
+    ViaQSLRecibida,
+    Propagacion,
+    Locator,
+    Nombre,
+    QTH,
+    Comentario,
+    Observacion,
+    Completado,
+    Operador,
+    MiLocator,
+    Random,
+    DXCC,
+    ZonaCQ,
+    ZonaITU,
+    Continente,
+    Potencia,
+    Equipo,
+    Estado,
+    FinRegistro,
+    FinCabecera,
+};
+
+const QHash<QByteArray, Etiqueta>& TablaEtiquetas() {
+    static const QHash<QByteArray, Etiqueta> tabla = {
+        {"QSO_DATE", Etiqueta::Fecha},
+        {"TIME_ON", Etiqueta::HoraInicio},
+        {"TIME_OFF", Etiqueta::HoraFin},
+        {"CALL", Etiqueta::Indicativo},
+        {"RST_SENT", Etiqueta::RSTEnviado},
+        {"RST_RCVD", Etiqueta::RSTRecibido},
+        {"BAND", Etiqueta::Banda},
+        {"FREQ", Etiqueta::Frecuencia},
+        {"BAND_RX", Etiqueta::BandaBajada},
+        {"FREQ_RX", Etiqueta::FrecuenciaBajada},
+        {"MODE", Etiqueta::Modo},
+        {"MODE_SENT", Etiqueta::Modo},
+        {"SWL", Etiqueta::SWL},
+        {"QSL_SENT", Etiqueta::QSLEnviada},
+        {"QSLSDATE", Etiqueta::FechaQSLEnviada},
+        {"QSL_RCVD", Etiqueta::QSLRecibida},
+        {"QSLRDATE", Etiqueta::FechaQSLRecibida},
+        {"QSL_VIA", Etiqueta::ViaQSL},
+        {"QSL_SENT_VIA", Etiqueta::ViaQSLEnviada},
+        {"QSL_RCVD_VIA", Etiqueta::ViaQSLRecibida},
+        {"PROP_MODE", Etiqueta::Propagacion},
+        {"GRIDSQUARE", Etiqueta::Locator},
+        {"WWL", Etiqueta::Locator},
+        {"NAME", Etiqueta::Nombre},
+        {"QTH", Etiqueta::QTH},
+        {"COMMENT", Etiqueta::Comentario},
+        {"SAT_MODE", Etiqueta::Observacion},
+        {"SAT_NAME", Etiqueta::Observacion},
+        {"CNTY", Etiqueta::Observacion},
+        {"QSLMSG", Etiqueta::Observacion},
+        {"TEN_TEN", Etiqueta::Observacion},
+        {"VE_PROV", Etiqueta::Observacion},
+        {"QSO_COMPL", Etiqueta::Completado},
+        {"OPERATOR", Etiqueta::Operador},
+        {"OWN_GRIDSQ", Etiqueta::MiLocator},
+        {"RANDOM", Etiqueta::Random},
+        {"DXCC", Etiqueta::DXCC},
+        {"CQZ", Etiqueta::ZonaCQ},
+        {"ITUZ", Etiqueta::ZonaITU},
+        {"CONT", Etiqueta::Continente},
+        {"TX_PWR", Etiqueta::Potencia},
+        {"RIG", Etiqueta::Equipo},
+        {"STATE", Etiqueta::Estado},
+        {"EOR", Etiqueta::FinRegistro},
+        // The end of a header among the data holds nothing.
+        {"EOH", Etiqueta::FinCabecera},
+    };
+    return tabla;
+}
+
+bool EsRuta(const QString& v) { return v == QLatin1String("B") || v == QLatin1String("D"); }
+
+// The values gathered since the last "<EOR>".
+struct RegistroADIF {
+    QString fecha, horaInicio, horaFin;
+    QString indicativo, rstEnviado, rstRecibido;
+    QString banda, bandaBajada;
+    double frecuencia = 0, frecuenciaBajada = 0;
+    QString modo;
+    bool swl = false, qslEnviada = false, qslRecibida = false;
+    QString ruta, rutaEnviada, rutaRecibida, manager;
+    QString propagacion, locator, nombre, qth, observaciones, completado, operador, miLocator;
+    bool random = false;
+    double dxcc = 0, zonaCQ = 0, zonaITU = 0;
+    QString continente, potencia, equipo;
+    std::array<QString, kNroDiplomas + 1> diplomas;  // 0: references of no slot
+
+    void Observacion(const QString& texto) {
+        if (texto.isEmpty() || observaciones.size() > kMaxObservaciones) return;
+        if (!observaciones.isEmpty()) observaciones += QLatin1Char(' ');
+        observaciones += texto;
+    }
+};
+
+// A run of one or two decimal digits (`minimo` 2 asks for exactly two).
+bool Cifras(const QString& texto, int minimo, int& valor) {
+    if (texto.size() < minimo || texto.size() > 2) return false;
+    valor = 0;
+    for (const QChar c : texto) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        valor = valor * 10 + (c.unicode() - '0');
+    }
+    return true;
+}
+
+// The date of "YYYYMMDD" as the log stores it: day and month two digits
+// each, a year of four; "00010101" is the empty date.
+std::optional<QDate> FechaADIF(const QString& fecha) {
+    int dia = 0, mes = 0, anyo = 0;
+    if (!Cifras(vb::Mid(fecha, 7, 2), 2, dia) || !Cifras(vb::Mid(fecha, 5, 2), 2, mes)) return std::nullopt;
+    const QString textoAnyo = vb::Mid(fecha, 1, 4);
+    for (const QChar c : textoAnyo)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    anyo = textoAnyo.toInt();
+    if (anyo == 1 && mes == 1 && dia == 1)
+        return QDate::fromString(QString::fromLatin1(db::kEmptyDate).left(10), Qt::ISODate);
+    if (dia < 1 || dia > 31 || mes < 1 || mes > 12 || anyo < 100) return std::nullopt;
+    const QDate d(anyo, mes, dia);
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+// The hours and minutes of "HHMM" (seconds after them are dropped); no
+// time is midnight.
+std::optional<QTime> HoraADIF(const QString& hora) {
+    if (hora.isEmpty()) return QTime(0, 0);
+    int h = 0, m = 0;
+    if (!Cifras(vb::Mid(hora, 1, 2), 1, h) || !Cifras(vb::Mid(hora, 3, 2), 1, m)) return std::nullopt;
+    const QTime t(h, m);
+    return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
+}
+
+QVariant Entero(double valor) {
+    const double r = std::nearbyint(valor);
+    if (!(r >= 1 && r <= 32767)) return {};
+    return int(r);
+}
+
+// What a file's record becomes in the log, column by column.
+class Almacen {
+public:
+    explicit Almacen(const QString& fichero) : destino_(fichero) {
+        for (const char* nombre :
+             {"FechaHora",  "Estacion",   "SuRST",   "MiRST",      "Frecuencia", "FrecDown", "Modo",
+              "SWL",        "QSLE",       "QSLR",    "TipoPropa",  "Locator",    "Nombre",   "Poblacion",
+              "Observacio", "Completado", "HoraFin", "IndUsado",   "MiLocator",  "Random",   "SoloIndicativo",
+              "CodDXCC",    "ZonaCQ",     "ZonaITU", "Continente", "QSLManager", "OutPwr",   "Rig"})
+            columnas_ << destino_.Columna(QString::fromLatin1(nombre));
+        for (int n = 1; n <= kNroDiplomas; ++n)
+            diplomas_[n] = destino_.Columna(QStringLiteral("Diploma") + QString::number(n));
+    }
+
+    void Guardar(const RegistroADIF& r) {
+        int i = 0;
+        const auto poner = [&](const QVariant& v) { destino_.Poner(columnas_[i++], v); };
+
+        QDateTime inicio(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+        if (!r.fecha.isEmpty()) {
+            const std::optional<QDate> fecha = FechaADIF(r.fecha);
+            if (!fecha) destino_.ValorNoValido(QStringLiteral("QSO_DATE"), r.fecha);
+            const std::optional<QTime> hora = HoraADIF(r.horaInicio);
+            if (!hora) destino_.ValorNoValido(QStringLiteral("TIME_ON"), r.horaInicio);
+            inicio = QDateTime(*fecha, *hora, Qt::UTC);
+        }
+        const std::optional<QTime> horaFin = HoraADIF(r.horaFin);
+        if (!horaFin) destino_.ValorNoValido(QStringLiteral("TIME_OFF"), r.horaFin);
+        QDateTime fin(inicio.date(), *horaFin, Qt::UTC);
+        // An end read earlier than the start lies on the next day.
+        if (!r.horaFin.isEmpty() && fin < inicio) fin = fin.addDays(1);
+
+        poner(inicio);
+        poner(r.indicativo);
+        poner(r.rstEnviado);
+        poner(r.rstRecibido);
+        poner(Frecuencia(r.frecuencia, r.banda));
+        poner(Frecuencia(r.frecuenciaBajada, r.bandaBajada));
+        poner(r.modo);
+        poner(r.swl);
+        const QString enviada = EsRuta(r.rutaEnviada) ? r.rutaEnviada : r.ruta;
+        const QString recibida = EsRuta(r.rutaRecibida) ? r.rutaRecibida : r.ruta;
+        poner(r.qslEnviada ? (EsRuta(enviada) ? enviada : QStringLiteral("B")) : QString(QLatin1String("")));
+        poner(r.qslRecibida ? (EsRuta(recibida) ? recibida : QStringLiteral("B")) : QString(QLatin1String("")));
+        poner(r.propagacion);
+        poner(r.locator);
+        poner(r.nombre);
+        poner(r.qth);
+        poner(r.observaciones);
+        poner(r.completado);
+        poner(fin);
+        poner(r.operador);
+        poner(r.miLocator);
+        poner(r.random);
+        poner(ObtenerSoloIndicativo(r.indicativo));
+        poner(r.dxcc > 0 ? Entero(r.dxcc) : QVariant());
+        poner(r.zonaCQ > 0 ? Entero(r.zonaCQ) : QVariant());
+        poner(r.zonaITU > 0 ? Entero(r.zonaITU) : QVariant());
+        poner(r.continente.isEmpty() ? QVariant() : QVariant(r.continente));
+        poner(r.manager);
+        poner(r.potencia);
+        poner(r.equipo);
+        for (int n = 1; n <= kNroDiplomas; ++n) destino_.Poner(diplomas_[n], r.diplomas[size_t(n)]);
+        destino_.Guardar();
+    }
+
+    DestinoImportacion& Destino() { return destino_; }
+
+private:
+    // The frequency read, or the lower edge of the band read when there is
+    // none (0 for a band the table does not know).
+    double Frecuencia(double frecuencia, const QString& banda) {
+        if (frecuencia != 0 || banda.isEmpty()) return frecuencia;
+        auto it = bordes_.constFind(banda);
+        if (it == bordes_.constEnd()) it = bordes_.insert(banda, ObtenerQRGInicio(ObtenerBandaDeADIF(banda)));
+        return *it;
+    }
+
+    DestinoImportacion destino_;
+    QList<int> columnas_;
+    std::array<int, kNroDiplomas + 1> diplomas_{};
+    QHash<QString, double> bordes_;
+};
+
+// The award slot of each tag: its short name in any letter case, the lowest
+// slot where two agree.
+QHash<QByteArray, int> SlotsDiplomas() {
+    QHash<QByteArray, int> porNombre;
+    for (int n = kNroDiplomas; n >= 1; --n) {
+        const QString nombre = DiplomaDescCorta[n];
+        if (!nombre.isEmpty()) porNombre.insert(nombre.toUpper().toLatin1(), n);
+    }
+    return porNombre;
+}
+
+void Aplicar(RegistroADIF& r, const CampoADIF& campo, const QHash<QByteArray, int>& diplomas) {
+    const auto it = TablaEtiquetas().constFind(campo.tag);
+    const QString valor = TextoDeValorADIF(campo.valor);
+    if (it == TablaEtiquetas().constEnd()) {
+        r.diplomas[size_t(campo.tag.isEmpty() ? 0 : diplomas.value(campo.tag, 0))] = valor;
+        return;
+    }
+    switch (*it) {
+        case Etiqueta::Fecha:
+            r.fecha = valor;
+            break;
+        case Etiqueta::HoraInicio:
+            r.horaInicio = valor;
+            break;
+        case Etiqueta::HoraFin:
+            r.horaFin = valor;
+            break;
+        case Etiqueta::Indicativo:
+            r.indicativo = NormalizarIndicativo(vb::UCase(valor));
+            break;
+        case Etiqueta::RSTEnviado:
+            r.rstEnviado = valor;
+            break;
+        case Etiqueta::RSTRecibido:
+            r.rstRecibido = valor;
+            break;
+        case Etiqueta::Banda:
+            r.banda = valor;
+            break;
+        case Etiqueta::Frecuencia:
+            r.frecuencia = vb::Val(valor);
+            break;
+        case Etiqueta::BandaBajada:
+            r.bandaBajada = valor;
+            break;
+        case Etiqueta::FrecuenciaBajada:
+            r.frecuenciaBajada = vb::Val(valor);
+            break;
+        case Etiqueta::Modo:
+            r.modo = vb::UCase(valor);
+            break;
+        case Etiqueta::SWL:
+            r.swl = valor == QLatin1String("Y");
+            break;
+        case Etiqueta::QSLEnviada:
+            r.qslEnviada = r.qslEnviada || valor == QLatin1String("Y");
+            break;
+        case Etiqueta::FechaQSLEnviada:
+            r.qslEnviada = true;
+            break;
+        case Etiqueta::QSLRecibida:
+            r.qslRecibida = r.qslRecibida || valor == QLatin1String("Y");
+            break;
+        case Etiqueta::FechaQSLRecibida:
+            r.qslRecibida = true;
+            break;
+        case Etiqueta::ViaQSL:
+            if (EsRuta(valor))
+                r.ruta = valor;
+            else
+                r.manager = valor;
+            break;
+        case Etiqueta::ViaQSLEnviada:
+            r.rutaEnviada = valor;
+            break;
+        case Etiqueta::ViaQSLRecibida:
+            r.rutaRecibida = valor;
+            break;
+        case Etiqueta::Propagacion:
+            r.propagacion = vb::UCase(valor);
+            break;
+        case Etiqueta::Locator:
+            r.locator = vb::UCase(valor);
+            break;
+        case Etiqueta::Nombre:
+            r.nombre = valor;
+            break;
+        case Etiqueta::QTH:
+            r.qth = valor;
+            CompletarLocatorDeTexto(valor, r.locator);
+            break;
+        case Etiqueta::Comentario:
+            r.Observacion(valor);
+            CompletarLocatorDeTexto(valor, r.locator);
+            break;
+        case Etiqueta::Observacion:
+            r.Observacion(valor);
+            break;
+        case Etiqueta::Completado:
+            r.completado = valor == QLatin1String("YES") ? QStringLiteral("SI") : valor;
+            break;
+        case Etiqueta::Operador:
+            r.operador = NormalizarIndicativo(vb::UCase(valor));
+            break;
+        case Etiqueta::MiLocator:
+            r.miLocator = valor;
+            break;
+        case Etiqueta::Random:
+            r.random = valor == QLatin1String("Y");
+            break;
+        case Etiqueta::DXCC:
+            r.dxcc = vb::Val(valor);
+            break;
+        case Etiqueta::ZonaCQ:
+            r.zonaCQ = vb::Val(valor);
+            break;
+        case Etiqueta::ZonaITU:
+            r.zonaITU = vb::Val(valor);
+            break;
+        case Etiqueta::Continente:
+            r.continente = valor;
+            break;
+        case Etiqueta::Potencia:
+            r.potencia = valor;
+            break;
+        case Etiqueta::Equipo:
+            r.equipo = valor;
+            break;
+        case Etiqueta::Estado:
+            r.diplomas[size_t(diplomas.value("WAS", 0))] = valor;
+            break;
+        case Etiqueta::FinRegistro:
+        case Etiqueta::FinCabecera:
+            break;
+    }
+}
+
+}  // namespace
+
+bool EsCampoADIFPropio(const QString& tag) { return TablaEtiquetas().contains(tag.toUpper().toLatin1()); }
+
+void CompletarLocatorDeTexto(const QString& texto, QString& locator) {
+    if (!locator.isEmpty() || texto.size() <= 3) return;
+    const QString t = vb::UCase(texto);
+    if (t.size() > 5)
+        for (qsizetype i = 0; i + 6 <= t.size(); ++i)
+            if (EsLocator6Valido(t.mid(i, 6))) {
+                locator = t.mid(i, 6);
+                return;
+            }
+    for (qsizetype i = 0; i + 4 <= t.size(); ++i)
+        if (EsLocatorValido(t.mid(i, 4))) {
+            locator = t.mid(i, 4);
+            return;
+        }
+}
+
+void ImportarFicheroADIF(const QString& fichero) {
+    QFile f(fichero);
+    if (QFileInfo(fichero).isDir() || !f.open(QIODevice::ReadOnly))
+        throw vb::Error::FromText(kErrAccesoFichero, QStringLiteral("ImportacionFicheroIlegible"),
+                                  {fichero, f.errorString()});
+    if (f.size() == 0) throw vb::Error::FromText(kErrAccesoFichero, QStringLiteral("ADIFVacio"), {fichero});
+
+    LectorADIF lector(f);
+    if (!lector.BuscarInicioDatos()) return;
+
+    Almacen almacen(fichero);
+    EstadoMostrar(QStringLiteral("ImportandoLog"));
+    CierreEstado cierre;
+    EstadoBarra(kPasosBarra);
+    int pasos = 0;
+    const qint64 tamanyo = std::max<qint64>(1, lector.Tamanyo());
+
+    const QHash<QByteArray, int> diplomas = SlotsDiplomas();
+    RegistroADIF pendiente;
+    CampoADIF campo;
+    while (lector.LeerCampoADIF(campo)) {
+        if (campo.tag == "EOR") {
+            almacen.Guardar(pendiente);
+            pendiente = RegistroADIF();
+        } else {
+            Aplicar(pendiente, campo, diplomas);
+        }
+        const int ahora = int(std::min<qint64>(kPasosBarra, lector.Leidos() * kPasosBarra / tamanyo));
+        if (ahora > pasos) {
+            EstadoAvanzar(ahora - pasos);
+            pasos = ahora;
+        }
+    }
+    EstadoAvanzar(kPasosBarra - pasos);
+    // A record the file does not close is not stored.
+    almacen.Destino().Terminar();
+}
+
+void ImportADIF_Click() {
+    // The dialog shows the file chosen last.
+    static QString ultimo;
+    vb::FileDialog dialogo;
+    dialogo.FileName = ultimo;
+    dialogo.DefaultExt = QStringLiteral("adi");
+    dialogo.InitDir = CarpetaPrograma();
+    dialogo.Filter = ObtenerTexto(QStringLiteral("FicherosADIF")) +
+                     QStringLiteral(" (*.adi / *.adif / *.adf / *.edi)|*.adi;*.adif;*.adf;*.edi");
+    const QString fichero = dialogo.ShowOpen();
+    if (fichero.isEmpty()) return;
+    ultimo = fichero;
+    ImportarFicheroADIF(fichero);
+}

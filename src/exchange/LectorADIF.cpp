@@ -1,0 +1,218 @@
+#include "exchange/LectorADIF.h"
+
+#include <QFileDevice>
+#include <QIODevice>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/Texto8Bits.h"
+#include "platform/Error.h"
+#include "platform/VB.h"
+
+namespace {
+
+constexpr int kErrAccesoFichero = 75;
+constexpr int kTamanyoBuffer = 1 << 16;
+// A tag, length or type indicator longer than this is no field's.
+constexpr int kMaxNombre = 256;
+
+bool FinDeLinea(int c) { return c == '\r' || c == '\n'; }
+
+char Mayuscula(int c) { return char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
+
+bool EsUtf8(const QByteArray& b) {
+    const auto* p = reinterpret_cast<const unsigned char*>(b.constData());
+    const qsizetype n = b.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int siguen = 0;
+        unsigned minimo = 0;
+        unsigned cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            siguen = 1;
+            minimo = 0x80;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            siguen = 2;
+            minimo = 0x800;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            siguen = 3;
+            minimo = 0x10000;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        for (int k = 1; k <= siguen; ++k) {
+            if (i + k >= n || (p[i + k] & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        if (cp < minimo || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += siguen + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString TextoDeValorADIF(const QByteArray& valor) {
+    bool alto = false;
+    for (const char c : valor)
+        if (static_cast<unsigned char>(c) > 127) {
+            alto = true;
+            break;
+        }
+    if (!alto) return QString::fromLatin1(valor);
+    return EsUtf8(valor) ? QString::fromUtf8(valor) : Texto8BitsAUnicode(valor);
+}
+
+LectorADIF::LectorADIF(QIODevice& fichero) : f_(fichero) {
+    buffer_.resize(kTamanyoBuffer);
+    base_ = f_.pos();
+    tamanyo_ = f_.size();
+}
+
+bool LectorADIF::Llenar() {
+    base_ += fin_;
+    pos_ = 0;
+    fin_ = 0;
+    const qint64 n = f_.read(buffer_.data(), buffer_.size());
+    if (n < 0) {
+        const auto* fichero = qobject_cast<const QFileDevice*>(&f_);
+        throw vb::Error::FromText(kErrAccesoFichero, QStringLiteral("ImportacionFicheroIlegible"),
+                                  {fichero ? fichero->fileName() : QString(), f_.errorString()});
+    }
+    fin_ = int(n);
+    return n > 0;
+}
+
+int LectorADIF::Siguiente() {
+    if (pos_ == fin_ && !Llenar()) return -1;
+    return static_cast<unsigned char>(buffer_[pos_++]);
+}
+
+int LectorADIF::Mirar() {
+    if (pos_ == fin_ && !Llenar()) return -1;
+    return static_cast<unsigned char>(buffer_[pos_]);
+}
+
+void LectorADIF::IrA(qint64 posicion) {
+    if (!f_.seek(posicion)) {
+        const auto* fichero = qobject_cast<const QFileDevice*>(&f_);
+        throw vb::Error::FromText(kErrAccesoFichero, QStringLiteral("ImportacionFicheroIlegible"),
+                                  {fichero ? fichero->fileName() : QString(), f_.errorString()});
+    }
+    base_ = posicion;
+    pos_ = 0;
+    fin_ = 0;
+}
+
+bool LectorADIF::BuscarInicioDatos() {
+    int c = Mirar();
+    if (c == -1) return false;
+    if (c == '<') return true;
+    static constexpr char kEOH[] = "<EOH>";
+    for (;;) {
+        qint64 primerMenor = -1;
+        int casan = 0;  // characters of "<EOH>" matched so far
+        for (c = Siguiente(); c != -1 && !FinDeLinea(c); c = Siguiente()) {
+            if (c == '<') {
+                if (primerMenor < 0) primerMenor = Leidos() - 1;
+                casan = 1;
+            } else if (casan > 0 && Mayuscula(c) == kEOH[casan]) {
+                if (++casan == 5) return true;  // right after "<EOH>"
+            } else {
+                casan = 0;
+            }
+        }
+        if (primerMenor >= 0) {
+            IrA(primerMenor);
+            return true;
+        }
+        if (c == -1) return false;
+    }
+}
+
+bool LectorADIF::LeerCampoADIF(CampoADIF& campo) {
+    // Reads up to one of the signs that close a part of the field: the sign,
+    // '<' when a new field starts inside it, 0 when the line ends or the
+    // part grows too long (no field), -1 at the end of the file.
+    const auto leerHasta = [this](QByteArray* parte, bool cierraDosPuntos) -> int {
+        for (int n = 0;; ++n) {
+            const int c = Siguiente();
+            if (c == -1) return -1;
+            if (c == '>' || (cierraDosPuntos && c == ':')) return c;
+            if (c == '<') return '<';
+            if (FinDeLinea(c) || n >= kMaxNombre) return 0;
+            if (parte) *parte += Mayuscula(c);
+        }
+    };
+
+    bool enMenor = false;  // a '<' has just been taken
+    for (;;) {
+        if (!enMenor) {
+            // The next '<', passing over the text between fields.
+            for (;;) {
+                if (pos_ == fin_ && !Llenar()) return false;
+                const char* inicio = buffer_.constData() + pos_;
+                const void* menor = memchr(inicio, '<', size_t(fin_ - pos_));
+                if (menor) {
+                    pos_ += int(static_cast<const char*>(menor) - inicio) + 1;
+                    break;
+                }
+                pos_ = fin_;
+            }
+        }
+        enMenor = false;
+
+        campo.tag.clear();
+        campo.valor.clear();
+        campo.longitud = 0;
+        int c = leerHasta(&campo.tag, true);
+        if (c == -1) return false;
+        if (c == '<') {
+            enMenor = true;
+            continue;
+        }
+        if (c == 0) continue;
+        if (campo.tag == "EOR") return true;
+        if (c == '>') return true;
+
+        QByteArray largo;
+        c = leerHasta(&largo, true);
+        if (c == ':') c = leerHasta(nullptr, false);  // the type indicator
+        if (c == -1) return false;
+        if (c == '<') {
+            enMenor = true;
+            continue;
+        }
+        if (c == 0) continue;
+
+        const double declarada = std::nearbyint(vb::Val(QString::fromLatin1(largo)));
+        campo.longitud = declarada > 0 ? qint64(std::min(declarada, 4e18)) : 0;
+        qint64 faltan = std::min(campo.longitud, kMaxValor);
+        while (faltan > 0) {
+            if (pos_ == fin_ && !Llenar()) return true;
+            const int trozo = int(std::min<qint64>(faltan, fin_ - pos_));
+            campo.valor.append(buffer_.constData() + pos_, trozo);
+            pos_ += trozo;
+            faltan -= trozo;
+        }
+        const qint64 resto = campo.longitud - campo.valor.size();
+        if (resto > 0) {
+            // What no column can hold is passed over, the end of the file at most.
+            const qint64 enBuffer = fin_ - pos_;
+            if (resto <= enBuffer)
+                pos_ += int(resto);
+            else
+                IrA(std::min(Leidos() + resto, std::max(tamanyo_, Leidos())));
+        }
+        return true;
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// Shared set-up of the import tests: a program folder with fresh databases,
+// the file dialog answered with a chosen file (Cancel when none), every
+// message recorded and questions answered as the test says, and readers of
+// what an import left in the log.
+
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+#include "BasesDePrueba.h"
+#include "ProgramFolder.h"
+#include "core/Globales.h"
+#include "db/Database.h"
+#include "db/Statement.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/MsgBox.h"
+#include "radio/Contadores.h"
+
+struct EntornoImportacion {
+    std::unique_ptr<ProgramFolder> carpeta;
+    QString elegido;  // the file dialog's answer; empty: Cancel
+    QList<vb::MessageRecord> mensajes;
+    int respuesta = vb::vbYes;  // to Yes/No and Yes/No/Cancel questions
+
+    void Abrir() {
+        carpeta = std::make_unique<ProgramFolder>();
+        AbrirBasesDePrueba(*carpeta);
+        respuesta = vb::vbYes;
+        vb::SetDialogResponder([this](const vb::DialogRecord&) {
+            return elegido.isEmpty() ? vb::DialogAnswer::Cancel() : vb::DialogAnswer::Path(elegido);
+        });
+        vb::SetMessageResponder([this](const vb::MessageRecord& m) {
+            mensajes << m;
+            const int botones = m.style & 7;
+            return botones == vb::vbYesNo || botones == vb::vbYesNoCancel ? respuesta : int(vb::vbOK);
+        });
+    }
+
+    void Cerrar() {
+        vb::SetDialogResponder({});
+        vb::SetMessageResponder({});
+        vb::FreeInstances();
+        CerrarBasesDePrueba();
+        carpeta.reset();
+    }
+
+    // Runs a command under the windows' guard, so that a failure is shown
+    // (and recorded) as the program shows it.
+    void Ejecutar(void (*comando)()) {
+        mensajes.clear();
+        vb::RunGuarded(comando);
+    }
+
+    QStringList Textos() const {
+        QStringList t;
+        for (const auto& m : mensajes) t << m.text;
+        return t;
+    }
+};
+
+inline int Contactos() { return BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt(); }
+
+// The n-th contact (from 0) in record-number order, column by column.
+inline QVariantMap Contacto(int n) {
+    db::Statement st(BDLog.connection(), QStringLiteral("SELECT * FROM Log ORDER BY NroRegistro LIMIT 1 OFFSET ?"));
+    st.bind(1, n);
+    QVariantMap fila;
+    if (st.step())
+        for (int i = 0; i < st.columnCount(); ++i) fila.insert(st.columnName(i), st.value(i));
+    return fila;
+}
+
+// The counter tables as text, to compare them with a recount's.
+inline QString Contadores() {
+    return BDLog
+        .scalar(QStringLiteral("SELECT group_concat(t, ';') FROM (SELECT Banda || Locator || TipoPropa || NroQSOs || "
+                               "'/' || NroConfirmaciones AS t FROM locators UNION ALL SELECT Banda || DXCC || TipoPropa "
+                               "|| NroQSOs || '/' || NroConfirmaciones FROM EntidadesDXCC ORDER BY 1)"))
+        .toString();
+}
+
+// The counters after a recount of the log.
+inline QString Recuento() {
+    RecalcularContadores();
+    return Contadores();
+}
