@@ -39,8 +39,12 @@
 #include "reports/WEstadisticas.h"
 #include "reports/WResumenes.h"
 #include "settings/OrdenCampos.h"
+#include "settings/WAcercaDe.h"
+#include "settings/WCopiaSeguridad.h"
+#include "settings/WOpcionesImpresion.h"
 #include "settings/WOpcionesPrograma.h"
 #include "settings/WOrdenEntrada.h"
+#include "settings/WSelecImpresora.h"
 
 namespace {
 
@@ -174,6 +178,13 @@ void WPrincipal::ConectarVentanas() {
         vb::Instance<WOrdenEntrada>().ShowModal();
         AplicarOrdenCampos(*this);
     });
+
+    // Printing settings and the about window are modal; the backup leaves
+    // the main window in use while it is open.
+    ConectarMenu("OpcionesImpresion", [] { vb::Instance<WOpcionesImpresion>().ShowModal(); });
+    ConectarMenu("SelecImpresora", [] { vb::Instance<WSelecImpresora>().ShowModal(); });
+    ConectarMenu("CopiaSeguridad", [] { vb::Instance<WCopiaSeguridad>().Show(); });
+    ConectarMenu("AcercaDe", [] { vb::Instance<WAcercaDe>().ShowModal(); });
 
     ConectarMenu("MapaQSO", [this] { MapaQSO_Click(); });
     ConectarMenu("MapaCuadriculas", [] { AbrirMapaLocators(QStringLiteral("Mapa")); });

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <sys/types.h>
@@ -24,6 +25,14 @@ ProcessResponder& responder() {
 bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) {
     if (responder()) return responder()({ProcessRecord::Start, program, arguments, workingFolder, 0, {}}) != 0;
     return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+QString FindProgram(const QStringList& names) {
+    for (const QString& name : names) {
+        const QString path = QStandardPaths::findExecutable(name);
+        if (!path.isEmpty()) return path;
+    }
+    return {};
 }
 
 int RunProgram(const QString& program, const QStringList& arguments, int timeoutMs, const QString& workingFolder) {

@@ -16,6 +16,10 @@ namespace vb {
 // Starts a program and returns at once; false when it could not start.
 bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder = QString());
 
+// The path of the first program of `names` found on the PATH; empty when
+// none is installed.
+QString FindProgram(const QStringList& names);
+
 // Runs a program and waits for it, ending it after the time-out; returns its
 // exit code, or kNotStarted, kTimedOut or kCrashed.
 inline constexpr int kNotStarted = -1;

@@ -254,6 +254,10 @@ private slots:
                               "FechaHoraAuto",
                               "OpcionesPrograma",
                               "OrdenEntrada",
+                              "OpcionesImpresion",
+                              "SelecImpresora",
+                              "CopiaSeguridad",
+                              "AcercaDe",
                               "MapaCuadriculas",
                               "Resumenes(1)",
                               "Resumenes(2)",
@@ -274,8 +278,7 @@ private slots:
         for (const char* n : {"MapaQSO", "DirAccQSO", "VHFDBAccQSO", "MImpresiones(1)"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // Windows not in the program yet.
-        for (const char* n : {"CopiaSeguridad", "ImportTCC", "ImportCLog", "ImportarHamIII", "SelecImpresora",
-                              "MImpresiones(7)", "AcercaDe"})
+        for (const char* n : {"ImportTCC", "ImportCLog", "ImportarHamIII", "MImpresiones(7)"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // A summary item lights up with its summary's procedure (award items
         // of named slots only: Qt disables a hidden item).
