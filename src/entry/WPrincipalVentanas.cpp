@@ -10,7 +10,10 @@
 
 #include "addresses/TraspasoDirecc.h"
 #include "addresses/WAccesoDirecc.h"
+#include "addresses/WConfigImprDirecc.h"
 #include "addresses/WDatosDirecc.h"
+#include "addresses/WImprDirecc.h"
+#include "addresses/WImprDireccLibre.h"
 #include "core/Textos.h"
 #include "exchange/ExportacionADIF.h"
 #include "exchange/ImportacionADIF.h"
@@ -226,6 +229,18 @@ void WPrincipal::ConectarVentanas() {
         vb::Instance<WDatosDirecc>().ShowModal();
         refrescarPanel();
     };
+    // Envelopes: the own main and secondary address, a typed address, the
+    // envelope layout, and the search window's envelope for the entry chosen.
+    const auto sobrePropio = [](bool principal) {
+        ImprDirPcpal = principal;
+        AccionDirecc.clear();
+        vb::Instance<WImprDirecc>().ShowModal();
+    };
+    ConectarMenu("MImpresiones(7)", [sobrePropio] { sobrePropio(true); });
+    ConectarMenu("MImpresiones(8)", [sobrePropio] { sobrePropio(false); });
+    ConectarMenu("MImpresiones(9)", [] { vb::Instance<WImprDireccLibre>().ShowModal(); });
+    ConectarMenu("ImprDirecc", [] { vb::Instance<WConfigImprDirecc>().ShowModal(); });
+    WAccesoDirecc::AbrirSobre = [] { vb::Instance<WImprDirecc>().ShowModal(); };
 
     ConectarMenu("VHFDBAccQSO", [this] { VHFDBAccQSO_Click(); });
     ConectarMenu("AcIndicativo", [this] { AcIndicativo_Click(); });

@@ -82,7 +82,7 @@ void DestinoImportacion::Guardar() {
         c.QSLR = fila_[size_t(cQSLR_)].toString();
         c.Estacion = fila_[size_t(cEstacion_)].toString();
         c.CodDXCC = fila_[size_t(cCodDXCC_)];
-        ActualizarContadoresAlAnyadir(c);
+        contadores_.Anyadir(c);
 
         insercion_->reset();
         for (int i = 0; i < columnas_.size(); ++i) insercion_->bind(i + 1, fila_[size_t(i)]);
@@ -112,6 +112,7 @@ void DestinoImportacion::ValorNoValido(const QString& campo, const QString& valo
 
 int DestinoImportacion::Terminar(bool finalizar) {
     insercion_.reset();
+    contadores_.Escribir();
     transaccion_->commit();
     // The closing message stands alone, without the import's progress.
     EstadoCerrar();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "db/Schema.h"
+#include "radio/Contadores.h"
 
 namespace db {
 class Statement;
@@ -68,6 +69,9 @@ private:
     std::vector<bool> rellenar_;
     std::unique_ptr<db::Transaction> transaccion_;
     std::unique_ptr<db::Statement> insercion_;
+    // The counts of the rows stored, added to the counter tables before the
+    // transaction ends.
+    ContadoresPendientes contadores_;
     int guardados_ = 0;
     // Places of the columns the counters read.
     int cSWL_, cCompletado_, cFrecuencia_, cLocator_, cTipoPropa_, cQSLR_, cEstacion_, cCodDXCC_;

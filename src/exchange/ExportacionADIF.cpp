@@ -1,5 +1,7 @@
 #include "exchange/ExportacionADIF.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QSaveFile>
 
 #include <array>
@@ -101,8 +103,22 @@ std::array<QByteArray, 11> TagsDiplomas() {
     return tags;
 }
 
+// The ADIF band of each frequency met, looked up once.
+class BandasADIF {
+public:
+    const QString& De(double frecuencia) {
+        auto it = bandas_.constFind(frecuencia);
+        if (it == bandas_.constEnd()) it = bandas_.insert(frecuencia, ObtenerBandaADIF(frecuencia));
+        return *it;
+    }
+
+private:
+    QHash<double, QString> bandas_;
+};
+
 // One contact's line, the fields in the order of the format.
-void AnyadirRegistro(QByteArray& linea, const db::Statement& st, const std::array<QByteArray, 11>& tags) {
+void AnyadirRegistro(QByteArray& linea, const db::Statement& st, const std::array<QByteArray, 11>& tags,
+                     BandasADIF& bandas) {
     const auto campo = [&linea](const char* tag, const QString& valor) { linea += FormatearCampoADIF(tag, valor); };
     const Momento inicio = LeerMomento(st.raw(cFechaHora));
     campo("QSO_DATE", inicio.fecha);
@@ -113,10 +129,10 @@ void AnyadirRegistro(QByteArray& linea, const db::Statement& st, const std::arra
     campo("RST_SENT", Texto(st, cSuRST));
     campo("RST_RCVD", Texto(st, cMiRST));
     const double frecuencia = st.raw(cFrecuencia).toDouble();
-    campo("BAND", ObtenerBandaADIF(frecuencia));
+    campo("BAND", bandas.De(frecuencia));
     campo("FREQ", NumeroADIF(frecuencia));
     const double bajada = st.raw(cFrecDown).toDouble();
-    campo("BAND_RX", ObtenerBandaADIF(bajada));
+    campo("BAND_RX", bandas.De(bajada));
     if (bajada != 0) campo("FREQ_RX", NumeroADIF(bajada));
     campo("MODE", Texto(st, cModo));
     campo("SWL", Marca(st, cSWL) ? QStringLiteral("Y") : QStringLiteral("N"));
@@ -196,18 +212,23 @@ void ExportarFicheroADIF(const QString& fichero) {
     EstadoMostrar(QStringLiteral("ExportandoLog"));
     CierreEstado cierre;
     EstadoBarra(int(filas));
-    // The bar moves in steps, so that redrawing it costs little.
+    // The bar moves in steps, and is redrawn at most every 40 ms, so that
+    // redrawing it costs little.
     const int paso = int(std::max<qlonglong>(1, filas / 200));
     int pendientes = 0;
+    QElapsedTimer reloj;
+    reloj.start();
+    BandasADIF bandas;
 
     const std::array<QByteArray, 11> tags = TagsDiplomas();
     db::Statement st(BDLog.connection(), QString::fromLatin1(kConsulta));
     while (st.step()) {
-        AnyadirRegistro(salida.Buffer(), st, tags);
+        AnyadirRegistro(salida.Buffer(), st, tags, bandas);
         salida.Vaciar();
-        if (++pendientes == paso) {
+        if (++pendientes >= paso && reloj.elapsed() >= 40) {
             EstadoAvanzar(pendientes);
             pendientes = 0;
+            reloj.restart();
         }
     }
     EstadoAvanzar(pendientes);

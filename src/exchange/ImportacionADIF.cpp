@@ -1,11 +1,13 @@
 #include "exchange/ImportacionADIF.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include "core/Estado.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr int kErrAccesoFichero = 75;
 // Steps of the progress bar: few enough that redrawing it costs little.
 constexpr int kPasosBarra = 200;
+// Nor redrawn more often than this, so that small files go as fast.
+constexpr int kMsEntreRedibujos = 40;
 // The remark of a record is cut to its column when stored; what lies this
 // far beyond never reaches it.
 constexpr int kMaxObservaciones = 4096;
@@ -185,6 +189,17 @@ std::optional<QTime> HoraADIF(const QString& hora) {
     return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
 }
 
+// A moment in the stored form, written here: the general conversion costs
+// more than the rest of a row.
+QString TextoMomento(const QDateTime& m) {
+    const QDate d = m.date();
+    const QTime t = m.time();
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(),
+                  t.minute(), t.second());
+    return QString::fromLatin1(texto);
+}
+
 QVariant Entero(double valor) {
     const double r = std::nearbyint(valor);
     if (!(r >= 1 && r <= 32767)) return {};
@@ -223,7 +238,7 @@ public:
         // An end read earlier than the start lies on the next day.
         if (!r.horaFin.isEmpty() && fin < inicio) fin = fin.addDays(1);
 
-        poner(inicio);
+        poner(TextoMomento(inicio));
         poner(r.indicativo);
         poner(r.rstEnviado);
         poner(r.rstRecibido);
@@ -241,7 +256,7 @@ public:
         poner(r.qth);
         poner(r.observaciones);
         poner(r.completado);
-        poner(fin);
+        poner(TextoMomento(fin));
         poner(r.operador);
         poner(r.miLocator);
         poner(r.random);
@@ -448,6 +463,8 @@ void ImportarFicheroADIF(const QString& fichero) {
     CierreEstado cierre;
     EstadoBarra(kPasosBarra);
     int pasos = 0;
+    QElapsedTimer reloj;
+    reloj.start();
     const qint64 tamanyo = std::max<qint64>(1, lector.Tamanyo());
 
     const QHash<QByteArray, int> diplomas = SlotsDiplomas();
@@ -461,9 +478,10 @@ void ImportarFicheroADIF(const QString& fichero) {
             Aplicar(pendiente, campo, diplomas);
         }
         const int ahora = int(std::min<qint64>(kPasosBarra, lector.Leidos() * kPasosBarra / tamanyo));
-        if (ahora > pasos) {
+        if (ahora > pasos && reloj.elapsed() >= kMsEntreRedibujos) {
             EstadoAvanzar(ahora - pasos);
             pasos = ahora;
+            reloj.restart();
         }
     }
     EstadoAvanzar(kPasosBarra - pasos);

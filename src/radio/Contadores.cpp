@@ -337,3 +337,57 @@ void RecalcularContadores() {
     Escribir(entidades, kEntidades.insert);
     tx.commit();
 }
+
+struct ContadoresPendientes::Cuentas {
+    Claves cuadriculas;
+    Claves entidades;
+};
+
+ContadoresPendientes::ContadoresPendientes() : cuentas_(std::make_unique<Cuentas>()) {}
+ContadoresPendientes::~ContadoresPendientes() = default;
+
+void ContadoresPendientes::Anyadir(const ColumnasContador& columnas) {
+    const Contacto c = LeerContacto(columnas);
+    if (!c.cuenta) return;
+    const QString banda = ObtenerBanda(c.frecuencia);
+    if (banda.isEmpty()) return;
+    const QString clase = ClasePropagacion(c.tipoPropa);
+    const bool confirmado = Confirmado(c.qslr);
+    if (EsLocatorValido(c.locator) && EsCuadriculaValida(c.locator))
+        Anotar(cuentas_->cuadriculas, banda, c.locator.left(4), clase, confirmado);
+    const int codigo = CodigoEntidad(c.estacion, c.codDXCC);
+    if (codigo != 0) Anotar(cuentas_->entidades, banda, QString::number(codigo), clase, confirmado);
+}
+
+void ContadoresPendientes::Escribir() {
+    for (const auto& [claves, t] : {std::pair<const Claves&, const Tabla&>(cuentas_->cuadriculas, kLocators),
+                                    std::pair<const Claves&, const Tabla&>(cuentas_->entidades, kEntidades)}) {
+        for (auto it = claves.constBegin(); it != claves.constEnd(); ++it) {
+            const QStringList partes = it.key().split(QLatin1Char('\t'));
+            db::Statement& sel = BDLog.cached(QString::fromLatin1(t.select));
+            sel.bind(1, partes[0]).bind(2, partes[1]).bind(3, partes[2]);
+            if (!sel.step()) {
+                sel.reset();
+                BDLog.cached(QString::fromLatin1(t.insert))
+                    .bind(1, partes[0])
+                    .bind(2, partes[1])
+                    .bind(3, partes[2])
+                    .bind(4, it->qsos)
+                    .bind(5, it->confirmaciones)
+                    .run();
+                continue;
+            }
+            const qlonglong qsos = sel.value(0).toLongLong() + it->qsos;
+            const qlonglong confirmaciones = sel.value(1).toLongLong() + it->confirmaciones;
+            sel.reset();
+            BDLog.cached(QString::fromLatin1(t.update))
+                .bind(1, qsos)
+                .bind(2, confirmaciones)
+                .bind(3, partes[0])
+                .bind(4, partes[1])
+                .bind(5, partes[2])
+                .run();
+        }
+    }
+    cuentas_ = std::make_unique<Cuentas>();
+}

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 namespace db {
 class Recordset;
 }
@@ -38,6 +40,22 @@ void SumarEnEntidadesDxcc(double Frecuencia, const QString& QSLR, const QString&
                           const QVariant& CodDXCC);
 void RestarDeEntidadesDxcc(double Frecuencia, const QString& QSLR, const QString& TipoPropa, const QString& Estacion,
                            const QVariant& CodDXCC);
+
+// Counts of many contacts gathered in memory and added to the counter
+// tables at once, as ActualizarContadoresAlAnyadir would add them one by
+// one: for an import, inside its transaction.
+class ContadoresPendientes {
+public:
+    ContadoresPendientes();
+    ~ContadoresPendientes();
+    void Anyadir(const ColumnasContador& c);
+    // Adds what was gathered to the tables and starts afresh.
+    void Escribir();
+
+private:
+    struct Cuentas;
+    std::unique_ptr<Cuentas> cuentas_;
+};
 
 // Empties both counter tables and counts the whole log again, writing every
 // row back with its empty fields filled. One transaction.

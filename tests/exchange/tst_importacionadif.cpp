@@ -316,7 +316,7 @@ private slots:
         ImportADIF_Click();
         QCOMPARE(Filas().size(), 3000);
         QCOMPARE(EstadoClavesMostradas(), QStringList{"ImportandoLog"});
-        QVERIFY(barras.size() > 10);
+        QVERIFY(!barras.isEmpty());
         QVERIFY(std::is_sorted(barras.begin(), barras.end()));
         QCOMPARE(barras.last(), 200);
         QVERIFY(!EstadoVisible());
