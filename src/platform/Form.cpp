@@ -12,6 +12,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Help.h"
+#include "platform/Ventanas.h"
 
 namespace vb {
 
@@ -235,11 +236,24 @@ void Form::showPlaced() {
     // such a window takes its place from that state.
     const Qt::WindowStates state = windowState();
     if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) placed_ = true;
+    // A dialog, and any window shown modally, stays above the window that
+    // opened it; a main window of its own stands alone.
+    QWidget* owner = OwnerWindow(this);
+    if (windowModality() == Qt::NonModal && border_ == Border::Sizable) owner = nullptr;
+    if (border_ == Border::Sizable) {
+        // Window managers keep only dialogs above their owners: a sizable
+        // window shown modally is one, with a main window's buttons.
+        const Qt::WindowFlags flags = owner ? Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                  Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                                  Qt::WindowCloseButtonHint
+                                            : Qt::WindowFlags(Qt::Window);
+        if (windowFlags() != flags) setWindowFlags(flags);
+    }
+    SetOwnerWindow(this, owner);
     if (!placed_) {
         placed_ = true;
         QRect area;
-        QWidget* owner = QApplication::activeWindow();
-        if (startUp_ == StartUp::CenterOwner && owner && owner != this)
+        if (startUp_ == StartUp::CenterOwner && owner)
             area = owner->frameGeometry();
         else if (startUp_ != StartUp::Manual && QGuiApplication::primaryScreen())
             area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -247,6 +261,7 @@ void Form::showPlaced() {
     }
     if (windowState() != state) setWindowState(state);
     show();
+    NoteWindowShown(this);
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -257,6 +272,9 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    // Off screen the window belongs to nobody: its owner is active again on
+    // its own, not through a window that is gone.
+    if (!event->spontaneous()) SetOwnerWindow(this, nullptr);
     if (loop_ && !event->spontaneous()) loop_->quit();
 }
 

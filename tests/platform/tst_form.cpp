@@ -1,4 +1,6 @@
 #include <QGroupBox>
+#include <QMessageBox>
+#include <QWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -10,6 +12,7 @@
 #include "platform/Events.h"
 #include "platform/Form.h"
 #include "platform/Help.h"
+#include "platform/MsgBox.h"
 #include "platform/SSTab.h"
 
 namespace {
@@ -538,6 +541,60 @@ private slots:
         // Hiding the frame leaves its boxes their own setting.
         w.Control<QGroupBox>(QStringLiteral("FDiplomas"))->hide();
         QVERIFY(vb::Visible(w.Control<QLineEdit>(QStringLiteral("TB(0)"))));
+    }
+
+    // Under a window manager a window or box stays above the window it is
+    // transient for: each one gets the window that opened it, the modal
+    // one on top before any other, and a sizable window shown modally
+    // becomes a dialog so that its owner holds.
+    void windowsAndBoxesBelongToTheirOpener() {
+        class Principal : public vb::Form {
+        public:
+            Principal() : vb::Form(QStringLiteral("WPrincipalPrueba")) { SetBorderStyle(Border::Sizable); }
+        } principal;
+        class Mapa : public vb::Form {
+        public:
+            Mapa() : vb::Form(QStringLiteral("WMapaPrueba")) { SetBorderStyle(Border::Sizable); }
+        } mapa;
+        WPrueba dialogo;
+        principal.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principal));
+        QCOMPARE(principal.windowHandle()->transientParent(), nullptr);
+        QCOMPARE(principal.windowType(), Qt::Window);
+
+        QWindow* duenyoDialogo = nullptr;
+        QWidget* duenyoCaja = nullptr;
+        QStringList botones;
+        vb::SetModalHook([&](vb::Form& f) {
+            if (&f == &mapa) {
+                QCOMPARE(mapa.windowType(), Qt::Dialog);
+                QCOMPARE(mapa.windowHandle()->transientParent(), principal.windowHandle());
+                dialogo.ShowModal();
+                // The box the map opens, found while it waits for an answer.
+                QTimer::singleShot(50, [&] {
+                    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    QVERIFY(caja);
+                    duenyoCaja = caja->parentWidget();
+                    for (QAbstractButton* b : caja->buttons()) botones << b->text();
+                    caja->reject();
+                });
+                vb::MsgBox(QStringLiteral("?"), vb::vbYesNoCancel);
+                mapa.Unload();
+            } else {
+                duenyoDialogo = f.windowHandle()->transientParent();
+                f.Unload();
+            }
+        });
+        mapa.ShowModal();
+        QCOMPARE(duenyoDialogo, mapa.windowHandle());
+        QCOMPARE(duenyoCaja, &mapa);
+        QCOMPARE(botones.size(), 3);
+
+        // Shown modeless again, the sizable window stands alone.
+        vb::SetModalHook({});
+        mapa.Show();
+        QCOMPARE(mapa.windowType(), Qt::Window);
+        QCOMPARE(mapa.windowHandle()->transientParent(), nullptr);
     }
 
     void resizeEventOfSizableWindow() {
