@@ -1,3 +1,6 @@
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -5,6 +8,7 @@
 
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
+#include "PruebaPrincipal.h"
 #include "addresses/EtiquetasDireccion.h"
 #include "core/Textos.h"
 #include "platform/MsgBox.h"
@@ -58,6 +62,32 @@ GeometriaHoja Rejilla(qint16 across, qint16 down) {
     h.NroEtiqH = across;
     h.NroEtiqV = down;
     return h;
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct Caja {
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // points
+};
+
+// Every word of the PDF with its box, page by page (from 1).
+QList<QPair<QString, Caja>> PalabrasPdf(const QString& pdf, int pagina) {
+    QList<QPair<QString, Caja>> words;
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    const QString n = QString::number(pagina);
+    for (const QString& line : Run("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"}).split('\n')) {
+        const auto m = word.match(line);
+        if (m.hasMatch())
+            words.append({m.captured(5), {m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                          m.captured(3).toDouble(), m.captured(4).toDouble()}});
+    }
+    return words;
 }
 
 struct Corner {
@@ -538,7 +568,62 @@ private slots:
         QCOMPARE(mensajes_.size(), 2);  // the question only
         QCOMPARE(p.documentsEnded, 1);
     }
+
+    // One label and a full sheet through the PDF printer, read back by
+    // their word boxes (points: twips / 20).
+    void aPdfLabelAndAFullSheet() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("etiquetas.pdf");
+        FormatoDireccion f = Formato(18, 10);
+        f[ELinea1].FontName = "Times New Roman";
+        const auto impr = Flags("111111");
+        const MuestraDireccion m = Muestra(f, impr);
+        HojasEtiquetas h;
+        h.muestra = &m;
+        h.formato = f;
+        h.imprimir = impr;
+        h.hoja = Fija(2);
+        h.ultimaLinea = true;
+        vb::PrintToPdf(pdf);
+        QCOMPARE(ImprimirHojasEtiquetas(vb::printer(), h, "1"), ResultadoHojas::Impreso);
+        QMap<QString, Caja> w;
+        for (const auto& [t, c] : PalabrasPdf(pdf, 1)) w[t] = c;
+        for (const char* s : {"EA4XYZ", "-", "Ana", "Mayor", "Madrid", "Apartado", "Spain"}) QVERIFY2(w.contains(s), s);
+        // The corner of type 2's first label: x 0, y 283.5 rounded to 284 twips (14.2 points).
+        QVERIFY(qAbs(w["EA4XYZ"].xMin) < 1.5);
+        QVERIFY(qAbs(w["Mayor"].xMin) < 1.5);
+        QVERIFY2(w["EA4XYZ"].yMin >= 14 && w["EA4XYZ"].yMin < 19, qPrintable(QString::number(w["EA4XYZ"].yMin)));
+        // The country 700 twips (35 points) in.
+        QVERIFY(qAbs(w["Spain"].xMin - 35) < 1.5);
+        // Call and name stand on one bottom.
+        QVERIFY(w["Ana"].yMin > w["EA4XYZ"].yMin + 3);
+        QVERIFY(qAbs(w["Ana"].yMax - w["EA4XYZ"].yMax) < 1.5);
+        // Each line one sample-label height below the one above, no gap.
+        const double lineas[] = {w["Mayor"].yMin, w["Madrid"].yMin, w["Apartado"].yMin, w["Spain"].yMin};
+        QVERIFY2(qAbs(lineas[0] - (284 + m[Lindicativo].height) / 20 - (w["EA4XYZ"].yMin - 284 / 20.)) < 1.5,
+                 qPrintable(QString::number(lineas[0])));
+        for (int e = ELinea1; e <= ELinea3; ++e) {
+            const double paso = lineas[e - ELinea1 + 1] - lineas[e - ELinea1];
+            // Word boxes start at each font's own ascent: compare with a tolerance of the larger font's.
+            QVERIFY2(qAbs(paso - m[e].height / 20) < 4, qPrintable(QString("%1: %2").arg(e).arg(paso)));
+        }
+
+        // A full sheet: 24 labels on one page, each at its corner.
+        QCOMPARE(ImprimirHojasEtiquetas(vb::printer(), h, "24"), ResultadoHojas::Impreso);
+        const QString info = Run("pdfinfo", {pdf});
+        QVERIFY2(info.contains(QRegularExpression(R"(Pages:\s+1\b)")), qPrintable(info));
+        std::vector<Caja> llamadas;
+        for (const auto& [t, c] : PalabrasPdf(pdf, 1))
+            if (t == "EA4XYZ") llamadas.push_back(c);
+        QCOMPARE(llamadas.size(), size_t(24));
+        const double dy = llamadas[0].yMin - 284 / 20.;  // the font's own offset above its box
+        for (size_t k = 0; k < llamadas.size(); ++k) {
+            const EsquinaTwips e = EsquinaRedondeada(h.hoja, int(k) % 3 + 1, int(k) / 3 + 1);
+            QVERIFY2(qAbs(llamadas[k].xMin - e.x / 20.) < 1.5, qPrintable(QString::number(k)));
+            QVERIFY2(qAbs(llamadas[k].yMin - dy - e.y / 20.) < 1.0, qPrintable(QString::number(k)));
+        }
+    }
 };
 
-QTEST_MAIN(TestEtiquetasDireccion)
+MAREL_TEST_MAIN(TestEtiquetasDireccion)
 #include "tst_etiquetasdireccion.moc"
