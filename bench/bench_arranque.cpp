@@ -27,7 +27,16 @@ int main(int argc, char* argv[]) {
     {
         db::Database log = db::Database::open(carpeta.file("log.mdb"), db::OpenMode::Exclusive);
         GenerarLog(log, 100000);
+        // A station already set up: a fresh program folder would open the
+        // first-run station dialog, which waits for a person.
+        db::Database config = db::Database::open(carpeta.file("config.mdb"), db::OpenMode::Exclusive);
+        config.execute("UPDATE Configuracion SET IndicativoPrincipal = 'EA3QQQ', Locator = 'JN11CK'");
     }
+    // Any other window shown modally is closed at once, so the run never waits.
+    vb::SetModalHook([](vb::Form& f) {
+        std::printf("window: %s\n", qPrintable(f.Name()));
+        f.Unload();
+    });
     QElapsedTimer t;
     t.start();
     SecuenciaCargaArranque([](const QString&) {});

@@ -5,6 +5,7 @@
 #include "core/Globales.h"
 #include "core/Programa.h"
 #include "db/Statement.h"
+#include "platform/Application.h"
 #include "platform/Help.h"
 #include "platform/MsgBox.h"
 
@@ -57,6 +58,10 @@ QString ObtenerTexto(const QString& clave) {
                    vb::vbCritical, QStringLiteral("Configuration error"));
         TerminarPrograma();
     }
+    // Every text of the program comes through here: Qt's own (the buttons
+    // of the message boxes, the file dialogs) follow the same language.
+    static const char* const codigos[] = {"es", "en", "ca"};
+    vb::SetQtLanguage(QLatin1String(codigos[Idioma - 1]));
     return TextosIdioma(Idioma).value(clave.toLower());
 }
 

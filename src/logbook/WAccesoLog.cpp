@@ -144,12 +144,6 @@ WAccesoLog::WAccesoLog() : vb::Form(QStringLiteral("WAccesoLog")) {
     connect(FGQSOs, &vb::FlexGrid::DblClick, this, &WAccesoLog::FGQSOs_DblClick);
 }
 
-// The focus leaves its box while the window is still whole, so that the
-// box's lost-focus handling never runs on a control half destroyed.
-WAccesoLog::~WAccesoLog() {
-    if (QWidget* foco = focusWidget()) foco->clearFocus();
-}
-
 void WAccesoLog::Form_Load() {
     CargandoOpciones = false;
     for (QWidget* w : soloFecha_) w->setVisible(false);

@@ -23,7 +23,6 @@ class WAccesoLog : public vb::Form {
     Q_OBJECT
 public:
     WAccesoLog();
-    ~WAccesoLog() override;
 
     // "Indicativo", "Fecha", "Registro" or "Cuadricula"; set before the
     // window is shown.

@@ -200,9 +200,8 @@ void WDatosDisp::Form_Load() {
     const int codigo = qsos.CodDXCCLog != 0 ? qsos.CodDXCCLog : datos.Codigo;
     if (codigo >= 0 && codigo <= kMaxDXCC)
         Etiqueta(QStringLiteral("LVEntDXCC"))
-            ->setText(DXCCPrefix[codigo] + QStringLiteral(" (") + DoblarAmpersand(DXCCEntity[codigo]) +
-                      QLatin1Char(')'));
-    Etiqueta(QStringLiteral("LVZona"))->setText(qsos.CodDXCCLog != 0 ? QString() : DoblarAmpersand(datos.NomArea));
+            ->setText(DXCCPrefix[codigo] + QStringLiteral(" (") + DXCCEntity[codigo] + QLatin1Char(')'));
+    Etiqueta(QStringLiteral("LVZona"))->setText(qsos.CodDXCCLog != 0 ? QString() : datos.NomArea);
     Etiqueta(QStringLiteral("LVContinente"))
         ->setText(!qsos.ContinenteLog.isEmpty() ? qsos.ContinenteLog : datos.Contin);
     Etiqueta(QStringLiteral("LVZonaCQ"))->setText(qsos.ZonaCQLog != 0 ? QString::number(qsos.ZonaCQLog) : datos.CQ);

@@ -294,12 +294,6 @@ void WDatosLog::ConectarEventos() {
     connect(BCancelar, &QPushButton::clicked, this, &WDatosLog::BCancelar_Click);
 }
 
-// The focus leaves its box while the window is still whole, so that the
-// box's lost-focus handling never runs on a control half destroyed.
-WDatosLog::~WDatosLog() {
-    if (QWidget* foco = focusWidget()) foco->clearFocus();
-}
-
 void WDatosLog::Form_Load() {
     CambiosPendientes = false;
     NoCerrar = false;

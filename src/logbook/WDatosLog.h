@@ -19,7 +19,6 @@ class WDatosLog : public vb::Form {
     Q_OBJECT
 public:
     WDatosLog();
-    ~WDatosLog() override;
 
     // "Consultar", "Modificar" or "Borrar"; set before the window is shown.
     QString Accion;

@@ -39,6 +39,9 @@ public:
         try {
             f();
         } catch (const db::Error&) {
+            // Putting a setting back runs from a destructor, after the map
+            // printed or failed: a printer that refuses it keeps its own,
+            // and the next print sets what it needs again.
         }
     }
 

@@ -1,5 +1,10 @@
 #include "platform/Application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
 #include <new>
 
 #include "core/Estado.h"
@@ -85,5 +90,36 @@ bool RunGuarded(const std::function<void()>& work) {
         return false;
     }
 }
+
+namespace {
+
+struct TraduccionQt {
+    QString codigo = QStringLiteral("en");
+    std::unique_ptr<QTranslator> traductor;
+};
+
+TraduccionQt& traduccionQt() {
+    static TraduccionQt t;
+    return t;
+}
+
+}  // namespace
+
+void SetQtLanguage(const QString& code) {
+    TraduccionQt& t = traduccionQt();
+    if (code == t.codigo || !QCoreApplication::instance()) return;
+    if (t.traductor) QCoreApplication::removeTranslator(t.traductor.get());
+    t.traductor.reset();
+    t.codigo = code;
+    if (code == QLatin1String("en")) return;
+    auto traductor = std::make_unique<QTranslator>();
+    if (!traductor->load(QLocale(code), QStringLiteral("qt"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(traductor.get());
+    t.traductor = std::move(traductor);
+}
+
+QString QtLanguage() { return traduccionQt().codigo; }
 
 }  // namespace vb

@@ -29,4 +29,12 @@ void ReportError(std::exception_ptr error);
 // test); false when it failed and the failure was reported.
 bool RunGuarded(const std::function<void()>& work);
 
+// Qt's own texts (standard buttons, file and print dialogs) in the language
+// of this code ("es", "ca"; "en" is Qt's own), from the translations the
+// system installs with Qt. Does nothing when that language is in force
+// already; a language the system has no translations for leaves Qt's texts
+// in English.
+void SetQtLanguage(const QString& code);
+QString QtLanguage();
+
 }  // namespace vb

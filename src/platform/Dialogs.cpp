@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/Textos.h"
+#include "platform/Ventanas.h"
 
 namespace vb {
 
@@ -22,7 +23,7 @@ DialogResponder& responder() {
     return r;
 }
 
-QWidget* ownerOr(QWidget* owner) { return owner ? owner : QApplication::activeWindow(); }
+QWidget* ownerOr(QWidget* owner) { return owner ? owner : OwnerWindow(); }
 
 QString runFileDialog(const FileDialog& d, DialogKind kind, QWidget* owner) {
     if (responder()) {

@@ -11,8 +11,8 @@
 #include <QTextEdit>
 
 #include "platform/Error.h"
-
 #include "platform/FlexGrid.h"
+#include "platform/Form.h"
 
 namespace vb {
 
@@ -28,7 +28,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == type_ && wanted(event)) handler_();
+        if (event->type() == type_ && wanted(event) && !IsBeingDestroyed(static_cast<QWidget*>(parent()))) handler_();
         return QObject::eventFilter(watched, event);
     }
 

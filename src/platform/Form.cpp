@@ -12,6 +12,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Help.h"
+#include "platform/Ventanas.h"
 
 namespace vb {
 
@@ -92,7 +93,15 @@ Form::Form(const QString& name) : QWidget(nullptr) {
 }
 
 Form::~Form() {
+    // The window's own parts are gone by now; the focus events Qt sends while
+    // it takes the controls down must reach no handler (see IsBeingDestroyed).
+    setProperty(kDestroyingProperty, true);
     if (loop_) loop_->quit();
+}
+
+bool IsBeingDestroyed(const QWidget* control) {
+    const QWidget* window = control ? control->window() : nullptr;
+    return window && window->property(kDestroyingProperty).toBool();
 }
 
 Timer* Form::AddTimer(const QString& name, int interval, bool enabled) {
@@ -223,17 +232,36 @@ double Form::OuterWidth() const { return PixelsToTwips(frameGeometry().width());
 double Form::OuterHeight() const { return PixelsToTwips(frameGeometry().height()); }
 
 void Form::showPlaced() {
+    // Moving a window clears a maximised or full-screen state set at load:
+    // such a window takes its place from that state.
+    const Qt::WindowStates state = windowState();
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) placed_ = true;
+    // A dialog, and any window shown modally, stays above the window that
+    // opened it; a main window of its own stands alone.
+    QWidget* owner = OwnerWindow(this);
+    if (windowModality() == Qt::NonModal && border_ == Border::Sizable) owner = nullptr;
+    if (border_ == Border::Sizable) {
+        // Window managers keep only dialogs above their owners: a sizable
+        // window shown modally is one, with a main window's buttons.
+        const Qt::WindowFlags flags = owner ? Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                  Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                                  Qt::WindowCloseButtonHint
+                                            : Qt::WindowFlags(Qt::Window);
+        if (windowFlags() != flags) setWindowFlags(flags);
+    }
+    SetOwnerWindow(this, owner);
     if (!placed_) {
         placed_ = true;
         QRect area;
-        QWidget* owner = QApplication::activeWindow();
-        if (startUp_ == StartUp::CenterOwner && owner && owner != this)
+        if (startUp_ == StartUp::CenterOwner && owner)
             area = owner->frameGeometry();
         else if (startUp_ != StartUp::Manual && QGuiApplication::primaryScreen())
             area = QGuiApplication::primaryScreen()->availableGeometry();
         if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
     }
+    if (windowState() != state) setWindowState(state);
     show();
+    NoteWindowShown(this);
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -244,6 +272,9 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    // Off screen the window belongs to nobody: its owner is active again on
+    // its own, not through a window that is gone.
+    if (!event->spontaneous()) SetOwnerWindow(this, nullptr);
     if (loop_ && !event->spontaneous()) loop_->quit();
 }
 

@@ -17,6 +17,14 @@ namespace vb {
 
 class Timer;
 
+// True from the moment a window's Form part starts being destroyed: the
+// focus and other events Qt delivers while it takes the window's controls
+// down are not passed to the window's handlers, which would run on a window
+// whose own members are already gone. `control` is the window or any of its
+// controls.
+bool IsBeingDestroyed(const QWidget* control);
+inline constexpr char kDestroyingProperty[] = "vbBeingDestroyed";
+
 // Why a window is closing, as Form_QueryUnload sees it: the user's close
 // box, or the program's own Unload (buttons and Esc end up there).
 enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1 };

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/Ventanas.h"
+
 namespace vb {
 
 namespace {
@@ -26,7 +28,7 @@ int MsgBox(const QString& text, int style, const QString& title) {
         return record.answer;
     }
 
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(OwnerWindow());
     box.setWindowTitle(record.title);
     box.setText(text);
     switch (style & 0x70) {

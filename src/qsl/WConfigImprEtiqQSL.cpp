@@ -398,7 +398,7 @@ void WConfigImprEtiqQSL::BEtiqUsu_Click() {
     ComponerMuestraQSL();
 }
 
-void WConfigImprEtiqQSL::ImprimirMuestraQSL(qint16 x, qint16 y) {
+void WConfigImprEtiqQSL::ImprimirMuestraQSL(qint32 x, qint32 y) {
     const CondicionesImpresion c = CondicionesMuestra(Opciones());
     if (SSTab1->Tab() == 0)
         ImprimirFormato1(vb::printer(), muestra_.marco[0], x, y, muestra_.posiciones, c, {});
@@ -425,7 +425,8 @@ void WConfigImprEtiqQSL::BImprMuestra_Click() {
     PrepararImpresora(p, ModoColor(EstilosDe(fuentes)), hoja_.PapContinuo, false);
     TrabajoImpresion(p, [&] {
         ImprimirHoja(hoja_, filas, [this](const QPointF& esquina) {
-            ImprimirMuestraQSL(vb::CInt(esquina.x()), vb::CInt(esquina.y()));
+            // A tall user sheet puts labels past 32,767 twips: the corners are long numbers.
+            ImprimirMuestraQSL(vb::CLng(esquina.x()), vb::CLng(esquina.y()));
             return true;
         });
     });

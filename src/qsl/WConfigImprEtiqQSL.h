@@ -89,7 +89,7 @@ private:
     void EstablecerGeometria();
     void GuardarConfigQSL();
     qsl::OpcionesMuestra Opciones() const;
-    void ImprimirMuestraQSL(qint16 x, qint16 y);
+    void ImprimirMuestraQSL(qint32 x, qint32 y);
     void CambiarFuente(qsl::Grupo grupo);
     void Cambio(bool distinto, bool componer);
 

@@ -101,6 +101,9 @@ void SinFallo(F&& f) {
     try {
         f();
     } catch (const vb::Error&) {
+        // Paper size, orientation and fonts are wishes: a printer without
+        // them prints the lines as it can, and a line it cannot print is
+        // reported by the writing itself.
     }
 }
 

@@ -121,6 +121,9 @@ public:
         try {
             p_.SetColorMode(antes_);
         } catch (const db::Error&) {
+            // Called from a destructor, after the chart printed or failed: a
+            // printer that refuses the old mode keeps the one it has, and the
+            // next print sets its own mode again.
         }
     }
     ColorImpresora(const ColorImpresora&) = delete;

@@ -245,6 +245,8 @@ void WResumenes::Form_Load() {
             const QSignalBlocker bloqueo(CLocator);
             CLocator->setEditText(habitual);
         } catch (const vb::Error&) {
+            // The missing settings row was reported already, as the fatal
+            // error it is; the box keeps the stored filter meanwhile.
         }
     } else if (Resumen == QLatin1String("Iniciales")) {
         RBTrabajadas->setChecked(true);
@@ -585,6 +587,8 @@ void WResumenes::BotonMapa() {
     try {
         locator = LeerLocatorHabitual();
     } catch (const vb::Error&) {
+        // The missing settings row was reported already; the map button
+        // offers the Europe map, as for any locator outside the other maps.
     }
     if (EstaEnMapaUSA(locator)) {
         BMapaEuropa->setText(T(QStringLiteral("BMapaUSA")));

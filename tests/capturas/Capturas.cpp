@@ -73,6 +73,8 @@ void VigilarModalesInesperados() {
 
 }  // namespace
 
+void VigilarModales(bool si) { enFotoModal = !si; }
+
 bool Registrar(const char* nombre, Escena escena) {
     Escenas()[nombre] = std::move(escena);
     return true;

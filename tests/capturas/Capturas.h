@@ -56,6 +56,10 @@ private:
     std::unique_ptr<ProgramFolder> carpeta_;
 };
 
+// While off, a modal window nobody photographs is left alone: for a scene
+// that works its modal windows itself.
+void VigilarModales(bool si);
+
 using Escena = std::function<void(Escenario&)>;
 bool Registrar(const char* nombre, Escena escena);
 

@@ -109,6 +109,14 @@ private slots:
         });
     }
 
+    // Deliberate mend: a label shows its text as it is; "&" is no mnemonic there.
+    void ampersandEnLasEtiquetas() {
+        Abrir(QStringLiteral("Indicativo"), 0, QStringLiteral("9Y4AA"), [&](WDatosDisp& w) {
+            QCOMPARE(Etiqueta(w, "LVEntDXCC"), QStringLiteral("9Y (Trinidad & Tobago)"));
+            QCOMPARE(Etiqueta(w, "LVZona"), QStringLiteral("Trinidad & Tobago"));
+        });
+    }
+
     void pestanyaRecordada() {
         const qint32 n = log_->Contacto(QStringLiteral("EA3XYZ"));
         Abrir(QStringLiteral("Registro"), n, QString(), [](WDatosDisp& w) {

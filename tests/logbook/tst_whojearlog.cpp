@@ -47,6 +47,15 @@ private slots:
         QCOMPARE(ultimo, 300);
     }
 
+    // Deliberate mend: the browser opens maximised and stays so once shown.
+    void abreMaximizada() {
+        Contactos(3);
+        bool maximizada = false;
+        Abrir([&](WHojearLog& w) { maximizada = w.isVisible() && (w.windowState() & Qt::WindowMaximized); },
+              [] { HojearLog(0); });
+        QVERIFY(maximizada);
+    }
+
     // Rows read page by page stay in record order across gaps in the numbers.
     void filasConHuecos() {
         Contactos(400);

@@ -1,12 +1,18 @@
 #include <QGroupBox>
+#include <QMessageBox>
+#include <QWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
 #include "platform/Help.h"
+#include "platform/MsgBox.h"
 #include "platform/SSTab.h"
 
 namespace {
@@ -422,6 +428,61 @@ private slots:
         QCOMPARE(lost, 1);
     }
 
+    // A window destroyed with the focus in a box whose lost-focus handler
+    // uses the window's members: Qt moves the focus while it takes the
+    // controls down, after those members are gone. The handler must not run.
+    void noLostFocusWhileTheWindowIsDestroyed() {
+        struct ConMiembros : WPrueba {
+            std::vector<QString> vistos;
+            int* llamadas = nullptr;
+        };
+        int llamadas = 0;
+        auto w = std::make_unique<ConMiembros>();
+        w->llamadas = &llamadas;
+        ConMiembros* ventana = w.get();
+        vb::OnLostFocus(w->MEFecha, [ventana] {
+            ++*ventana->llamadas;
+            ventana->vistos.push_back(ventana->MEFecha->Text());
+        });
+        ShowWithFocus(*w, w->MEFecha);
+        w->TBIndicativo->setFocus(Qt::TabFocusReason);
+        QCOMPARE(llamadas, 1);
+        w->MEFecha->setFocus(Qt::TabFocusReason);
+        QVERIFY(!vb::IsBeingDestroyed(w->MEFecha));
+        w.reset();
+        QCOMPARE(llamadas, 1);
+    }
+
+    // A state the window sets while it loads (maximised) is the state it
+    // shows in; placing it on the screen must not clear it.
+    void windowStateSetAtLoadIsKept_data() {
+        QTest::addColumn<int>("estado");
+        QTest::newRow("maximised") << int(Qt::WindowMaximized);
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+        QTest::newRow("normal") << int(Qt::WindowNoState);
+    }
+    void windowStateSetAtLoadIsKept() {
+        QFETCH(int, estado);
+        class AlCargar : public vb::Form {
+        public:
+            explicit AlCargar(Qt::WindowStates e) : vb::Form(QStringLiteral("AlCargar")), estado_(e) {
+                SetBorderStyle(Border::Sizable);
+                SetStartUpPosition(StartUp::CenterScreen);
+                SetSize(3000, 2000);
+            }
+
+        protected:
+            void Form_Load() override { setWindowState(estado_); }
+
+        private:
+            Qt::WindowStates estado_;
+        };
+        AlCargar w{Qt::WindowStates(estado)};
+        w.Show();
+        QCOMPARE(int(w.windowState()), estado);
+        QVERIFY(w.isVisible());
+    }
+
     void controlsByName() {
         WPrueba w;
         QCOMPARE(w.Control<QLineEdit>(QStringLiteral("TBIndicativo")), w.TBIndicativo);
@@ -480,6 +541,60 @@ private slots:
         // Hiding the frame leaves its boxes their own setting.
         w.Control<QGroupBox>(QStringLiteral("FDiplomas"))->hide();
         QVERIFY(vb::Visible(w.Control<QLineEdit>(QStringLiteral("TB(0)"))));
+    }
+
+    // Under a window manager a window or box stays above the window it is
+    // transient for: each one gets the window that opened it, the modal
+    // one on top before any other, and a sizable window shown modally
+    // becomes a dialog so that its owner holds.
+    void windowsAndBoxesBelongToTheirOpener() {
+        class Principal : public vb::Form {
+        public:
+            Principal() : vb::Form(QStringLiteral("WPrincipalPrueba")) { SetBorderStyle(Border::Sizable); }
+        } principal;
+        class Mapa : public vb::Form {
+        public:
+            Mapa() : vb::Form(QStringLiteral("WMapaPrueba")) { SetBorderStyle(Border::Sizable); }
+        } mapa;
+        WPrueba dialogo;
+        principal.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principal));
+        QCOMPARE(principal.windowHandle()->transientParent(), nullptr);
+        QCOMPARE(principal.windowType(), Qt::Window);
+
+        QWindow* duenyoDialogo = nullptr;
+        QWidget* duenyoCaja = nullptr;
+        QStringList botones;
+        vb::SetModalHook([&](vb::Form& f) {
+            if (&f == &mapa) {
+                QCOMPARE(mapa.windowType(), Qt::Dialog);
+                QCOMPARE(mapa.windowHandle()->transientParent(), principal.windowHandle());
+                dialogo.ShowModal();
+                // The box the map opens, found while it waits for an answer.
+                QTimer::singleShot(50, [&] {
+                    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    QVERIFY(caja);
+                    duenyoCaja = caja->parentWidget();
+                    for (QAbstractButton* b : caja->buttons()) botones << b->text();
+                    caja->reject();
+                });
+                vb::MsgBox(QStringLiteral("?"), vb::vbYesNoCancel);
+                mapa.Unload();
+            } else {
+                duenyoDialogo = f.windowHandle()->transientParent();
+                f.Unload();
+            }
+        });
+        mapa.ShowModal();
+        QCOMPARE(duenyoDialogo, mapa.windowHandle());
+        QCOMPARE(duenyoCaja, &mapa);
+        QCOMPARE(botones.size(), 3);
+
+        // Shown modeless again, the sizable window stands alone.
+        vb::SetModalHook({});
+        mapa.Show();
+        QCOMPARE(mapa.windowType(), Qt::Window);
+        QCOMPARE(mapa.windowHandle()->transientParent(), nullptr);
     }
 
     void resizeEventOfSizableWindow() {

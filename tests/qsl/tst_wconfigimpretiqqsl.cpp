@@ -210,6 +210,26 @@ private slots:
         QCOMPARE(columnas, QList<double>({0, 3969, 7938}));
     }
 
+    // Deliberate mend: labels past 32,767 twips down a tall user sheet are
+    // placed like any other, with no overflow error.
+    void sampleSheetTallerThan32767Twips() {
+        BDConfig.execute(
+            "UPDATE ConfigQSL SET CIEQMargenIzqU = 0, CIEQMargenSupU = 0, CIEQNroEtiqHU = 1, "
+            "CIEQNroEtiqVU = 10, CIEQAltoEtiqU = 70, CIEQAnchoEtiqU = 100, CIEQSepHU = 0, CIEQSepVU = 0, "
+            "CIEQPapContinuoU = 0");
+        vb::RecordingPrinter& p = vb::RecordPrinting();
+        WConfigImprEtiqQSL& w = Abrir();
+        w.CTipoEtiq->SetText(ObtenerTexto("TipoEtiqUsuario"));
+        if (w.CBUltimaLinea->Value() != 1) w.CBUltimaLinea->click();
+        respuestas_ = {vb::vbYes};
+        w.BImprMuestra->click();
+        QCOMPARE(mensajes_.size(), 1);
+        QCOMPARE(Etiquetas(p, "TO RADIO"), 10);
+        double abajo = 0;
+        for (const auto& l : p.lines) abajo = std::max(abajo, l.y1);
+        QVERIFY(abajo > 9 * 70 * 56.7);
+    }
+
     void continuousPaperFallsBackToA4() {
         vb::RecordingPrinter& p = vb::RecordPrinting();
         p.refusedPapers = {vb::vbPRPSFanfoldStdGerman};

@@ -93,6 +93,7 @@ private slots:
     void ventanaAFicheroCancelado();
     void ventanaOpcionesGuardadas();
     void ventanaPrimeraApertura();
+    void ventanaDestruidaConElFocoEnUnaFecha();
     void ventanaSinFechasEnProgramaNuevo_data();
     void ventanaSinFechasEnProgramaNuevo();
     void ventanaSateliteFijaBanda();
@@ -689,6 +690,19 @@ void TestResumenes::ventanaPrimeraApertura() {
     QCOMPARE(BDConfig.scalar(QStringLiteral("SELECT ReTrabajadas FROM Configuracion")).toString(), QStringLiteral("T"));
     QCOMPARE(BDConfig.scalar(QStringLiteral("SELECT ReAvisar FROM Configuracion")).toInt(), 0);
     QCOMPARE(BDConfig.scalar(QStringLiteral("SELECT ReLocator FROM Configuracion")).toString(), QStringLiteral("IN80"));
+}
+
+// The window goes away with the focus in a date box, whose lost-focus
+// handler completes the date and stores the options: it must not run on the
+// half-destroyed window (the sanitizer build reads freed memory otherwise).
+void TestResumenes::ventanaDestruidaConElFocoEnUnaFecha() {
+    QPointer<WResumenes> w = &AbrirVentana(QStringLiteral("QSOs"));
+    w->MEDesde->setFocus();
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->MEDesde));
+    QTest::keyClicks(w->MEDesde, QStringLiteral("010103"));
+    vb::FreeInstances();
+    QVERIFY(w.isNull());
+    QVERIFY(mensajes_.isEmpty());
 }
 
 // Deliberate mend: the kinds that hide the date boxes run on a fresh program,

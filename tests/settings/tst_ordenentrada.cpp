@@ -300,7 +300,9 @@ private slots:
         vb::SetModalHook([&](vb::Form& f) {
             // Offscreen, a window shown a second time is not made active again.
             QApplication::setActiveWindow(&f);
-            QVERIFY(QTest::qWaitForWindowActive(&f));
+            // A dialog counts as active while the window it belongs to has
+            // the focus: wait for the dialog itself.
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&f));
             const QStringList campos = CamposEnOrden(recorrido.isEmpty() ? kListaEnOrden : kPermutacion);
             recorrido = Recorrido(f.Control<QWidget>(campos[0]));
             f.Unload();
