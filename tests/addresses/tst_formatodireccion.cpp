@@ -19,14 +19,16 @@ namespace {
 QVariantList Columnas(Prefijo p) {
     QVariantList v;
     const QStringList c = ColumnasFormato(p);
-    db::Statement st(BDConfig.connection(), "SELECT " + c.join(", ") + " FROM Configuracion");
+    QStringList columnas;
+    for (const QString& n : c) columnas << ColumnaDeTabla(BDConfig, "Configuracion", n);
+    db::Statement st(BDConfig.connection(), "SELECT " + columnas.join(", ") + " FROM Configuracion");
     if (!st.step()) return v;
     for (int i = 0; i < c.size(); ++i) v << st.raw(i);
     return v;
 }
 
 void Poner(const QString& columna, const QVariant& valor) {
-    BDConfig.execute("UPDATE Configuracion SET " + columna + " = ?", {valor});
+    BDConfig.execute("UPDATE Configuracion SET " + ColumnaDeTabla(BDConfig, "Configuracion", columna) + " = ?", {valor});
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using namespace direcc;
 namespace {
 
 void Poner(const QString& columna, const QVariant& valor) {
-    BDConfig.execute("UPDATE Configuracion SET " + columna + " = ?", {valor});
+    BDConfig.execute("UPDATE Configuracion SET " + ColumnaDeTabla(BDConfig, "Configuracion", columna) + " = ?", {valor});
 }
 
 QFont Fuente(const QString& nombre, double puntos, bool negrita = false) {

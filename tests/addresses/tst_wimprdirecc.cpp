@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "BasesDePrueba.h"
+
 #include "AgendaDePrueba.h"
 #include "PruebaPrincipal.h"
 #include "addresses/FormatoDireccion.h"
@@ -19,7 +21,7 @@ using namespace direcc;
 namespace {
 
 void Poner(const QString& columna, const QVariant& valor) {
-    BDConfig.execute("UPDATE Configuracion SET " + columna + " = ?", {valor});
+    BDConfig.execute("UPDATE Configuracion SET " + ColumnaDeTabla(BDConfig, "Configuracion", columna) + " = ?", {valor});
 }
 
 void DireccionesPropias() {

@@ -17,6 +17,7 @@ void SinComprobarAnchos(const std::function<void()>& f);
 int NumeroDeError(const std::function<void()>& f);
 
 #include <QByteArray>
+#include <QString>
 #include <QHash>
 #include <QString>
 
@@ -27,3 +28,11 @@ int EstropearPagina(const QString& fichero, const QString& tabla, double donde);
 
 // The bytes of every file of a folder, by name, to show what a run changed.
 QHash<QString, QByteArray> ContenidoCarpeta(const QString& carpeta);
+
+namespace db {
+class Database;
+}
+
+// A column of a table as SQL text: the name must be one of the table's own
+// columns (quoted), so that a statement's shape never comes from test data.
+QString ColumnaDeTabla(db::Database& base, const QString& tabla, const QString& columna);
