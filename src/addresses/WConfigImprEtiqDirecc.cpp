@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "addresses/EtiquetasDireccion.h"
+#include "addresses/SitioEtiquetas.h"
 #include "core/Textos.h"
 #include "platform/Beep.h"
 #include "platform/Controls.h"
@@ -54,15 +55,16 @@ void WConfigImprEtiqDirecc::Form_Load() {
     SetCaption(T("WConfigImprEtiqDirecc"));
     TextosElementos();
     LTipoEtiq->setText(T("TipoDeEtiqueta:"));
+    HacerSitioAEtiquetas({LTipoEtiq}, 1800, {}, {CTipoEtiq});
     CTipoEtiq->Clear();
     for (const char* k : {"TipoEtiq1", "TipoEtiq2", "TipoEtiq3", "TipoEtiqUsuario"}) CTipoEtiq->AddItem(T(k));
     CTipoEtiq->setToolTip(T("TTTCTipoEtiq"));
     CBUltimaLinea->setText(T("WConfigImprEtiqDireccCBUltimaLinea"));
     CBUltimaLinea->setToolTip(T("TTTUltimaLinea"));
-    BEtiqUsu->setText(T("BEtiqUsu"));
-    BImprMuestra->setText(T("BImprMuestra"));
-    BAceptar->setText(T("BAceptar"));
-    BCancelar->setText(T("BCancelar"));
+    vb::SetButtonCaption(BEtiqUsu, T("BEtiqUsu"));
+    vb::SetButtonCaption(BImprMuestra, T("BImprMuestra"));
+    vb::SetButtonCaption(BAceptar, T("BAceptar"));
+    vb::SetButtonCaption(BCancelar, T("BCancelar"));
     BEtiqUsu->setToolTip(T("TTTBEtiqUsu"));
     BImprMuestra->setToolTip(T("TTTBImprMuestra"));
     BAceptar->setToolTip(T("TTTBAceptar"));

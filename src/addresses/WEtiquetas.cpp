@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "addresses/EtiquetasDireccion.h"
+#include "addresses/SitioEtiquetas.h"
 #include "addresses/WConfigImprEtiqDirecc.h"
 #include "core/FiltroNumerico.h"
 #include "core/Textos.h"
@@ -15,6 +16,8 @@ namespace direcc {
 
 void WEtiquetas::CrearHoja(const QPointF& lTipo, const QRectF& tbTipo, const QPointF& lNro, const QPointF& tbNro,
                            QWidget* contenedor) {
+    izqTipo_ = tbTipo.x();
+    izqNro_ = tbNro.x();
     LTipoEtiq = Add<QLabel>("LTipoEtiq", lTipo.x(), lTipo.y(), 1455, 255, contenedor);
     TBTipoEtiq = Add<QLineEdit>("TBTipoEtiq", tbTipo.x(), tbTipo.y(), tbTipo.width(), tbTipo.height(), contenedor);
     TBTipoEtiq->setEnabled(false);
@@ -30,6 +33,10 @@ void WEtiquetas::TextosHoja() {
     LNroEtiq->setText(ObtenerTexto(QStringLiteral("NroEtiquetas:")));
     TBNroEtiq->setToolTip(ObtenerTexto(QStringLiteral("TTTNroEtiq")));
     TBNroEtiq->clear();
+    // A caption wider than its design: the type box gives up its left edge,
+    // the count box moves.
+    HacerSitioAEtiquetas({LTipoEtiq}, izqTipo_, {}, {TBTipoEtiq});
+    HacerSitioAEtiquetas({LNroEtiq}, izqNro_, {TBNroEtiq}, {});
 }
 
 void WEtiquetas::CargarHoja(const FilaFormato& fila) {

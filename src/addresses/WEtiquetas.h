@@ -43,6 +43,7 @@ protected:
     void AbrirFormato() override;
 
 private:
+    double izqTipo_ = 0, izqNro_ = 0;  // the boxes' design lefts
     GeometriaUsuario usuario_;
     GeometriaHoja hoja_;
     bool ultimaLinea_ = false;

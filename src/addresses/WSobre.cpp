@@ -10,6 +10,7 @@
 #include "addresses/WConfigImprDirecc.h"
 #include "core/Textos.h"
 #include "platform/Beep.h"
+#include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/MsgBox.h"
 
@@ -44,9 +45,9 @@ void WSobre::CrearSobre(const QRectF& muestra, const QPointF& cambiar, const QPo
 
 void WSobre::TextosSobre(const char* tipCancelar) {
     FMuestra->SetTitulo(T("WConfigImprDireccFMuestra"));
-    BImprimir->setText(T("BImprimir"));
-    BCancelar->setText(T("BCancelar"));
-    BCambiarFormato->setText(T("BCambiarFmto"));
+    vb::SetButtonCaption(BImprimir, T("BImprimir"));
+    vb::SetButtonCaption(BCancelar, T("BCancelar"));
+    vb::SetButtonCaption(BCambiarFormato, T("BCambiarFmto"));
     BImprimir->setToolTip(T("TTTBImprimir"));
     BCancelar->setToolTip(T(tipCancelar));
     BCambiarFormato->setToolTip(T("TTTBCambiarFmto"));
