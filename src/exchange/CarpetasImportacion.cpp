@@ -36,13 +36,17 @@ QString BuscarSinMayusculas(const QString& base, const QString& relativa) {
     return ruta;
 }
 
-bool HayCoincidencia(const QString& carpeta, const QString& patron, bool carpetasTambien) {
+QStringList FicherosCoincidentes(const QString& carpeta, const QString& patron, bool carpetasTambien) {
     QDir d(carpeta);
-    if (carpeta.isEmpty() || !d.exists()) return false;
+    if (carpeta.isEmpty() || !d.exists()) return {};
     QDir::Filters filtros = QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot;
     if (carpetasTambien) filtros |= QDir::Dirs;
     // Without QDir::CaseSensitive the name filters ignore letter case.
-    return !d.entryList({patron}, filtros).isEmpty();
+    return d.entryList({patron}, filtros, QDir::Name | QDir::IgnoreCase);
+}
+
+bool HayCoincidencia(const QString& carpeta, const QString& patron, bool carpetasTambien) {
+    return !FicherosCoincidentes(carpeta, patron, carpetasTambien).isEmpty();
 }
 
 QString CarpetaInicialImportacion(const QString& habitual) {
