@@ -80,8 +80,8 @@ inline QVariantMap Contacto(int n) {
 }
 
 // A moment of a contact, in UTC.
-inline QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) {
-    return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC);
+inline QDateTime Momento(int a, int m, int d, int h = 0, int min = 0, int s = 0) {
+    return QDateTime(QDate(a, m, d), QTime(h, min, s), Qt::UTC);
 }
 
 // The counter tables as text, to compare them with a recount's.
