@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -56,6 +57,9 @@ private:
     QString sql_;
     QList<FieldType> types_;
     QList<bool> typed_;
+    // The bytes of the texts bound last, by parameter (read by the engine in
+    // place).
+    std::vector<QByteArray> textos_;
 };
 
 }  // namespace db
