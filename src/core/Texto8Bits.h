@@ -13,3 +13,5 @@ QString Texto8BitsAUnicode(const QByteArray& bytes);
 
 // One byte per character; a character the code page cannot hold becomes "?".
 QByteArray UnicodeATexto8Bits(const QString& texto);
+// The same bytes added at the end of `bytes`.
+void AnyadirTexto8Bits(QByteArray& bytes, const QString& texto);

@@ -156,6 +156,12 @@ QVariant Statement::raw(int i) const {
     }
 }
 
+QString Statement::text(int i) const {
+    if (sqlite3_column_type(live(), i) != SQLITE_TEXT) return raw(i).toString();
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                             sqlite3_column_bytes(stmt_, i));
+}
+
 QVariant Statement::value(int i) const {
     const QVariant v = raw(i);
     if (!typed_.value(i, false)) return v;

@@ -42,6 +42,8 @@ public:
     QVariant value(int i) const;  // converted by the declared type
     bool isNull(int i) const;
     QVariant raw(int i) const;  // as stored, without conversion
+    // raw(i).toString(), read without going through a QVariant for a text.
+    QString text(int i) const;
 
     sqlite3_stmt* handle() const { return stmt_; }
     const QString& sql() const { return sql_; }

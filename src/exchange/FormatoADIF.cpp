@@ -19,7 +19,6 @@ void AnyadirCampoADIF(QByteArray& linea, std::string_view tag, const QString& va
     const qsizetype bytes = ascii ? n : convertido.size();
     char largo[24];
     const int cifras = std::snprintf(largo, sizeof largo, "%lld", static_cast<long long>(bytes));
-    linea.reserve(linea.size() + qsizetype(tag.size()) + cifras + bytes + 3);
     linea += '<';
     linea.append(tag.data(), qsizetype(tag.size()));
     linea += ':';

@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/Estado.h"
 #include "core/Globales.h"
 #include "core/WEstado.h"
@@ -291,7 +294,13 @@ void Anotar(Claves& claves, const QString& banda, const QString& clave, const QS
 
 void Escribir(const Claves& claves, const char* insert) {
     db::Statement& ins = BDLog.cached(QString::fromLatin1(insert));
-    for (auto it = claves.constBegin(); it != claves.constEnd(); ++it) {
+    // In key order the rows go into the key's index one after another, not
+    // all over it.
+    std::vector<Claves::const_iterator> orden;
+    orden.reserve(size_t(claves.size()));
+    for (auto it = claves.constBegin(); it != claves.constEnd(); ++it) orden.push_back(it);
+    std::sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) { return a.key() < b.key(); });
+    for (const auto& it : orden) {
         const QStringList partes = it.key().split(QLatin1Char('\t'));
         ins.reset();
         ins.bind(1, partes[0])

@@ -25,7 +25,8 @@ namespace {
 void FotoProgreso(capturas::Escenario& e, const QString& nombre) {
     auto hecha = std::make_shared<bool>(false);
     WEstado::SetObserver([&e, nombre, hecha](const WEstado& estado) {
-        if (*hecha || estado.Value() < estado.ProgressBar1->maximum() / 2) return;
+        const int maximo = estado.ProgressBar1->maximum();
+        if (*hecha || !estado.ProgressBar1->isVisible() || maximo <= 0 || estado.Value() < maximo / 2) return;
         *hecha = true;
         e.Foto(const_cast<WEstado*>(&estado), nombre);
         e.FotoPantalla(nombre + QStringLiteral("-pantalla"));
