@@ -281,6 +281,9 @@ public:
     int Anyadir(const QString& clave);
     // The new key's index, or 0 when the key was there already.
     int AnyadirNueva(const QString& clave);
+    // Room for about n keys, so that a long run of new keys does not
+    // rehash again and again.
+    void Reservar(qsizetype n);
     int BuscarClave(const QString& clave) const { return indices_.value(clave, 0); }
     bool ExisteClave(const QString& clave) const { return indices_.contains(clave); }
     int Cuenta() const { return static_cast<int>(claves_.size()); }

@@ -1,5 +1,7 @@
 #include "reports/ResumenPrimeros.h"
 
+#include <algorithm>
+
 #include "core/Estado.h"
 #include "core/WEstado.h"
 #include "db/Statement.h"
@@ -44,6 +46,8 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
                       donde, QStringLiteral("FechaHora, rowid"));
     if (q.Filas() == 0) return AvisarSinRegistros();
     AvanceResumen avance(q.Filas());
+    // About one key per contact at most; the bound is that of the selection.
+    claves.Reservar(std::min(q.Filas(), 1 << 22));
     TablaIniciales tabla;
     SalidaResumen salida(o, destino);
 

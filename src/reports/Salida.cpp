@@ -336,6 +336,11 @@ int Claves::Anyadir(const QString& clave) {
     return i;
 }
 
+void Claves::Reservar(qsizetype n) {
+    claves_.reserve(n);
+    indices_.reserve(n);
+}
+
 int Claves::AnyadirNueva(const QString& clave) {
     int& indice = indices_[clave];
     if (indice != 0) return 0;
