@@ -84,7 +84,10 @@ private slots:
     // are asked for: jumping about the log, each row still shows its number,
     // and a record number finds its row from either end.
     void huecosEnUnLogGrande() {
-        Contactos(5000);
+        // Made in one statement: the browser reads only the numbers here.
+        BDLog.execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+            "INSERT INTO Log (NroRegistro, FechaHora, Estacion) SELECT i, '2024-01-01 00:00:00', 'EA3' || i FROM n"));
         BDLog.execute(
             QStringLiteral("DELETE FROM Log WHERE NroRegistro % 97 = 0 OR NroRegistro BETWEEN 2000 AND 2300"));
         ModeloLog m;
