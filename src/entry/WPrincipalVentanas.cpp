@@ -25,6 +25,9 @@
 #include "exchange/ImportarLogIt.h"
 #include "exchange/ImportarLogPlus.h"
 #include "exchange/ImportarLogEQF.h"
+#include "exchange/ImportarLogVRR.h"
+#include "exchange/ImportarVisuaLog.h"
+#include "exchange/ImportarXX6XE.h"
 #include "exchange/ImportarXX1XH.h"
 #include "exchange/ImportarXX7XF.h"
 #include "exchange/ImportarXX8XG.h"
@@ -167,6 +170,9 @@ void WPrincipal::ConectarVentanas() {
     ConectarMenu("ImportXX7XF", [] { ImportXX7XF_Click(); });
     ConectarMenu("ImportXX8XG", [] { ImportXX8XG_Click(); });
     ConectarMenu("ImportXX1XH", [] { ImportXX1XH_Click(); });
+    ConectarMenu("ImportLogVRR", [] { ImportLogVRR_Click(); });
+    ConectarMenu("ImportXX6XE", [] { ImportXX6XE_Click(); });
+    ConectarMenu("ImportVisuaLog", [] { ImportVisuaLog_Click(); });
 
     ConectarMenu("BorrarDatos", [this] { BorrarDatos_Click(); });
     ConectarMenu("DeshacerCambios", [this] { DeshacerCambios_Click(); });
