@@ -13,6 +13,9 @@
 
 #include "core/Textos.h"
 #include "core/WEstado.h"
+#include "exchange/ImportarCLog.h"
+#include "exchange/ImportarStnMst.h"
+#include "exchange/ImportarSwissLog.h"
 #include "platform/Beep.h"
 #include "platform/Controls.h"
 #include "platform/Error.h"
@@ -41,11 +44,11 @@ const ProgramaConcursos kProgramas[] = {
     {"URELOC", "WImportURELOC", false, 87, nullptr, nullptr},
     {"URECON", "WImportURECON", false, 136, nullptr, nullptr},
     {"FastLog", "WImportFASTLOG", true, 115, nullptr, nullptr},
-    {"SwissLog", "WImportSwissLog", true, 118, nullptr, nullptr},
-    {"CLog", "WImportCLog", false, 119, nullptr, nullptr},
+    {"SwissLog", "WImportSwissLog", true, 118, ListarConcursosSwissLog, nullptr},
+    {"CLog", "WImportCLog", false, 119, ListarConcursosCLog, nullptr},
     {"EasyLog", "WImportEasyLog", true, 122, nullptr, nullptr},
     {"UKWTest", "WImportUKWTest", false, 123, nullptr, nullptr},
-    {"StnMst", "WImportStnMst", true, 131, nullptr, nullptr},
+    {"StnMst", "WImportStnMst", true, 131, ListarConcursosStnMst, nullptr},
     {"HamIII", "WImportHamIII", false, 148, nullptr, nullptr},
 };
 
