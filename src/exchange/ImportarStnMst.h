@@ -25,3 +25,12 @@ QDateTime FechaHoraStnMst(qint32 fecha, qint32 hora);
 // text its first three characters, trimmed.
 QString RSTStnMst(const QString& rst);
 
+// The importer of one logbook of the contest list window (the line's file):
+// its table LogFile read through the Access reader, the station's own call
+// and locator from StnMst.ini. False stops the run.
+bool ImportarLogStnMst(WImport2& w, int linea);
+
+// The StnMst.ini that holds the station's own call and locator for a
+// logbook: the one in the logbook's folder, else the one of a StnMst folder
+// under the home folder or Wine's drive_c; empty when there is none.
+QString IniStnMst(const QString& carpetaLibro);

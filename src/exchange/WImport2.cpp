@@ -44,11 +44,11 @@ const ProgramaConcursos kProgramas[] = {
     {"URELOC", "WImportURELOC", false, 87, nullptr, nullptr},
     {"URECON", "WImportURECON", false, 136, nullptr, nullptr},
     {"FastLog", "WImportFASTLOG", true, 115, nullptr, nullptr},
-    {"SwissLog", "WImportSwissLog", true, 118, ListarConcursosSwissLog, nullptr},
-    {"CLog", "WImportCLog", false, 119, ListarConcursosCLog, nullptr},
+    {"SwissLog", "WImportSwissLog", true, 118, ListarConcursosSwissLog, ImportarSwissLog},
+    {"CLog", "WImportCLog", false, 119, ListarConcursosCLog, ImportarCLog},
     {"EasyLog", "WImportEasyLog", true, 122, nullptr, nullptr},
     {"UKWTest", "WImportUKWTest", false, 123, nullptr, nullptr},
-    {"StnMst", "WImportStnMst", true, 131, ListarConcursosStnMst, nullptr},
+    {"StnMst", "WImportStnMst", true, 131, ListarConcursosStnMst, ImportarLogStnMst},
     {"HamIII", "WImportHamIII", false, 148, nullptr, nullptr},
 };
 
