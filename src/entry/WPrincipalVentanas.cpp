@@ -34,6 +34,8 @@
 #include "exchange/ImportarXX1XH.h"
 #include "exchange/ImportarXX7XF.h"
 #include "exchange/ImportarXX8XG.h"
+#include "exchange/WImport.h"
+#include "exchange/WImport2.h"
 #include "logbook/ServiciosLog.h"
 #include "maps/AbrirMapa.h"
 #include "maps/WMapaLocators.h"
@@ -176,6 +178,10 @@ void WPrincipal::ConectarVentanas() {
     ConectarMenu("ImportLogVRR", [] { ImportLogVRR_Click(); });
     ConectarMenu("ImportXX6XE", [] { ImportXX6XE_Click(); });
     ConectarMenu("ImportVisuaLog", [] { ImportVisuaLog_Click(); });
+    // The programs whose folder the import dialog asks for, each once its
+    // import is there.
+    for (const ItemWImport& i : ItemsWImport())
+        if (ProgramaDisponible(QLatin1String(i.programa))) ConectarMenu(i.item, i.click);
 
     ConectarMenu("BorrarDatos", [this] { BorrarDatos_Click(); });
     ConectarMenu("DeshacerCambios", [this] { DeshacerCambios_Click(); });
