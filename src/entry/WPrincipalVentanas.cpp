@@ -28,6 +28,9 @@
 #include "exchange/ImportarLogIt.h"
 #include "exchange/ImportarLogPlus.h"
 #include "exchange/ImportarLogEQF.h"
+#include "exchange/ImportarLogVRR.h"
+#include "exchange/ImportarVisuaLog.h"
+#include "exchange/ImportarXX6XE.h"
 #include "exchange/ImportarXX1XH.h"
 #include "exchange/ImportarXX7XF.h"
 #include "exchange/ImportarXX8XG.h"
@@ -172,6 +175,9 @@ void WPrincipal::ConectarVentanas() {
     ConectarMenu("ImportXX7XF", [] { ImportXX7XF_Click(); });
     ConectarMenu("ImportXX8XG", [] { ImportXX8XG_Click(); });
     ConectarMenu("ImportXX1XH", [] { ImportXX1XH_Click(); });
+    ConectarMenu("ImportLogVRR", [] { ImportLogVRR_Click(); });
+    ConectarMenu("ImportXX6XE", [] { ImportXX6XE_Click(); });
+    ConectarMenu("ImportVisuaLog", [] { ImportVisuaLog_Click(); });
     // The programs whose folder the import dialog asks for, each once its
     // import is there.
     for (const ItemWImport& i : ItemsWImport())

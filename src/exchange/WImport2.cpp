@@ -13,6 +13,9 @@
 
 #include "core/Textos.h"
 #include "core/WEstado.h"
+#include "exchange/ImportarCLog.h"
+#include "exchange/ImportarStnMst.h"
+#include "exchange/ImportarSwissLog.h"
 #include "exchange/ImportarTCC.h"
 #include "exchange/ImportarURELOC.h"
 #include "platform/Beep.h"
@@ -43,11 +46,11 @@ const ProgramaConcursos kProgramas[] = {
     {"URELOC", "WImportURELOC", false, 87, ListarConcursosURELOC, ImportarConcursoURELOC},
     {"URECON", "WImportURECON", false, 136, nullptr, nullptr},
     {"FastLog", "WImportFASTLOG", true, 115, nullptr, nullptr},
-    {"SwissLog", "WImportSwissLog", true, 118, nullptr, nullptr},
-    {"CLog", "WImportCLog", false, 119, nullptr, nullptr},
+    {"SwissLog", "WImportSwissLog", true, 118, ListarConcursosSwissLog, ImportarSwissLog},
+    {"CLog", "WImportCLog", false, 119, ListarConcursosCLog, ImportarCLog},
     {"EasyLog", "WImportEasyLog", true, 122, nullptr, nullptr},
     {"UKWTest", "WImportUKWTest", false, 123, nullptr, nullptr},
-    {"StnMst", "WImportStnMst", true, 131, nullptr, nullptr},
+    {"StnMst", "WImportStnMst", true, 131, ListarConcursosStnMst, ImportarLogStnMst},
     {"HamIII", "WImportHamIII", false, 148, nullptr, nullptr},
 };
 

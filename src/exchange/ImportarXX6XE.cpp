@@ -1,0 +1,112 @@
+#include "exchange/ImportarXX6XE.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/Textos.h"
+#include "core/Texto8Bits.h"
+#include "exchange/DestinoImportacion.h"
+#include "exchange/Importacion.h"
+#include "exchange/ValoresImportacion.h"
+#include "platform/MsgBox.h"
+#include "platform/VB.h"
+#include "radio/Indicativos.h"
+#include "radio/Locators.h"
+
+QString RegistroXX6XE::Campo(int desde, int ancho) const { return Texto8BitsAUnicode(bytes_.mid(desde, ancho)); }
+
+bool QSLXX6XE(QChar codigo, QString& enviada, QString& recibida) {
+    enviada = recibida = QString("");
+    switch (codigo.unicode()) {
+    case '0':
+    case '4': return true;
+    case '1': enviada = QStringLiteral("B"); return true;
+    case '2': recibida = QStringLiteral("B"); return true;
+    case '3': enviada = recibida = QStringLiteral("B"); return true;
+    default: return false;
+    }
+}
+
+namespace {
+
+class MapeoXX6XE {
+public:
+    explicit MapeoXX6XE(const importacion::FuenteRegistros& fuente) : fuente_(fuente) {}
+
+    void operator()(DestinoImportacion& d) {
+        const RegistroXX6XE r(fuente_.Registro());
+        // The look-up of the first records reads them once more: a notice
+        // counts each record once.
+        const bool avisar = fuente_.Numero() > avisadoHasta_;
+        if (avisar) avisadoHasta_ = fuente_.Numero();
+
+        const QString fecha = r.fecha();
+        const QString anyo = fecha.left(2);
+        const QString siglo = vb::FourDigitYear(int(vb::Val(anyo))) >= 2000 ? QStringLiteral("20") : QStringLiteral("19");
+        const QDate dia = QDate::fromString(fecha.mid(4, 2) + QLatin1Char('/') + fecha.mid(2, 2) + QLatin1Char('/') + siglo + anyo,
+                                            QStringLiteral("dd/MM/yyyy"));
+        const QString hora = r.hora();
+        const QDateTime inicio = importacion::InicioContacto(dia, hora.left(2) + QLatin1Char(':') + hora.mid(2, 2));
+        if (!inicio.isValid()) d.ValorNoValido(ObtenerTexto(QStringLiteral("XX6XECampoInicio")), fecha + QLatin1Char(' ') + hora);
+
+        const QString frecuencia = r.frecuencia();
+        bool ilegible = false;
+        const double mhz = ObtenerFrecuenciaDeTexto(frecuencia, &ilegible);
+        if (ilegible && avisar) importacion::Avisar(QStringLiteral("QrgXX6XEMal"), frecuencia);
+        QString enviada, recibida;
+        const QString codigo = r.qsl();
+        if (!QSLXX6XE(codigo.isEmpty() ? QChar() : codigo[0], enviada, recibida) && avisar)
+            importacion::Avisar(QStringLiteral("QslXX6XEMal"), codigo + QStringLiteral(" (") + vb::Trim(r.indicativo()) + QLatin1Char(')'));
+        bool satelite = false;
+        for (const char* s : {"AO", "RS", "FO"}) satelite = satelite || frecuencia.contains(QLatin1String(s));
+        const QString modo = r.modo();
+        QString locator = BuscarLocatorEnTexto(r.observaciones());
+        if (locator == QLatin1String("EE33FF")) locator = QString("");
+
+        d.Poner(QStringLiteral("FechaHora"), inicio);
+        d.Poner(QStringLiteral("Estacion"), NormalizarIndicativo(r.indicativo()));
+        d.Poner(QStringLiteral("SuRST"), r.rstEnviado());
+        d.Poner(QStringLiteral("MiRST"), r.rstRecibido());
+        d.Poner(QStringLiteral("Frecuencia"), mhz);
+        d.Poner(QStringLiteral("FrecDown"), 0.0);
+        d.Poner(QStringLiteral("Modo"), modo == QLatin1String("PACK") ? QStringLiteral("PKT") : vb::Trim(modo));
+        d.Poner(QStringLiteral("SWL"), false);
+        d.Poner(QStringLiteral("QSLE"), enviada);
+        d.Poner(QStringLiteral("QSLR"), recibida);
+        d.Poner(QStringLiteral("TipoPropa"), satelite ? QStringLiteral("SAT") : QString(""));
+        d.Poner(QStringLiteral("Locator"), locator);
+        d.Poner(QStringLiteral("Observacio"), vb::Trim(r.observaciones()));
+        for (const char* vacio : {"Nombre", "Poblacion", "Completado", "IndUsado", "MiLocator", "QSLManager", "OutPwr", "Rig"})
+            d.Poner(QLatin1String(vacio), QString(""));
+        d.Poner(QStringLiteral("HoraFin"), importacion::FinContacto(inicio, QString()));
+        d.Poner(QStringLiteral("Random"), false);
+    }
+
+private:
+    const importacion::FuenteRegistros& fuente_;
+    qint64 avisadoHasta_ = 0;
+};
+
+}  // namespace
+
+void ImportXX6XE_Click() {
+    importacion::Importador imp;
+    imp.habitual = QStringLiteral("\\XX6XE\\*.log");
+    imp.extension = QStringLiteral("log");
+    imp.claveFiltro = QStringLiteral("FicherosLog");
+    imp.pruebaConModo = true;
+    imp.columnas = importacion::ColumnasEstandar();
+    for (int n = 1; n <= 10; ++n) imp.columnas << QStringLiteral("Diploma%1").arg(n);
+    const QString fichero = importacion::ElegirFichero(imp);
+    if (fichero.isEmpty()) return;
+    importacion::FuenteRegistros fuente(fichero, RegistroXX6XE::kLargo);
+    if (QFileInfo(fichero).size() == 0) return;
+    if (fuente.Vacia()) {
+        // Bytes, but not one whole record: no XX6XE log.
+        vb::MsgBox(ObtenerTexto(QStringLiteral("XX6XESinRegistros")).arg(QDir::toNativeSeparators(fichero)),
+                   vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
+        return;
+    }
+    importacion::ImportarFuente(imp, fichero, fuente, MapeoXX6XE(fuente));
+}
