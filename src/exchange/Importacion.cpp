@@ -6,8 +6,8 @@
 #include <QTime>
 
 #include "core/Globales.h"
-#include "core/Textos.h"
 #include "core/Texto8Bits.h"
+#include "core/Textos.h"
 #include "core/Utilidades.h"
 #include "core/WEstado.h"
 #include "db/Database.h"
@@ -139,8 +139,8 @@ public:
         for (const auto& [clave, aviso] : propios_) {
             QString texto = ObtenerTexto(clave) + QLatin1Char(' ') + aviso.primero;
             if (aviso.veces > 1)
-                texto += QStringLiteral("\n\n") +
-                         ObtenerTexto(QStringLiteral("AvisoImportacionVeces")).arg(aviso.veces);
+                texto +=
+                    QStringLiteral("\n\n") + ObtenerTexto(QStringLiteral("AvisoImportacionVeces")).arg(aviso.veces);
             vb::MsgBox(texto, vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
         }
     }
@@ -154,13 +154,16 @@ private:
 // shows changes, so that drawing costs nothing at a million rows.
 class Progreso {
 public:
-    explicit Progreso(double maximo) : estado_(WEstado::Instancia()), maximo_(maximo) {
+    explicit Progreso(Fuente& fuente)
+        : estado_(WEstado::Instancia()), conBarra_(fuente.Contada()), maximo_(conBarra_ ? fuente.Maximo() : 0) {
         estado_.Show();
         estado_.SetLabel1(ObtenerTexto(QStringLiteral("ImportandoLog")));
-        estado_.SetMaximum(maximo);
+        if (conBarra_) estado_.SetMaximum(maximo_);
         estado_.Refresh();
     }
+    double Maximo() const { return maximo_; }
     void Poner(double valor) {
+        if (!conBarra_) return;
         estado_.SetValue(valor);
         const int paso = maximo_ > 0 ? int(200 * valor / maximo_) : 0;
         if (paso != dibujado_) {
@@ -171,6 +174,7 @@ public:
 
 private:
     WEstado& estado_;
+    bool conBarra_;
     double maximo_;
     int dibujado_ = 0;
 };
@@ -193,8 +197,12 @@ bool EstaEnElLog(DestinoImportacion& destino, bool conModo, double frecuencia) {
 // already (row 1 found, and row 2 found or absent).
 bool YaImportado(const Importador& imp, Fuente& fuente, DestinoImportacion& destino, const Mapeo& mapear) {
     fuente.Primera();
+    if (imp.filaDePrueba)
+        while (!fuente.Fin() && !imp.filaDePrueba()) fuente.Siguiente();
+    if (fuente.Fin()) return false;
+    const Mapeo& prueba = imp.mapeoDePrueba ? imp.mapeoDePrueba : mapear;
     for (int fila = 0; fila < 2 && !fuente.Fin(); ++fila) {
-        mapear(destino);
+        prueba(destino);
         // A row that holds no contact is not in the log.
         const bool esta = !destino.Omitida() && EstaEnElLog(destino, imp.pruebaConModo, imp.frecuenciaPrueba);
         destino.Vaciar();
@@ -237,14 +245,14 @@ void Avisar(const QString& clave, const QString& valor) {
 
 const QStringList& ColumnasEstandar() {
     static const QStringList columnas{
-        QStringLiteral("FechaHora"),  QStringLiteral("Estacion"),       QStringLiteral("SuRST"),
-        QStringLiteral("MiRST"),      QStringLiteral("Frecuencia"),     QStringLiteral("FrecDown"),
-        QStringLiteral("Modo"),       QStringLiteral("SWL"),            QStringLiteral("QSLE"),
-        QStringLiteral("QSLR"),       QStringLiteral("TipoPropa"),      QStringLiteral("Locator"),
-        QStringLiteral("Nombre"),     QStringLiteral("Poblacion"),      QStringLiteral("Observacio"),
-        QStringLiteral("Completado"), QStringLiteral("IndUsado"),       QStringLiteral("MiLocator"),
-        QStringLiteral("HoraFin"),    QStringLiteral("Random"),         QStringLiteral("SoloIndicativo"),
-        QStringLiteral("CodDXCC"),    QStringLiteral("QSLManager"),     QStringLiteral("OutPwr"),
+        QStringLiteral("FechaHora"),  QStringLiteral("Estacion"),   QStringLiteral("SuRST"),
+        QStringLiteral("MiRST"),      QStringLiteral("Frecuencia"), QStringLiteral("FrecDown"),
+        QStringLiteral("Modo"),       QStringLiteral("SWL"),        QStringLiteral("QSLE"),
+        QStringLiteral("QSLR"),       QStringLiteral("TipoPropa"),  QStringLiteral("Locator"),
+        QStringLiteral("Nombre"),     QStringLiteral("Poblacion"),  QStringLiteral("Observacio"),
+        QStringLiteral("Completado"), QStringLiteral("IndUsado"),   QStringLiteral("MiLocator"),
+        QStringLiteral("HoraFin"),    QStringLiteral("Random"),     QStringLiteral("SoloIndicativo"),
+        QStringLiteral("CodDXCC"),    QStringLiteral("QSLManager"), QStringLiteral("OutPwr"),
         QStringLiteral("Rig")};
     return columnas;
 }
@@ -285,7 +293,7 @@ Resultado ImportarFuente(const Importador& imp, const QString& fichero, Fuente& 
     avisosDeLaFuente.Olvidar();
 
     CierreEstado cierre;
-    Progreso progreso(fuente.Maximo());
+    Progreso progreso(fuente);
     for (fuente.Primera(); !fuente.Fin(); fuente.Siguiente()) {
         progreso.Poner(fuente.Posicion());
         mapear(destino);
@@ -297,7 +305,7 @@ Resultado ImportarFuente(const Importador& imp, const QString& fichero, Fuente& 
             destino.Poner(cSoloIndicativo, ObtenerSoloIndicativo(destino.Valor(cEstacion).toString()));
         destino.Guardar();
     }
-    progreso.Poner(fuente.Maximo());
+    progreso.Poner(progreso.Maximo());
     const int guardados = destino.Terminar(finalizar);
     avisosDeLaFuente.Mostrar();
     return guardados > 0 ? Resultado::Importado : Resultado::Vacio;
@@ -313,11 +321,13 @@ void ImportarDbf(const Importador& imp, const std::function<void(const LectorDbf
 QVariant ComoTexto(const QVariant& valor) {
     if (valor.isNull() || !valor.isValid()) return {};
     switch (valor.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(valor.toDouble(), 'g', 15);
-    case QMetaType::Bool: return valor.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default: return valor.toString();
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return QString::number(valor.toDouble(), 'g', 15);
+        case QMetaType::Bool:
+            return valor.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        default:
+            return valor.toString();
     }
 }
 
