@@ -6,8 +6,8 @@
 #include <QTime>
 
 #include "core/Globales.h"
-#include "core/Texto8Bits.h"
 #include "core/Textos.h"
+#include "core/Texto8Bits.h"
 #include "core/Utilidades.h"
 #include "core/WEstado.h"
 #include "db/Database.h"
@@ -139,8 +139,8 @@ public:
         for (const auto& [clave, aviso] : propios_) {
             QString texto = ObtenerTexto(clave) + QLatin1Char(' ') + aviso.primero;
             if (aviso.veces > 1)
-                texto +=
-                    QStringLiteral("\n\n") + ObtenerTexto(QStringLiteral("AvisoImportacionVeces")).arg(aviso.veces);
+                texto += QStringLiteral("\n\n") +
+                         ObtenerTexto(QStringLiteral("AvisoImportacionVeces")).arg(aviso.veces);
             vb::MsgBox(texto, vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
         }
     }
@@ -245,14 +245,14 @@ void Avisar(const QString& clave, const QString& valor) {
 
 const QStringList& ColumnasEstandar() {
     static const QStringList columnas{
-        QStringLiteral("FechaHora"),  QStringLiteral("Estacion"),   QStringLiteral("SuRST"),
-        QStringLiteral("MiRST"),      QStringLiteral("Frecuencia"), QStringLiteral("FrecDown"),
-        QStringLiteral("Modo"),       QStringLiteral("SWL"),        QStringLiteral("QSLE"),
-        QStringLiteral("QSLR"),       QStringLiteral("TipoPropa"),  QStringLiteral("Locator"),
-        QStringLiteral("Nombre"),     QStringLiteral("Poblacion"),  QStringLiteral("Observacio"),
-        QStringLiteral("Completado"), QStringLiteral("IndUsado"),   QStringLiteral("MiLocator"),
-        QStringLiteral("HoraFin"),    QStringLiteral("Random"),     QStringLiteral("SoloIndicativo"),
-        QStringLiteral("CodDXCC"),    QStringLiteral("QSLManager"), QStringLiteral("OutPwr"),
+        QStringLiteral("FechaHora"),  QStringLiteral("Estacion"),       QStringLiteral("SuRST"),
+        QStringLiteral("MiRST"),      QStringLiteral("Frecuencia"),     QStringLiteral("FrecDown"),
+        QStringLiteral("Modo"),       QStringLiteral("SWL"),            QStringLiteral("QSLE"),
+        QStringLiteral("QSLR"),       QStringLiteral("TipoPropa"),      QStringLiteral("Locator"),
+        QStringLiteral("Nombre"),     QStringLiteral("Poblacion"),      QStringLiteral("Observacio"),
+        QStringLiteral("Completado"), QStringLiteral("IndUsado"),       QStringLiteral("MiLocator"),
+        QStringLiteral("HoraFin"),    QStringLiteral("Random"),         QStringLiteral("SoloIndicativo"),
+        QStringLiteral("CodDXCC"),    QStringLiteral("QSLManager"),     QStringLiteral("OutPwr"),
         QStringLiteral("Rig")};
     return columnas;
 }
@@ -321,13 +321,11 @@ void ImportarDbf(const Importador& imp, const std::function<void(const LectorDbf
 QVariant ComoTexto(const QVariant& valor) {
     if (valor.isNull() || !valor.isValid()) return {};
     switch (valor.typeId()) {
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return QString::number(valor.toDouble(), 'g', 15);
-        case QMetaType::Bool:
-            return valor.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        default:
-            return valor.toString();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(valor.toDouble(), 'g', 15);
+    case QMetaType::Bool: return valor.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default: return valor.toString();
     }
 }
 
