@@ -55,7 +55,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     LogDePrueba banco(argc, argv, 1000000);
     const int n = argc > 2 ? std::atoi(argv[2]) : 100000;
-    const qint64 lleno = banco.LlenarOReusar();
+    // The plain generated log that the other import benches keep too.
+    const qint64 lleno = banco.LlenarOReusar(QStringLiteral("registros"));
     std::printf("log of %d contacts ready in %lld ms\n", banco.n, lleno);
     QTemporaryDir dir;
 

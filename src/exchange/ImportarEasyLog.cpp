@@ -14,6 +14,7 @@
 #include "exchange/LectorDbf.h"
 #include "exchange/PropagacionDeComentario.h"
 #include "exchange/ValoresImportacion.h"
+#include "exchange/WImport2.h"
 #include "platform/IniFile.h"
 #include "platform/VB.h"
 #include "radio/Bandas.h"
@@ -251,4 +252,29 @@ importacion::Resultado ImportarLibroEasyLog(const QString& carpeta) {
     return importacion::ImportarFuente(
         imp, tabla, fuente, [&mapeo](DestinoImportacion& d) { mapeo(d); }, {},
         /*finalizar=*/false);
+}
+
+void ListarConcursosEasyLog(WImport2& w) {
+    for (const QString& e :
+         QDir(w.Path).entryList({QStringLiteral("*.log")}, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
+        w.AnyadirLinea(NombreLibroEasyLog(e));
+    if (w.LBConcursos->count() == 0) w.SinConcursos();
+}
+
+bool ImportarConcursoEasyLog(WImport2& w, int linea) {
+    // The folder may spell its extension in another letter case.
+    QString carpeta = w.RutaLinea(linea);
+    if (!QFileInfo(carpeta).exists()) {
+        const QString otra = BuscarSinMayusculas(w.Path, QFileInfo(carpeta).fileName());
+        if (!otra.isEmpty()) carpeta = otra;
+    }
+    switch (ImportarLibroEasyLog(carpeta)) {
+        case importacion::Resultado::Importado:
+            w.HayImportacion = true;
+            return true;
+        case importacion::Resultado::Vacio:
+            return true;
+        default:
+            return false;
+    }
 }

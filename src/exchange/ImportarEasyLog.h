@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+class WImport2;
+
 // EasyLog keeps each logbook in a folder "<name>.log" of its program folder:
 // the contacts in the dBase table "<name>.dbf", and the own call and locator
 // in the section "Log" of an optional "Log.ini".
@@ -51,3 +53,10 @@ enum class Resultado;
 // Imports the logbook of a folder into the log, asking with Yes and No
 // before a second import of it. Contacts come in whole or not at all.
 importacion::Resultado ImportarLibroEasyLog(const QString& carpeta);
+
+// The logbooks of the window's folder: every entry "*.log", folder or file,
+// by its name less the extension.
+void ListarConcursosEasyLog(WImport2& w);
+// Imports the logbook of line i; false when the run stops (No to the
+// question, a table of another format).
+bool ImportarConcursoEasyLog(WImport2& w, int linea);

@@ -12,6 +12,7 @@
 #include "db/Error.h"
 #include "exchange/CarpetasImportacion.h"
 #include "exchange/DestinoImportacion.h"
+#include "exchange/WImport2.h"
 #include "platform/Error.h"
 #include "platform/IniFile.h"
 #include "platform/VB.h"
@@ -142,4 +143,59 @@ importacion::Resultado ImportarFicheroTACLog(const QString& fichero, const QRGsT
     return importacion::ImportarFuente(
         imp, fichero, fuente, [&](DestinoImportacion& d) { MapearLineaTACLog(fuente, concurso, d); }, pregunta,
         /*finalizar=*/false);
+}
+
+// ---- the window's list -----------------------------------------------------
+
+bool EsCarpetaDeGrupoTACLog(const QString& nombre) {
+    return vb::UCase(nombre).startsWith(QLatin1String("TL_")) && vb::Mid(nombre, 5, 1) == QLatin1String("_") &&
+           !nombre.contains(QLatin1Char('.'));
+}
+
+QString LineaConcursoTACLog(const QString& indicativo, const QString& comentario, const QString& banda,
+                            const QString& carpeta) {
+    return indicativo + QStringLiteral(" - ") + comentario + QStringLiteral(" [") + banda + QStringLiteral("] (") +
+           vb::Right(carpeta, 2) + QLatin1Char('/') + vb::Mid(carpeta, 5, 2) + QLatin1Char('/') +
+           vb::Mid(carpeta, 3, 2) + QLatin1Char(')');
+}
+
+void ListarConcursosTACLog(WImport2& w) {
+    const QDir::Filters entradas = QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot;
+    QStringList grupos;
+    for (const QString& g : QDir(w.Path).entryList({QStringLiteral("TL_*")}, entradas, QDir::Name))
+        if (EsCarpetaDeGrupoTACLog(g)) grupos << g;
+    const QString seccion = QStringLiteral("TACLog Data");
+    const QString nada = QStringLiteral("?");
+    for (const QString& g : grupos) {
+        const QDir grupo(QDir(w.Path).filePath(g));
+        for (const QString& c : grupo.entryList({QStringLiteral("TL*")}, entradas, QDir::Name)) {
+            const QString carpeta = grupo.filePath(c);
+            QString fichero = BuscarSinMayusculas(carpeta, c + QStringLiteral(".dat"));
+            if (fichero.isEmpty()) fichero = carpeta + QLatin1Char('/') + c + QStringLiteral(".dat");
+            QString comentario = vb::GetPrivateProfileString(seccion, QStringLiteral("Comment"), nada, fichero);
+            if (comentario == nada) comentario = c;
+            const QString indicativo = vb::GetPrivateProfileString(seccion, QStringLiteral("OwnCall"), nada, fichero);
+            QString banda = vb::GetPrivateProfileString(seccion, QStringLiteral("Band"), nada, fichero);
+            if (banda != nada) {
+                // A value outside the letters names no band: shown as unknown.
+                const int letra = LetraBandaTACLog(banda);
+                banda = letra < 0 ? nada : w.BandasTACLog[size_t(letra)];
+            }
+            w.AnyadirLinea(LineaConcursoTACLog(indicativo, comentario, banda, c), fichero);
+        }
+    }
+    if (w.LBConcursos->count() == 0) w.SinConcursos();
+}
+
+bool ImportarConcursoTACLog(WImport2& w, int linea) {
+    switch (ImportarFicheroTACLog(w.IdConcurso.value(linea), w.QRGTACLog)) {
+        case importacion::Resultado::Importado:
+            w.HayImportacion = true;
+            return true;
+        case importacion::Resultado::Vacio:
+        case importacion::Resultado::No:
+            return true;
+        default:
+            return false;
+    }
 }

@@ -7,6 +7,8 @@
 
 #include "exchange/Importacion.h"
 
+class WImport2;
+
 class DestinoImportacion;
 class QFile;
 
@@ -71,3 +73,19 @@ ContestTACLog LeerContestTACLog(const QString& fichero, const QRGsTACLog& qrg);
 // Imports one contest file, asking with Yes, No and Cancel ("  (" and the
 // contest's remark, else its folder's name) before a second import of it.
 importacion::Resultado ImportarFicheroTACLog(const QString& fichero, const QRGsTACLog& qrg);
+
+// Whether a name in the program's folder names a group folder: "TL_", a
+// "_" as fifth character and no ".".
+bool EsCarpetaDeGrupoTACLog(const QString& nombre);
+
+// The line of a contest: own call, comment (the folder's name without one),
+// the band's name in brackets and the date of the contest folder's name
+// "TLYYMMDD" as DD/MM/YY.
+QString LineaConcursoTACLog(const QString& indicativo, const QString& comentario, const QString& banda,
+                            const QString& carpeta);
+
+// The contests of the window's folder tree, one line each with its file's
+// path as the line's id.
+void ListarConcursosTACLog(WImport2& w);
+// Imports the contest file of line i; false when the run stops (Cancel).
+bool ImportarConcursoTACLog(WImport2& w, int linea);

@@ -13,6 +13,7 @@
 #include "exchange/DestinoImportacion.h"
 #include "exchange/Importacion.h"
 #include "exchange/LectorDbf.h"
+#include "exchange/WImport2.h"
 #include "platform/VB.h"
 #include "radio/Bandas.h"
 #include "radio/Indicativos.h"
@@ -145,4 +146,25 @@ importacion::Resultado ImportarFicheroURECON(const QString& fichero) {
     return importacion::ImportarFuente(
         imp, fichero, fuente, [&mapeo](DestinoImportacion& d) { mapeo(d); }, pregunta,
         /*finalizar=*/false);
+}
+
+void ListarConcursosURECON(WImport2& w) {
+    static const QStringList comunes{QStringLiteral("DAT0.DBF"), QStringLiteral("DAT1.DBF"), QStringLiteral("DAT2.DBF"),
+                                     QStringLiteral("DAT3.DBF")};
+    // The program's own tables DAT0 to DAT3 hold no contest.
+    for (const QString& f : QDir(w.Path).entryList({QStringLiteral("*.dbf")}, QDir::Files, QDir::Name))
+        if (!comunes.contains(vb::UCase(f))) w.AnyadirLinea(f);
+    if (w.LBConcursos->count() == 0) w.SinConcursos();
+}
+
+bool ImportarConcursoURECON(WImport2& w, int linea) {
+    switch (ImportarFicheroURECON(w.RutaLinea(linea))) {
+        case importacion::Resultado::Importado:
+            w.HayImportacion = true;
+            return true;
+        case importacion::Resultado::Vacio:
+            return true;
+        default:
+            return false;
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class WImport2;
+
 // URECON keeps each contest in a dBase table of its own in its program
 // folder, with a settings file of the same name and the extension ".CFG"
 // beside it.
@@ -35,3 +37,10 @@ enum class Resultado;
 // of its settings file, asking with Yes, No and Cancel before a second
 // import of it (named by the contest's name, else by the file's).
 importacion::Resultado ImportarFicheroURECON(const QString& fichero);
+
+// The contest tables of the window's folder (every ".dbf" file in any letter
+// case, but DAT0 to DAT3), one line each.
+void ListarConcursosURECON(WImport2& w);
+// Imports the table of line i; false when the run stops (No or Cancel to
+// the question).
+bool ImportarConcursoURECON(WImport2& w, int linea);

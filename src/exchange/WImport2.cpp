@@ -13,6 +13,9 @@
 
 #include "core/Textos.h"
 #include "core/WEstado.h"
+#include "exchange/ImportarEasyLog.h"
+#include "exchange/ImportarTACLog.h"
+#include "exchange/ImportarURECON.h"
 #include "platform/Beep.h"
 #include "platform/Controls.h"
 #include "platform/Error.h"
@@ -37,13 +40,13 @@ struct ProgramaConcursos {
 
 const ProgramaConcursos kProgramas[] = {
     {"TCC", "WImportTCC", false, 29, nullptr, nullptr},
-    {"TACLog", "WImportTACLog", false, 93, nullptr, nullptr},
+    {"TACLog", "WImportTACLog", false, 93, ListarConcursosTACLog, ImportarConcursoTACLog},
     {"URELOC", "WImportURELOC", false, 87, nullptr, nullptr},
-    {"URECON", "WImportURECON", false, 136, nullptr, nullptr},
+    {"URECON", "WImportURECON", false, 136, ListarConcursosURECON, ImportarConcursoURECON},
     {"FastLog", "WImportFASTLOG", true, 115, nullptr, nullptr},
     {"SwissLog", "WImportSwissLog", true, 118, nullptr, nullptr},
     {"CLog", "WImportCLog", false, 119, nullptr, nullptr},
-    {"EasyLog", "WImportEasyLog", true, 122, nullptr, nullptr},
+    {"EasyLog", "WImportEasyLog", true, 122, ListarConcursosEasyLog, ImportarConcursoEasyLog},
     {"UKWTest", "WImportUKWTest", false, 123, nullptr, nullptr},
     {"StnMst", "WImportStnMst", true, 131, nullptr, nullptr},
     {"HamIII", "WImportHamIII", false, 148, nullptr, nullptr},

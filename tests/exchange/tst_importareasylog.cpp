@@ -13,6 +13,7 @@
 #include "core/Textos.h"
 #include "exchange/Importacion.h"
 #include "exchange/ImportarEasyLog.h"
+#include "exchange/WImport2.h"
 #include "reports/Diplomas.h"
 
 Q_DECLARE_METATYPE(importacion::Resultado)
@@ -98,6 +99,21 @@ class TstImportarEasyLog : public QObject {
     importacion::Resultado Importar(const QString& nombre = QStringLiteral("Field Day")) {
         e_.mensajes.clear();
         return ImportarLibroEasyLog(Carpeta(nombre));
+    }
+
+    WImport2& Ventana() {
+        WImport2& w = vb::Instance<WImport2>();
+        w.Programa = QStringLiteral("EasyLog");
+        w.Path = dir_->path();
+        e_.mensajes.clear();
+        w.Show();
+        return w;
+    }
+
+    static QStringList Lineas(const WImport2& w) {
+        QStringList l;
+        for (int i = 0; i < w.LBConcursos->count(); ++i) l << w.LBConcursos->item(i)->text();
+        return l;
     }
 
 private slots:
@@ -391,7 +407,69 @@ private slots:
         QCOMPARE(Contactos(), 0);
     }
 
+    void lista() {
+        Guardar(Tabla({{}}));
+        Guardar(Tabla({{}}), QStringLiteral("Contest.2001"));
+        QFile x(dir_->filePath(QStringLiteral("X.log")));
+        QVERIFY(x.open(QIODevice::WriteOnly));
+        x.close();
+        QDir(dir_->path()).mkdir(QStringLiteral("Other.dat"));
+        WImport2& w = Ventana();
+        QCOMPARE(Lineas(w), (QStringList{"Contest.2001", "Field Day", "X"}));
+        QVERIFY(e_.mensajes.isEmpty());
+        w.Unload();
+        QDir(dir_->path()).removeRecursively();
+        QDir().mkpath(dir_->path());
+        WImport2& v = Ventana();
+        QCOMPARE(e_.Textos(), QStringList{ObtenerTexto("NoConcursosTCC")});
+        QVERIFY(!v.BAceptar->isEnabled());
+        v.Unload();
+    }
+
     // Through the window, every logbook selected: what ends the run.
+    void ventana_data() {
+        QTest::addColumn<QString>("primero");  // what the first logbook is
+        QTest::addColumn<int>("contactos");
+        QTest::addColumn<bool>("cierra");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("both come in") << "bueno" << 2 << true << "ImportOK";
+        QTest::newRow("another format ends the run") << "formato" << 0 << false << "FormatoEasyLogMal";
+        QTest::newRow("No ends the run") << "importado" << 1 << false << "LogYaImport";
+        QTest::newRow("a plain file stops the run with a message") << "fichero" << 0 << false << "";
+        QTest::newRow("an empty table goes on") << "vacio" << 1 << true << "ImportOK";
+    }
+
+    void ventana() {
+        QFETCH(QString, primero);
+        QFETCH(int, contactos);
+        QFETCH(bool, cierra);
+        QFETCH(QString, mensaje);
+        QList<Campo> campos = Campos();
+        if (primero == "formato") campos[1].nombre = "TIME";
+        if (primero == "fichero") {
+            QFile x(dir_->filePath(QStringLiteral("A.log")));
+            QVERIFY(x.open(QIODevice::WriteOnly));
+        } else {
+            Guardar(Tabla(primero == "vacio" ? QList<QVariantMap>{} : QList<QVariantMap>{{}}, campos), "A");
+        }
+        if (primero == "importado") QCOMPARE(Importar("A"), importacion::Resultado::Importado);
+        Guardar(Tabla({{{"CALL", "EA2BBB"}}}), "B");
+        WImport2& w = Ventana();
+        QCOMPARE(Lineas(w), (QStringList{"A", "B"}));
+        e_.respuesta = vb::vbNo;
+        for (int i = 0; i < 2; ++i) w.LBConcursos->item(i)->setSelected(true);
+        w.BAceptar_Click();
+        QCOMPARE(Contactos(), contactos);
+        QCOMPARE(w.isVisible(), !cierra);
+        QCOMPARE(e_.mensajes.size(), 1);
+        if (mensaje.isEmpty())
+            QVERIFY(e_.mensajes[0].text.contains(QLatin1String("A")));
+        else
+            QCOMPARE(e_.mensajes[0].text, ObtenerTexto(mensaje));
+        QCOMPARE(Contadores(), Recuento());
+        if (w.isVisible()) w.Unload();
+    }
+
     void campoQueFalta() {
         QList<Campo> campos = Campos();
         campos.removeLast();

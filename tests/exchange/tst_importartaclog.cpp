@@ -17,6 +17,7 @@
 #include "core/WEstado.h"
 #include "exchange/Importacion.h"
 #include "exchange/ImportarTACLog.h"
+#include "exchange/WImport2.h"
 
 Q_DECLARE_METATYPE(importacion::Resultado)
 
@@ -70,6 +71,21 @@ class TstImportarTACLog : public QObject {
         QFile f(carpeta + QLatin1Char('/') + concurso + QStringLiteral(".dat"));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write");
         f.write(bytes);
+    }
+
+    WImport2& Ventana() {
+        WImport2& w = vb::Instance<WImport2>();
+        w.Programa = QStringLiteral("TACLog");
+        w.Path = dir_->path();
+        e_.mensajes.clear();
+        w.Show();
+        return w;
+    }
+
+    static QStringList Lineas(const WImport2& w) {
+        QStringList l;
+        for (int i = 0; i < w.LBConcursos->count(); ++i) l << w.LBConcursos->item(i)->text();
+        return l;
     }
 
 private slots:
@@ -291,8 +307,90 @@ private slots:
 
     // The list of a folder tree: group folders TL_x_..., contest folders
     // TLYYMMDD, each line with its file's path.
+    void lista() {
+        const QByteArray c = "[TACLog Data]\nOwnCall=C\nComment=K\nBand=C\n[QSORecords]\n";
+        Concurso("TL_V_1999", "TL990523", c);
+        Concurso("TL_V_1999", "TL990601", "[TACLog Data]\nOwnCall=EA1ABC\n");  // no comment, no band
+        Concurso("TL_V_1999", "TL990702", QByteArray());                       // no contest file
+        Concurso("TL_V_1999", "TL990801", "[TACLog Data]\nOwnCall=C\nComment=Q band\nBand=Q\n");
+        Concurso("TL_V_1999", "TL990901", "[TACLog Data]\nOwnCall=C\nComment=Odd\nBand=Z\n");
+        Concurso("TL_2000", "TL000101", c);        // fifth character 0
+        Concurso("TL_V_1999.OLD", "TL990101", c);  // a point
+        Concurso("XL_V_1999", "TL990102", c);      // not TL_
+        WImport2& w = Ventana();
+        QCOMPARE(Lineas(w),
+                 (QStringList{"C - K [144 MHz] (23/05/99)", "EA1ABC - TL990601 [?] (01/06/99)",
+                              "? - TL990702 [?] (02/07/99)", "C - Q band [] (01/08/99)", "C - Odd [?] (01/09/99)"}));
+        QVERIFY(w.IdConcurso.value(0).endsWith(QLatin1String("/TL_V_1999/TL990523/TL990523.dat")));
+        QVERIFY(QFileInfo::exists(w.IdConcurso.value(0)));
+        QVERIFY(w.IdConcurso.value(2).endsWith(QLatin1String("/TL990702/TL990702.dat")));
+        QVERIFY(e_.mensajes.isEmpty());
+        QVERIFY(w.BAceptar->isEnabled());
+        w.Unload();
+    }
+
+    void listaVacia() {
+        Concurso("TL_2000", "TL000101", "[TACLog Data]\n");
+        Concurso("TL_V_1999", "XX990101", "[TACLog Data]\n");
+        WImport2& w = Ventana();
+        QCOMPARE(w.LBConcursos->count(), 0);
+        QCOMPARE(e_.Textos(), QStringList{ObtenerTexto("NoConcursosTCC")});
+        QVERIFY(!w.BAceptar->isEnabled());
+        w.Unload();
+    }
+
     // A run over the window: No goes on with the next contest, Cancel ends
     // the run, a missing contest file stops it with a message naming it.
+    void ventana_data() {
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<bool>("faltaFichero");
+        QTest::addColumn<int>("preguntas");
+        QTest::addColumn<int>("contactos");
+        QTest::addColumn<bool>("cierra");
+        QTest::newRow("Yes to both") << int(vb::vbYes) << false << 2 << 5 << true;
+        QTest::newRow("No goes on with the next") << int(vb::vbNo) << false << 2 << 3 << true;
+        QTest::newRow("Cancel ends the run") << int(vb::vbCancel) << false << 1 << 2 << false;
+        QTest::newRow("a missing file stops the run") << int(vb::vbYes) << true << 0 << 0 << false;
+    }
+
+    void ventana() {
+        QFETCH(int, respuesta);
+        QFETCH(bool, faltaFichero);
+        QFETCH(int, preguntas);
+        QFETCH(int, contactos);
+        QFETCH(bool, cierra);
+        Concurso("TL_V_1999", "TL990522",
+                 faltaFichero ? QByteArray() : Ajustes("A") + "[QSORecords]\n" + Contacto("1425"));
+        Concurso("TL_V_1999", "TL990523", Ajustes("B", "E") + "[QSORecords]\n" + Contacto("1430"));
+        Concurso("TL_V_1999", "TL990524", Ajustes("C", "G") + "[QSORecords]\n" + Contacto("1435"));
+        WImport2* w = &Ventana();
+        QCOMPARE(w->LBConcursos->count(), 3);
+        if (!faltaFichero) {
+            // The first two come in, and a second run finds them.
+            w->LBConcursos->item(0)->setSelected(true);
+            w->LBConcursos->item(1)->setSelected(true);
+            w->BAceptar_Click();
+            QCOMPARE(Contactos(), 2);
+            QCOMPARE(e_.Textos(), QStringList{ObtenerTexto("ImportOK")});
+            QVERIFY(!w->isVisible());
+            w = &Ventana();
+        }
+        e_.respuesta = respuesta;
+        for (int i = 0; i < 3; ++i) w->LBConcursos->item(i)->setSelected(true);
+        w->BAceptar_Click();
+        int vistas = 0;
+        for (const auto& m : e_.mensajes) vistas += m.text.startsWith(ObtenerTexto("LogYaImport"));
+        QCOMPARE(vistas, preguntas);
+        QCOMPARE(Contactos(), contactos);
+        QCOMPARE(w->isVisible(), !cierra);
+        if (faltaFichero) {
+            QCOMPARE(e_.mensajes.size(), 1);
+            QVERIFY(e_.mensajes[0].text.contains(w->LBConcursos->item(0)->text()));
+        }
+        QCOMPARE(Contadores(), Recuento());
+        if (w->isVisible()) w->Unload();
+    }
+
     // A child killed while it imports a file of 100,000 contacts leaves the
     // log as it was or with all of them, and its counters a recount's.
     void matadoAMitad() {

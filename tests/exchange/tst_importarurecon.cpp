@@ -13,10 +13,15 @@
 #include "core/Textos.h"
 #include "exchange/Importacion.h"
 #include "exchange/ImportarURECON.h"
+#include "exchange/WImport2.h"
 
 Q_DECLARE_METATYPE(importacion::Resultado)
 
 namespace {
+
+void CBTodosMarcar(WImport2& w) {
+    for (int i = 0; i < w.LBConcursos->count(); ++i) w.LBConcursos->item(i)->setSelected(true);
+}
 
 QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) {
     return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC);
@@ -73,6 +78,15 @@ class TstImportarURECON : public QObject {
     importacion::Resultado Importar(const QString& nombre = QStringLiteral("C98.DBF")) {
         e_.mensajes.clear();
         return ImportarFicheroURECON(Ruta(nombre));
+    }
+
+    WImport2& Ventana() {
+        WImport2& w = vb::Instance<WImport2>();
+        w.Programa = QStringLiteral("URECON");
+        w.Path = dir_->path();
+        e_.mensajes.clear();
+        w.Show();
+        return w;
     }
 
 private slots:
@@ -263,8 +277,59 @@ private slots:
         QCOMPARE(Contactos(), contactos);
     }
 
+    void lista() {
+        for (const char* f : {"DAT0.DBF", "dat1.dbf", "Dat2.Dbf", "DAT3.DBF", "C98.DBF", "c99.dbf"})
+            Tabla({{}}).guardar(Ruta(QLatin1String(f)));
+        Escribir(Ruta("C98.CFG"), Linea("INDICATIVO", "EA1ABC"));
+        QDir(dir_->path()).mkdir(QStringLiteral("folder.dbf"));
+        WImport2& w = Ventana();
+        QStringList lineas;
+        for (int i = 0; i < w.LBConcursos->count(); ++i) lineas << w.LBConcursos->item(i)->text();
+        QCOMPARE(lineas, (QStringList{"C98.DBF", "c99.dbf"}));
+        QVERIFY(e_.mensajes.isEmpty());
+        w.Unload();
+    }
+
+    void listaVacia() {
+        // The program's own four tables are no contest.
+        for (const char* f : {"DAT0.DBF", "dat1.dbf", "DAT2.DBF", "DAT3.DBF"})
+            Tabla({{}}).guardar(Ruta(QLatin1String(f)));
+        WImport2& w = Ventana();
+        QCOMPARE(w.LBConcursos->count(), 0);
+        QCOMPARE(e_.Textos(), QStringList{ObtenerTexto("NoConcursosTCC")});
+        QVERIFY(!w.BAceptar->isEnabled());
+        w.Unload();
+    }
+
     // Through the window: No to the first contest's question ends the run,
     // the second is not imported; Yes imports both and closes.
+    void ventana_data() {
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<int>("contactos");
+        QTest::addColumn<bool>("cierra");
+        QTest::newRow("Yes") << int(vb::vbYes) << 3 << true;
+        QTest::newRow("No ends the run") << int(vb::vbNo) << 1 << false;
+        QTest::newRow("Cancel ends the run") << int(vb::vbCancel) << 1 << false;
+    }
+
+    void ventana() {
+        QFETCH(int, respuesta);
+        QFETCH(int, contactos);
+        QFETCH(bool, cierra);
+        Tabla({{}}).guardar(Ruta("A.DBF"));
+        QCOMPARE(Importar("A.DBF"), importacion::Resultado::Importado);
+        Tabla({{{"HORA", "15:00"}}}).guardar(Ruta("B.DBF"));
+        WImport2& w = Ventana();
+        e_.respuesta = respuesta;
+        CBTodosMarcar(w);
+        w.BAceptar_Click();
+        QCOMPARE(Contactos(), contactos);
+        QCOMPARE(w.isVisible(), !cierra);
+        QCOMPARE(e_.mensajes.value(0).text, ObtenerTexto("LogYaImport") + "(A.DBF)");
+        QCOMPARE(Contadores(), Recuento());
+        if (w.isVisible()) w.Unload();
+    }
+
     void segundaFilaNueva() {
         // The first row is in the log, the second is not: no question.
         Tabla({{}}).guardar(Ruta("C98.DBF"));
