@@ -135,6 +135,36 @@ enum Campo {
     kCampos
 };
 
+enum Columna {
+    kFechaHora,
+    kEstacion,
+    kSuRST,
+    kMiRST,
+    kFrecuencia,
+    kFrecDown,
+    kModo,
+    kSWL,
+    kQSLE,
+    kQSLR,
+    kTipoPropa,
+    kLocator,
+    kNombre,
+    kPoblacion,
+    kObservacio,
+    kCompletado,
+    kIndUsado,
+    kMiLocator,
+    kHoraFin,
+    kRandom,
+    kQSLManager,
+    kOutPwr,
+    kRig,
+    kContinente,
+    kZonaCQ,
+    kZonaITU,
+    kColumnas
+};
+
 bool TieneTexto(const QVariant& v) { return !vb::NzText(v).isEmpty(); }
 
 class MapeoEasyLog {
@@ -169,33 +199,33 @@ public:
         }
         const QString locator = vb::NzText(Valor(cLocator));
 
-        d.Poner(QStringLiteral("FechaHora"), inicio);
-        if (!vb::IsNull(llamada)) d.Poner(QStringLiteral("Estacion"), NormalizarIndicativo(llamada.toString()));
-        d.Poner(QStringLiteral("SuRST"), importacion::ComoTexto(Valor(cRstSnd)));
-        d.Poner(QStringLiteral("MiRST"), importacion::ComoTexto(Valor(cRstRcv)));
-        d.Poner(QStringLiteral("Frecuencia"), Frecuencia());
-        d.Poner(QStringLiteral("FrecDown"), 0.0);
-        d.Poner(QStringLiteral("Modo"), ModoEasyLog(vb::NzText(Valor(cMode))));
-        d.Poner(QStringLiteral("SWL"), !vb::Trim(vb::NzText(importacion::ComoTexto(Valor(cSwl)))).isEmpty());
-        d.Poner(QStringLiteral("QSLE"), QSLEasyLog(Valor(cQslSnd)));
-        d.Poner(QStringLiteral("QSLR"), QSLEasyLog(Valor(cQslRcv)));
+        Poner(d, kFechaHora, inicio);
+        if (!vb::IsNull(llamada)) Poner(d, kEstacion, NormalizarIndicativo(llamada.toString()));
+        Poner(d, kSuRST, importacion::ComoTexto(Valor(cRstSnd)));
+        Poner(d, kMiRST, importacion::ComoTexto(Valor(cRstRcv)));
+        Poner(d, kFrecuencia, Frecuencia());
+        Poner(d, kFrecDown, 0.0);
+        Poner(d, kModo, ModoEasyLog(vb::NzText(Valor(cMode))));
+        Poner(d, kSWL, !vb::Trim(vb::NzText(importacion::ComoTexto(Valor(cSwl)))).isEmpty());
+        Poner(d, kQSLE, QSLEasyLog(Valor(cQslSnd)));
+        Poner(d, kQSLR, QSLEasyLog(Valor(cQslRcv)));
         d.Poner(QStringLiteral("TipoPropa"),
                 vb::IsNull(nota) ? QString("") : TipoPropaDeComentario(nota.toString(), {}));
-        d.Poner(QStringLiteral("Locator"), EsLocatorValido(locator) ? vb::UCase(vb::Trim(locator)) : QString(""));
-        d.Poner(QStringLiteral("Nombre"), Valor(cName));
-        d.Poner(QStringLiteral("Poblacion"), Valor(cQth));
-        d.Poner(QStringLiteral("Observacio"), observaciones);
-        d.Poner(QStringLiteral("Completado"), QString(""));
-        d.Poner(QStringLiteral("IndUsado"), libro_.indicativo);
-        d.Poner(QStringLiteral("MiLocator"), libro_.locator);
-        d.Poner(QStringLiteral("HoraFin"), fin);
-        d.Poner(QStringLiteral("Random"), false);
-        d.Poner(QStringLiteral("QSLManager"), vb::NzText(Valor(cVia)));
-        d.Poner(QStringLiteral("OutPwr"), vb::NzText(importacion::ComoTexto(Valor(cPower))));
-        d.Poner(QStringLiteral("Rig"), QString(""));
-        d.Poner(QStringLiteral("Continente"), Valor(cWac));
-        Zona(d, QStringLiteral("ZonaCQ"), cWaz);
-        Zona(d, QStringLiteral("ZonaITU"), cItu);
+        Poner(d, kLocator, EsLocatorValido(locator) ? vb::UCase(vb::Trim(locator)) : QString(""));
+        Poner(d, kNombre, Valor(cName));
+        Poner(d, kPoblacion, Valor(cQth));
+        Poner(d, kObservacio, observaciones);
+        Poner(d, kCompletado, QString(""));
+        Poner(d, kIndUsado, libro_.indicativo);
+        Poner(d, kMiLocator, libro_.locator);
+        Poner(d, kHoraFin, fin);
+        Poner(d, kRandom, false);
+        Poner(d, kQSLManager, vb::NzText(Valor(cVia)));
+        Poner(d, kOutPwr, vb::NzText(importacion::ComoTexto(Valor(cPower))));
+        Poner(d, kRig, QString(""));
+        Poner(d, kContinente, Valor(cWac));
+        Zona(d, kZonaCQ, cWaz);
+        Zona(d, kZonaITU, cItu);
         const QString iota = vb::NzText(Valor(cIotaRef));
         if (iota_ >= 1 && iota_ <= 10 && !iota.isEmpty()) d.Poner(QStringLiteral("Diploma%1").arg(iota_), iota);
     }
@@ -204,7 +234,7 @@ public:
     // holds, not the frequency stored.
     void Prueba(DestinoImportacion& d) const {
         (*this)(d);
-        d.Poner(QStringLiteral("Frecuencia"), NumeroFrecuenciaEasyLog(Valor(cFrequency)));
+        Poner(d, kFrecuencia, NumeroFrecuenciaEasyLog(Valor(cFrequency)));
     }
 
 private:
@@ -216,12 +246,25 @@ private:
         return FrecuenciaDeBanda(Valor(cFrequency), it.value());
     }
 
-    void Zona(DestinoImportacion& d, const QString& columna, Campo c) const {
+    void Zona(DestinoImportacion& d, Columna columna, Campo c) const {
         const QVariant v = Valor(c);
         double n = 0;
         if (vb::IsNull(v) || !NumeroDeCampo(v, n)) return;
         if (std::abs(n) > 32767) d.ValorNoValido(CamposEasyLog()[c], vb::NzText(importacion::ComoTexto(v)));
-        d.Poner(columna, vb::CInt(n));
+        Poner(d, columna, vb::CInt(n));
+    }
+
+    // The target's columns are looked up once: by name they cost a folding
+    // of case each.
+    void Poner(DestinoImportacion& d, Columna c, const QVariant& valor) const {
+        static const char* const nombres[kColumnas] = {
+            "FechaHora",  "Estacion",   "SuRST",      "MiRST",     "Frecuencia", "FrecDown", "Modo",
+            "SWL",        "QSLE",       "QSLR",       "TipoPropa", "Locator",    "Nombre",   "Poblacion",
+            "Observacio", "Completado", "IndUsado",   "MiLocator", "HoraFin",    "Random",   "QSLManager",
+            "OutPwr",     "Rig",        "Continente", "ZonaCQ",    "ZonaITU"};
+        if (columnas_[0] < 0)
+            for (int i = 0; i < kColumnas; ++i) columnas_[size_t(i)] = d.Columna(QLatin1String(nombres[i]));
+        d.Poner(columnas_[size_t(c)], valor);
     }
 
     const LectorDbf& lector_;
@@ -229,6 +272,11 @@ private:
     int iota_;
     std::array<int, kCampos> indices_{};
     mutable QHash<QString, QString> bandas_;
+    mutable std::array<int, kColumnas> columnas_ = [] {
+        std::array<int, kColumnas> a{};
+        a.fill(-1);
+        return a;
+    }();
 };
 
 }  // namespace
