@@ -15,7 +15,9 @@
 #include "core/WEstado.h"
 #include "exchange/ImportarEasyLog.h"
 #include "exchange/ImportarTACLog.h"
+#include "exchange/ImportarTCC.h"
 #include "exchange/ImportarURECON.h"
+#include "exchange/ImportarURELOC.h"
 #include "platform/Beep.h"
 #include "platform/Controls.h"
 #include "platform/Error.h"
@@ -39,9 +41,9 @@ struct ProgramaConcursos {
 };
 
 const ProgramaConcursos kProgramas[] = {
-    {"TCC", "WImportTCC", false, 29, nullptr, nullptr},
+    {"TCC", "WImportTCC", false, 29, ListarConcursosTCC, ImportarConcursoTCC},
     {"TACLog", "WImportTACLog", false, 93, ListarConcursosTACLog, ImportarConcursoTACLog},
-    {"URELOC", "WImportURELOC", false, 87, nullptr, nullptr},
+    {"URELOC", "WImportURELOC", false, 87, ListarConcursosURELOC, ImportarConcursoURELOC},
     {"URECON", "WImportURECON", false, 136, ListarConcursosURECON, ImportarConcursoURECON},
     {"FastLog", "WImportFASTLOG", true, 115, nullptr, nullptr},
     {"SwissLog", "WImportSwissLog", true, 118, nullptr, nullptr},
