@@ -169,13 +169,16 @@ private:
 // shows changes, so that drawing costs nothing at a million rows.
 class Progreso {
 public:
-    explicit Progreso(double maximo) : estado_(WEstado::Instancia()), maximo_(maximo) {
+    explicit Progreso(Fuente& fuente)
+        : estado_(WEstado::Instancia()), conBarra_(fuente.Contada()), maximo_(conBarra_ ? fuente.Maximo() : 0) {
         estado_.Show();
         estado_.SetLabel1(ObtenerTexto(QStringLiteral("ImportandoLog")));
-        estado_.SetMaximum(maximo);
+        if (conBarra_) estado_.SetMaximum(maximo_);
         estado_.Refresh();
     }
+    double Maximo() const { return maximo_; }
     void Poner(double valor) {
+        if (!conBarra_) return;
         estado_.SetValue(valor);
         const int paso = maximo_ > 0 ? int(200 * valor / maximo_) : 0;
         if (paso != dibujado_) {
@@ -186,6 +189,7 @@ public:
 
 private:
     WEstado& estado_;
+    bool conBarra_;
     double maximo_;
     int dibujado_ = 0;
 };
@@ -208,8 +212,12 @@ bool EstaEnElLog(DestinoImportacion& destino, bool conModo, double frecuencia) {
 // already (row 1 found, and row 2 found or absent).
 bool YaImportado(const Importador& imp, Fuente& fuente, DestinoImportacion& destino, const Mapeo& mapear) {
     fuente.Primera();
+    if (imp.filaDePrueba)
+        while (!fuente.Fin() && !imp.filaDePrueba()) fuente.Siguiente();
+    if (fuente.Fin()) return false;
+    const Mapeo& prueba = imp.mapeoDePrueba ? imp.mapeoDePrueba : mapear;
     for (int fila = 0; fila < 2 && !fuente.Fin(); ++fila) {
-        mapear(destino);
+        prueba(destino);
         // A row that holds no contact is not in the log.
         const bool esta = !destino.Omitida() && EstaEnElLog(destino, imp.pruebaConModo, imp.frecuenciaPrueba);
         destino.Vaciar();
@@ -300,7 +308,7 @@ Resultado ImportarFuente(const Importador& imp, const QString& fichero, Fuente& 
     avisosDeLaFuente.Olvidar();
 
     CierreEstado cierre;
-    Progreso progreso(fuente.Maximo());
+    Progreso progreso(fuente);
     for (fuente.Primera(); !fuente.Fin(); fuente.Siguiente()) {
         progreso.Poner(fuente.Posicion());
         mapear(destino);
@@ -312,7 +320,7 @@ Resultado ImportarFuente(const Importador& imp, const QString& fichero, Fuente& 
             destino.Poner(cSoloIndicativo, ObtenerSoloIndicativo(destino.Valor(cEstacion).toString()));
         destino.Guardar();
     }
-    progreso.Poner(fuente.Maximo());
+    progreso.Poner(progreso.Maximo());
     const int guardados = destino.Terminar(finalizar);
     avisosDeLaFuente.Mostrar();
     return guardados > 0 ? Resultado::Importado : Resultado::Vacio;

@@ -39,6 +39,10 @@ public:
     // being stored.
     virtual double Maximo() = 0;
     virtual double Posicion() const = 0;
+    // Whether the rows are counted before they are stored: a source that is
+    // not (a text file read line by line) shows the progress window's label
+    // alone.
+    virtual bool Contada() const { return true; }
 };
 
 // A dBase table. With a filter, only the rows it takes are read (a table
@@ -143,6 +147,13 @@ struct Importador {
     // The frequency the look-up compares instead of the row's, for a format
     // whose contacts the other program keeps on one band; 0: the row's.
     double frecuenciaPrueba = 0;
+    // The look-up starts at the first row this accepts (the source standing
+    // on it); unset: at the first row. A source with no such row is not in
+    // the log.
+    std::function<bool()> filaDePrueba;
+    // How a looked-up row becomes the contact searched for, where it is not
+    // the contact stored; unset: the importer's mapping.
+    std::function<void(DestinoImportacion&)> mapeoDePrueba;
     // The Log columns the importer fills: those it leaves without a value
     // get the empty value of their type, every other column stays Null.
     QStringList columnas;

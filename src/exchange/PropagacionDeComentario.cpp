@@ -7,11 +7,17 @@
 #include "platform/VB.h"
 
 bool ContienePalabra(const QString& texto, const QString& palabra) {
-    if (texto.size() < palabra.size()) return false;
-    if (texto.size() == palabra.size()) return texto == palabra;
-    const QString blanco = QStringLiteral(" ");
-    return texto.startsWith(palabra + blanco) || texto.contains(blanco + palabra + blanco) ||
-           texto.endsWith(blanco + palabra);
+    const qsizetype n = palabra.size();
+    const qsizetype t = texto.size();
+    if (t < n) return false;
+    if (t == n) return texto == palabra;
+    // Compared in place: the importers ask this some forty times per contact.
+    const QChar blanco(u' ');
+    if (texto[n] == blanco && texto.startsWith(palabra)) return true;
+    if (texto[t - n - 1] == blanco && texto.endsWith(palabra)) return true;
+    for (qsizetype i = texto.indexOf(palabra, 1); i > 0 && i + n < t; i = texto.indexOf(palabra, i + 1))
+        if (texto[i - 1] == blanco && texto[i + n] == blanco) return true;
+    return false;
 }
 
 QString TipoPropaDeComentario(const QString& comentario, const QString& modoSatelite) {

@@ -14,9 +14,12 @@
 #include "core/Textos.h"
 #include "core/WEstado.h"
 #include "exchange/ImportarCLog.h"
+#include "exchange/ImportarEasyLog.h"
 #include "exchange/ImportarStnMst.h"
 #include "exchange/ImportarSwissLog.h"
+#include "exchange/ImportarTACLog.h"
 #include "exchange/ImportarTCC.h"
+#include "exchange/ImportarURECON.h"
 #include "exchange/ImportarURELOC.h"
 #include "platform/Beep.h"
 #include "platform/Controls.h"
@@ -42,13 +45,13 @@ struct ProgramaConcursos {
 
 const ProgramaConcursos kProgramas[] = {
     {"TCC", "WImportTCC", false, 29, ListarConcursosTCC, ImportarConcursoTCC},
-    {"TACLog", "WImportTACLog", false, 93, nullptr, nullptr},
+    {"TACLog", "WImportTACLog", false, 93, ListarConcursosTACLog, ImportarConcursoTACLog},
     {"URELOC", "WImportURELOC", false, 87, ListarConcursosURELOC, ImportarConcursoURELOC},
-    {"URECON", "WImportURECON", false, 136, nullptr, nullptr},
+    {"URECON", "WImportURECON", false, 136, ListarConcursosURECON, ImportarConcursoURECON},
     {"FastLog", "WImportFASTLOG", true, 115, nullptr, nullptr},
     {"SwissLog", "WImportSwissLog", true, 118, ListarConcursosSwissLog, ImportarSwissLog},
     {"CLog", "WImportCLog", false, 119, ListarConcursosCLog, ImportarCLog},
-    {"EasyLog", "WImportEasyLog", true, 122, nullptr, nullptr},
+    {"EasyLog", "WImportEasyLog", true, 122, ListarConcursosEasyLog, ImportarConcursoEasyLog},
     {"UKWTest", "WImportUKWTest", false, 123, nullptr, nullptr},
     {"StnMst", "WImportStnMst", true, 131, ListarConcursosStnMst, ImportarLogStnMst},
     {"HamIII", "WImportHamIII", false, 148, nullptr, nullptr},

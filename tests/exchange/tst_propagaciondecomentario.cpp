@@ -32,6 +32,10 @@ void TestPropagacionDeComentario::palabra_data() {
                                              << "TROPO" << false;
     QTest::newRow("inside a longer word") << "TEST"
                                           << "ES" << false;
+    QTest::newRow("a later occurrence between blanks") << "XTROPO TROPOS TROPO 59"
+                                                       << "TROPO" << true;
+    QTest::newRow("only inside longer words") << "XTROPO TROPOS"
+                                              << "TROPO" << false;
     QTest::newRow("comma belongs to the word") << "TROPO, 599"
                                                << "TROPO" << false;
     QTest::newRow("after a comma") << "QSO,TROPO"
