@@ -28,6 +28,7 @@
 #include "exchange/ImportarXX1XH.h"
 #include "exchange/ImportarXX7XF.h"
 #include "exchange/ImportarXX8XG.h"
+#include "exchange/WImportMarel.h"
 #include "logbook/ServiciosLog.h"
 #include "maps/AbrirMapa.h"
 #include "maps/WMapaLocators.h"
@@ -167,6 +168,10 @@ void WPrincipal::ConectarVentanas() {
     ConectarMenu("ImportXX7XF", [] { ImportXX7XF_Click(); });
     ConectarMenu("ImportXX8XG", [] { ImportXX8XG_Click(); });
     ConectarMenu("ImportXX1XH", [] { ImportXX1XH_Click(); });
+    ConectarMenu("ImportXX9XXLOG", [] { ImportXX9XXLOG_Click(); });
+    ConectarMenu("ImportURELIB", [] { ImportURELIB_Click(); });
+    ConectarMenu("ImportHAM", [] { ImportHAM_Click(); });
+    ConectarMenu("ImportXX5XD", [] { ImportXX5XD_Click(); });
 
     ConectarMenu("BorrarDatos", [this] { BorrarDatos_Click(); });
     ConectarMenu("DeshacerCambios", [this] { DeshacerCambios_Click(); });

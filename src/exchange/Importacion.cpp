@@ -153,7 +153,12 @@ bool EstaEnElLog(DestinoImportacion& destino, bool conModo, double frecuencia) {
 // already (row 1 found, and row 2 found or absent).
 bool YaImportado(const Importador& imp, Fuente& fuente, DestinoImportacion& destino, const Mapeo& mapear) {
     fuente.Primera();
-    for (int fila = 0; fila < 2 && !fuente.Fin(); ++fila) {
+    if (imp.pasarEnPrueba) {
+        while (!fuente.FinDePrueba() && imp.pasarEnPrueba()) fuente.Siguiente();
+        // A source whose every row is passed over has no row in the log.
+        if (fuente.FinDePrueba()) return false;
+    }
+    for (int fila = 0; fila < 2 && !fuente.FinDePrueba(); ++fila) {
         mapear(destino);
         // A row that holds no contact is not in the log.
         const bool esta = !destino.Omitida() && EstaEnElLog(destino, imp.pruebaConModo, imp.frecuenciaPrueba);
@@ -174,8 +179,8 @@ QString CampoQueFalta(const Importador& imp, const Fuente& fuente) {
 }
 
 bool FormatoCorrecto(const Importador& imp, const Fuente& fuente) {
-    if (imp.primerosCampos.isEmpty()) return true;
     const QStringList campos = fuente.Campos();
+    if (imp.numeroDeCampos > 0 && campos.size() != imp.numeroDeCampos) return false;
     for (int i = 0; i < imp.primerosCampos.size(); ++i)
         if (campos.value(i).toUpper() != imp.primerosCampos[i].toUpper()) return false;
     return true;

@@ -35,6 +35,9 @@ public:
     virtual void Primera() = 0;
     virtual bool Fin() const = 0;
     virtual void Siguiente() = 0;
+    // Where the look-up of the first rows must stop: the end, or for a
+    // source made of several tables, the end of the first one.
+    virtual bool FinDePrueba() const { return Fin(); }
     // The progress bar's maximum, and its value while the current row is
     // being stored.
     virtual double Maximo() = 0;
@@ -97,6 +100,9 @@ struct Importador {
     // text of the message when they have not; none for sources without
     // field names.
     QStringList primerosCampos;
+    // The number of fields the source must have, for a format known by it;
+    // 0: any.
+    int numeroDeCampos = 0;
     QString claveFormatoMal;
     // Every field the mapping reads: a source that lacks one is refused with
     // one message naming it before anything is read (dBase sources).
@@ -106,6 +112,10 @@ struct Importador {
     // The frequency the look-up compares instead of the row's, for a format
     // whose contacts the other program keeps on one band; 0: the row's.
     double frecuenciaPrueba = 0;
+    // Rows the look-up of the first rows passes over before it takes its
+    // first one (rows without a date, for a format that has them); none
+    // when unset. The second row looked up is the one right after the first.
+    std::function<bool()> pasarEnPrueba;
     // The Log columns the importer fills: those it leaves without a value
     // get the empty value of their type, every other column stays Null.
     QStringList columnas;
