@@ -17,6 +17,7 @@
 #include "core/Globales.h"
 #include "db/Database.h"
 #include "exchange/WImportMarel.h"
+#include "platform/Controls.h"
 #include "platform/DriveList.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"

@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "core/Globales.h"
+#include "core/SelectorCarpeta.h"
 #include "core/Textos.h"
 #include "core/Utilidades.h"
 #include "exchange/CarpetasImportacion.h"
@@ -164,23 +165,7 @@ void WImportMarel::CarpetaPorDefecto() {
     }
 }
 
-void WImportMarel::DRLB_Change() {
-    for (;;) {
-        try {
-            DLB->SetPath(DRLB->Drive());
-            IndiceUnidadAnterior = DRLB->ListIndex();
-            return;
-        } catch (const vb::Error& e) {
-            const QString pregunta = T("ErrorAccediendoUnidad") + QLatin1Char(' ') + DRLB->currentText() +
-                                     QLatin1Char('\n') + e.description() + QLatin1Char('\n') + T("QuiereReintentar?");
-            if (vb::MsgBox(pregunta, vb::vbYesNo | vb::vbExclamation, T("Atencion")) == vb::vbYes) continue;
-            // Back to the last drive that could be read, which runs this
-            // handler again for it.
-            if (IndiceUnidadAnterior != DRLB->ListIndex()) DRLB->SetListIndex(IndiceUnidadAnterior);
-            return;
-        }
-    }
-}
+void WImportMarel::DRLB_Change() { CambiarUnidad(*DRLB, *DLB, IndiceUnidadAnterior); }
 
 bool WImportMarel::ImportarLog(bool& guardado) {
     const QString carpeta = QuitarBarraFinal(DLB->Path());
