@@ -20,7 +20,7 @@ ESCENA(importmarel) {
     qputenv("HOME", casa.path().toLocal8Bit());
     vb::SetDriveProvider([&casa] { return QStringList{QStringLiteral("/"), casa.path(), QStringLiteral("/media/usb")}; });
     const std::pair<const char*, const char*> carpetas[] = {
-        {"Radio/XX9XXLOG", "log.dbf"}, {"URELIB", "LOG.DBF"}, {"radio/ham", "log.dbf"}, {"VHF", "6MCALLS.DAT"}};
+        {"Radio/XX9XXLOG", "log.dbf"}, {"URELIB", "LOG.DBF"}, {"Radio/Ham", "log.dbf"}, {"VHF", "6MCALLS.DAT"}};
     for (const auto& [carpeta, fichero] : carpetas) {
         QDir(casa.path()).mkpath(QLatin1String(carpeta));
         EscritorDbf t;

@@ -930,6 +930,20 @@ private slots:
                 QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
             }
         }
+        // A header that announces two thousand million records of a small
+        // file: refused, nothing read past its end.
+        for (const char* tabla : {"Marel log", "Marel direcc", "HAM log"}) {
+            const QString carpeta = Carpeta(QStringLiteral("enorme ") + QLatin1String(tabla));
+            QByteArray b = Tabla(tabla, Filas(3)).bytes();
+            b[4] = char(0xff), b[5] = char(0xff), b[6] = char(0xff), b[7] = char(0x7f);
+            EscritorDbf::guardar(QDir(carpeta).filePath(QLatin1String(SitioDe(tabla).fichero)), b);
+            const QString antes = Volcado();
+            Aceptar(QLatin1String(SitioDe(tabla).programa), carpeta);
+            QCOMPARE(e_.mensajes.size(), 1);
+            QVERIFY2(e_.mensajes[0].text.contains(QLatin1String(SitioDe(tabla).fichero)), qPrintable(e_.mensajes[0].text));
+            QCOMPARE(Volcado(), antes);
+            QVERIFY(vb::Instance<WImportMarel>().Unload());
+        }
         // Values the log cannot take: one message naming file, record and
         // value, nothing of the file stored.
         const QString carpeta = Carpeta(QStringLiteral("valores"));
@@ -960,28 +974,50 @@ private slots:
         QCOMPARE(Direccion(0).value(1), QString(50, 'n'));
     }
 
-    // A child killed while it imports a 100,000-row log and its address
-    // book leaves each as it was or whole, the counters a recount's.
+    // A child killed while it imports a 100,000-row log (and the earlier
+    // version's address book) leaves each as it was or whole, the counters
+    // a recount's.
+    void MatadoAMitad_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("otra");
+        QTest::newRow("Marel") << "Marel log" << "Marel direcc";
+        QTest::newRow("URELIB") << "URELIB log" << "";
+        QTest::newRow("HAM") << "HAM log" << "";
+        QTest::newRow("XX5XD") << "6m dat" << "6m qso";
+    }
     void MatadoAMitad() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, otra);
         const QString carpeta = Carpeta();
-        EscritorDbf t = Tabla(QStringLiteral("Marel log"), {});
-        EscritorDbf a = Tabla(QStringLiteral("Marel direcc"), {});
+        const QList<Campo>& campos = Tablas()[tabla];
+        const int cLlamada = tabla.endsWith(QLatin1String("dat")) ? 1 : tabla == QLatin1String("Marel log") ? 5 : 0;
+        int cFecha = 0;
+        while (QByteArray(campos[cFecha].nombre).toUpper() != "FECHA" && QByteArray(campos[cFecha].nombre) != "Datum")
+            ++cFecha;
+        EscritorDbf t = Tabla(tabla, {});
+        EscritorDbf a = Tabla(otra.isEmpty() ? tabla : otra, {});
+        QVariantList v;
+        for (const Campo& c : campos) v << c.valor;
+        QVariantList w;
+        if (!otra.isEmpty())
+            for (const Campo& c : Tablas()[otra]) w << c.valor;
         for (int i = 0; i < 100000; ++i) {
-            QVariantList v;
-            for (const Campo& c : Tablas()["Marel log"]) v << c.valor;
-            v[2] = QDate(2000, 1, 1).addDays(i / 100);
-            v[3] = (i % 24) * 100 + i % 60;
-            v[5] = QStringLiteral("EA%1A%2").arg(i % 9 + 1).arg(i);
-            v[8] = 3.5 + i % 7;
+            v[cLlamada] = QStringLiteral("EA%1A%2").arg(i % 9 + 1).arg(i);
+            v[cFecha] = QDate(2000, 1, 1).addDays(i / 100);
             t.registro(v);
-            if (i < 20000) a.registro({QStringLiteral("EA%1").arg(i), QVariant(), QStringLiteral("N")});
+            if (!otra.isEmpty() && i < 20000) {
+                w[0] = QStringLiteral("EA%1B%2").arg(i % 9 + 1).arg(i);
+                a.registro(w);
+            }
         }
-        t.guardar(carpeta + QStringLiteral("/log.dbf"));
-        a.guardar(carpeta + QStringLiteral("/direcc.dbf"));
+        Poner(carpeta, tabla, t);
+        if (!otra.isEmpty()) Poner(carpeta, otra, a);
+        const int direccionesAntes = Direcciones();
         CerrarBasesDePrueba();
         for (int espera : {0, 400, 1200, 3000}) {
             QProcess hijo;
-            hijo.start(QCoreApplication::applicationFilePath(), {"--importar", e_.carpeta->path(), carpeta});
+            hijo.start(QCoreApplication::applicationFilePath(),
+                       {"--importar", e_.carpeta->path(), carpeta, QLatin1String(SitioDe(tabla).programa)});
             QVERIFY(hijo.waitForStarted());
             QVERIFY(hijo.waitForReadyRead(20000));
             QTest::qWait(espera);
@@ -991,8 +1027,10 @@ private slots:
             QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
             QCOMPARE(BDDirecc.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
             const int n = Contactos();
-            QVERIFY2(n % 100000 == 0, qPrintable(QString::number(n)));
-            QVERIFY2((Direcciones() - 1) % 20000 == 0, qPrintable(QString::number(Direcciones())));
+            // The pair's second table comes in with the first.
+            const int entera = otra.endsWith(QLatin1String("qso")) ? 120000 : 100000;
+            QVERIFY2(n % entera == 0, qPrintable(QString::number(n)));
+            QVERIFY2((Direcciones() - direccionesAntes) % 20000 == 0, qPrintable(QString::number(Direcciones())));
             QCOMPARE(Recuento(), Contadores());
             CerrarBasesDePrueba();
         }
@@ -1002,7 +1040,7 @@ private slots:
 
 // The child of the kill test: imports the folder's log and address book
 // into the program folder's databases and says when it starts.
-int ImportarEnHijo(const QString& programa, const QString& carpeta) {
+int ImportarEnHijo(const QString& programa, const QString& carpeta, const QString& fuente) {
     EstablecerCarpetaPrograma(programa);
     for (auto [base, nombre] : {std::pair{&BDConfig, "config.mdb"}, std::pair{&BDTablas, "tablas.mdb"},
                                 std::pair{&BDLog, "log.mdb"}, std::pair{&BDDirecc, "direcc.mdb"}})
@@ -1010,7 +1048,7 @@ int ImportarEnHijo(const QString& programa, const QString& carpeta) {
     CargarTablaBandas();
     CargarTablaDXCC();
     vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbYes); });
-    ImportXX9XXLOG_Click();
+    MostrarWImportMarel(fuente);
     WImportMarel& w = vb::Instance<WImportMarel>();
     w.DLB->SetPath(carpeta);
     std::printf("start\n");
@@ -1021,8 +1059,9 @@ int ImportarEnHijo(const QString& programa, const QString& carpeta) {
 
 int main(int argc, char* argv[]) {
     vb::Application app(argc, argv);
-    if (argc == 4 && QByteArray(argv[1]) == "--importar")
-        return ImportarEnHijo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 5 && QByteArray(argv[1]) == "--importar")
+        return ImportarEnHijo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                              QString::fromLocal8Bit(argv[4]));
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TstImportMarel t;
     return QTest::qExec(&t, argc, argv);
