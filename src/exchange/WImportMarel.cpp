@@ -7,7 +7,6 @@
 #include <QStyle>
 
 #include "core/Globales.h"
-#include "core/SelectorCarpeta.h"
 #include "core/Textos.h"
 #include "core/Utilidades.h"
 #include "exchange/CarpetasImportacion.h"
@@ -165,7 +164,7 @@ void WImportMarel::CarpetaPorDefecto() {
     }
 }
 
-void WImportMarel::DRLB_Change() { CambiarUnidad(*DRLB, *DLB, IndiceUnidadAnterior); }
+void WImportMarel::DRLB_Change() { vb::FollowDriveChange(*DRLB, *DLB, IndiceUnidadAnterior); }
 
 bool WImportMarel::ImportarLog(bool& guardado) {
     const QString carpeta = QuitarBarraFinal(DLB->Path());

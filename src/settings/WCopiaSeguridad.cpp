@@ -14,7 +14,6 @@
 #include <cstring>
 
 #include "core/Globales.h"
-#include "core/SelectorCarpeta.h"
 #include "core/Textos.h"
 #include "core/Utilidades.h"
 #include "core/WEstado.h"
@@ -123,7 +122,7 @@ void WCopiaSeguridad::GuardarOpcionesCopia() {
                      {DLB->Path(), CBLog->Value() == 1, CBAgenda->Value() == 1});
 }
 
-void WCopiaSeguridad::DRLB_Change() { CambiarUnidad(*DRLB, *DLB, IndiceUnidadAnterior); }
+void WCopiaSeguridad::DRLB_Change() { vb::FollowDriveChange(*DRLB, *DLB, IndiceUnidadAnterior); }
 
 void WCopiaSeguridad::BCancelar_Click() {
     vb::Pitido(vb::Boton::Cancelar);
