@@ -136,10 +136,6 @@ QList<QVariantMap> Filas(int n) {
     return filas;
 }
 
-QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) {
-    return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC);
-}
-
 QString T(const char* clave) { return ObtenerTexto(QLatin1String(clave)); }
 
 // Every row of the log, of the counters and of the address book, to show
@@ -1021,8 +1017,10 @@ private slots:
             QVERIFY(hijo.waitForStarted());
             QVERIFY(hijo.waitForReadyRead(20000));
             QTest::qWait(espera);
+            // The child may have finished already.
             hijo.kill();
-            QVERIFY(hijo.waitForFinished());
+            hijo.waitForFinished();
+            QCOMPARE(hijo.state(), QProcess::NotRunning);
             AbrirBasesDePrueba(*e_.carpeta);
             QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
             QCOMPARE(BDDirecc.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
