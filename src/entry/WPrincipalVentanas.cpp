@@ -36,6 +36,7 @@
 #include "exchange/ImportarXX8XG.h"
 #include "exchange/WImport.h"
 #include "exchange/WImport2.h"
+#include "exchange/WImportMarel.h"
 #include "logbook/ServiciosLog.h"
 #include "maps/AbrirMapa.h"
 #include "maps/WMapaLocators.h"
@@ -182,6 +183,10 @@ void WPrincipal::ConectarVentanas() {
     // import is there.
     for (const ItemWImport& i : ItemsWImport())
         if (ProgramaDisponible(QLatin1String(i.programa))) ConectarMenu(i.item, i.click);
+    ConectarMenu("ImportXX9XXLOG", [] { ImportXX9XXLOG_Click(); });
+    ConectarMenu("ImportURELIB", [] { ImportURELIB_Click(); });
+    ConectarMenu("ImportHAM", [] { ImportHAM_Click(); });
+    ConectarMenu("ImportXX5XD", [] { ImportXX5XD_Click(); });
 
     ConectarMenu("BorrarDatos", [this] { BorrarDatos_Click(); });
     ConectarMenu("DeshacerCambios", [this] { DeshacerCambios_Click(); });

@@ -213,10 +213,11 @@ bool EstaEnElLog(DestinoImportacion& destino, bool conModo, double frecuencia) {
 bool YaImportado(const Importador& imp, Fuente& fuente, DestinoImportacion& destino, const Mapeo& mapear) {
     fuente.Primera();
     if (imp.filaDePrueba)
-        while (!fuente.Fin() && !imp.filaDePrueba()) fuente.Siguiente();
-    if (fuente.Fin()) return false;
+        while (!fuente.FinDePrueba() && !imp.filaDePrueba()) fuente.Siguiente();
+    // A source without a row to look up has no row in the log.
+    if (fuente.FinDePrueba()) return false;
     const Mapeo& prueba = imp.mapeoDePrueba ? imp.mapeoDePrueba : mapear;
-    for (int fila = 0; fila < 2 && !fuente.Fin(); ++fila) {
+    for (int fila = 0; fila < 2 && !fuente.FinDePrueba(); ++fila) {
         prueba(destino);
         // A row that holds no contact is not in the log.
         const bool esta = !destino.Omitida() && EstaEnElLog(destino, imp.pruebaConModo, imp.frecuenciaPrueba);
@@ -237,8 +238,8 @@ QString CampoQueFalta(const Importador& imp, const Fuente& fuente) {
 }
 
 bool FormatoCorrecto(const Importador& imp, const Fuente& fuente) {
-    if (imp.primerosCampos.isEmpty()) return true;
     const QStringList campos = fuente.Campos();
+    if (imp.numeroDeCampos > 0 && campos.size() != imp.numeroDeCampos) return false;
     for (int i = 0; i < imp.primerosCampos.size(); ++i)
         if (campos.value(i).toUpper() != imp.primerosCampos[i].toUpper()) return false;
     return true;

@@ -35,6 +35,9 @@ public:
     virtual void Primera() = 0;
     virtual bool Fin() const = 0;
     virtual void Siguiente() = 0;
+    // Where the look-up of the first rows must stop: the end, or for a
+    // source made of several tables, the end of the first one.
+    virtual bool FinDePrueba() const { return Fin(); }
     // The progress bar's maximum, and its value while the current row is
     // being stored.
     virtual double Maximo() = 0;
@@ -138,6 +141,9 @@ struct Importador {
     // text of the message when they have not; none for sources without
     // field names.
     QStringList primerosCampos;
+    // The number of fields the source must have, for a format known by it;
+    // 0: any.
+    int numeroDeCampos = 0;
     QString claveFormatoMal;
     // Every field the mapping reads: a source that lacks one is refused with
     // one message naming it before anything is read (dBase sources).
@@ -148,8 +154,9 @@ struct Importador {
     // whose contacts the other program keeps on one band; 0: the row's.
     double frecuenciaPrueba = 0;
     // The look-up starts at the first row this accepts (the source standing
-    // on it); unset: at the first row. A source with no such row is not in
-    // the log.
+    // on it: rows without a date, for a format that has them, are passed
+    // over); unset: at the first row. A source with no such row is not in
+    // the log. The second row looked up is the one right after the first.
     std::function<bool()> filaDePrueba;
     // How a looked-up row becomes the contact searched for, where it is not
     // the contact stored; unset: the importer's mapping.
