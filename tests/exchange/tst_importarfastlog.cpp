@@ -203,8 +203,16 @@ private slots:
             QCOMPARE(e_.mensajes[0].style, int(vb::vbYesNoCancel | vb::vbQuestion));
             QCOMPARE(::Contactos(), total);
         }
-        e_.respuesta = vb::vbNo;
-        QCOMPARE(Importar(Guardar(Contactos(1), "uno.log")), importacion::Resultado::No);
+        // A file of one contact that is in the log asks on it alone.
+        for (const auto& [respuesta, resultado, total] :
+             {std::tuple{int(vb::vbNo), importacion::Resultado::No, 4},
+              std::tuple{int(vb::vbCancel), importacion::Resultado::Cancelado, 4},
+              std::tuple{int(vb::vbYes), importacion::Resultado::Importado, 5}}) {
+            e_.respuesta = respuesta;
+            QCOMPARE(Importar(Guardar(Contactos(1), "uno.log")), resultado);
+            QCOMPARE(e_.mensajes.size(), 1);
+            QCOMPARE(::Contactos(), total);
+        }
         QCOMPARE(Importar(Guardar(Contactos(1) + Contactos(1, 9), "otro.log")), importacion::Resultado::Importado);
         QVERIFY(e_.mensajes.isEmpty());
         QCOMPARE(Importar(Guardar(Contacto().Registro({{"indicativo", "EA1F0"}, {"hora", "0000"}, {"modo", "CW "}}), "cw.log")),
@@ -212,7 +220,7 @@ private slots:
         QCOMPARE(Importar(Guardar(Contacto().Registro({{"indicativo", "EA1F0"}, {"hora", "0000"}, {"banda", "432"}}), "uhf.log")),
                  importacion::Resultado::Importado);
         QVERIFY(e_.mensajes.isEmpty());
-        QCOMPARE(::Contactos(), 8);
+        QCOMPARE(::Contactos(), 9);
     }
 };
 

@@ -234,14 +234,21 @@ private slots:
             QCOMPARE(e_.mensajes[0].style, int(vb::vbYesNoCancel | vb::vbQuestion));
             QCOMPARE(::Contactos(), total);
         }
-        // One contact in the log: its file of one contact asks.
-        e_.respuesta = vb::vbNo;
-        QCOMPARE(Importar(Guardar(Cabecera().Registro() + Contactos(1), "VB98124.Log")), importacion::Resultado::No);
+        // A file of one contact that is in the log asks on it alone.
+        for (const auto& [respuesta, resultado, total] :
+             {std::tuple{int(vb::vbNo), importacion::Resultado::No, 4},
+              std::tuple{int(vb::vbCancel), importacion::Resultado::Cancelado, 4},
+              std::tuple{int(vb::vbYes), importacion::Resultado::Importado, 5}}) {
+            e_.respuesta = respuesta;
+            QCOMPARE(Importar(Guardar(Cabecera().Registro() + Contactos(1), "VB98124.Log")), resultado);
+            QCOMPARE(e_.mensajes.size(), 1);
+            QCOMPARE(::Contactos(), total);
+        }
         // The first in the log, the second not: no question, both stored.
         QCOMPARE(Importar(Guardar(Cabecera().Registro() + Contactos(1) + Contactos(1, 5), "VB98125.Log")),
                  importacion::Resultado::Importado);
         QVERIFY(e_.mensajes.isEmpty());
-        QCOMPARE(::Contactos(), 6);
+        QCOMPARE(::Contactos(), 7);
         // The same contact on another band (the file's name) is not in the log.
         QCOMPARE(Importar(Guardar(Cabecera().Registro() + Contactos(2), "VD98123.Log")), importacion::Resultado::Importado);
         QVERIFY(e_.mensajes.isEmpty());

@@ -210,12 +210,20 @@ private slots:
             QCOMPARE(e_.Textos(), QStringList{ObtenerTexto("LogYaImport") + QStringLiteral("  (cq.bin)")});
             QCOMPARE(::Contactos(), total);
         }
-        e_.respuesta = vb::vbNo;
-        QCOMPARE(Importar(Guardar(Ajustes().Registro() + Contactos(1), "uno.bin")), importacion::Resultado::No);
+        // A file of one contact that is in the log asks on it alone.
+        for (const auto& [respuesta, resultado, total] :
+             {std::tuple{int(vb::vbNo), importacion::Resultado::No, 4},
+              std::tuple{int(vb::vbCancel), importacion::Resultado::Cancelado, 4},
+              std::tuple{int(vb::vbYes), importacion::Resultado::Importado, 5}}) {
+            e_.respuesta = respuesta;
+            QCOMPARE(Importar(Guardar(Ajustes().Registro() + Contactos(1), "uno.bin")), resultado);
+            QCOMPARE(e_.mensajes.size(), 1);
+            QCOMPARE(::Contactos(), total);
+        }
         QCOMPARE(Importar(Guardar(Ajustes().Registro() + Contactos(1) + Contactos(1, 7), "otro.bin")),
                  importacion::Resultado::Importado);
         QVERIFY(e_.mensajes.isEmpty());
-        QCOMPARE(::Contactos(), 6);
+        QCOMPARE(::Contactos(), 7);
     }
 };
 
