@@ -5,12 +5,11 @@
 #include <QRegularExpression>
 
 #include "core/Globales.h"
+#include "platform/DriveList.h"
 
 QStringList RaicesDeUnidad() {
-    QStringList raices;
-    const QString prefijo = qEnvironmentVariable("WINEPREFIX");
-    if (!prefijo.isEmpty()) raices << QDir(prefijo).filePath(QStringLiteral("drive_c"));
-    raices << QDir::home().filePath(QStringLiteral(".wine/drive_c")) << QDir::homePath();
+    QStringList raices = vb::WineDrives();
+    raices << QDir::homePath();
     raices.removeDuplicates();
     return raices;
 }
