@@ -6,6 +6,7 @@
 #include "core/Utilidades.h"
 #include "exchange/CarpetasImportacion.h"
 #include "exchange/DestinoImportacion.h"
+#include "exchange/WImport2.h"
 #include "exchange/PropagacionDeComentario.h"
 #include "platform/VB.h"
 #include "radio/Bandas.h"
@@ -97,4 +98,12 @@ importacion::Resultado ImportarFicheroFastLog(const QString& fichero) {
         if (enviado == kSinInforme || recibido == kSinInforme) d.Poner(QStringLiteral("Completado"), QStringLiteral("NO"));
         d.Poner(QStringLiteral("HoraFin"), QDateTime(dia, QTime(0, 0), Qt::UTC));
     }, pregunta, false);
+}
+
+void ListarConcursosFastLog(WImport2& w) {
+    for (const QString& f : FicherosFastLog(w.Path)) w.AnyadirLinea(f);
+}
+
+bool ImportarConcursoFastLog(WImport2& w, int linea) {
+    return SeguirTrasEntrada(w, ImportarFicheroFastLog(w.RutaLinea(linea)));
 }

@@ -18,6 +18,13 @@ QString RSTFastLog(const QString& informe);
 // The logbooks of a folder, by name.
 QStringList FicherosFastLog(const QString& carpeta);
 
+class WImport2;
+
+// The list window's program: a line per logbook, by its name, and the
+// import of one line.
+void ListarConcursosFastLog(WImport2& w);
+bool ImportarConcursoFastLog(WImport2& w, int linea);
+
 // Imports one logbook. The question about a file imported before names the
 // file.
 importacion::Resultado ImportarFicheroFastLog(const QString& fichero);

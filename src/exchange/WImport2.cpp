@@ -13,6 +13,10 @@
 
 #include "core/Textos.h"
 #include "core/WEstado.h"
+#include "exchange/Importacion.h"
+#include "exchange/ImportarFastLog.h"
+#include "exchange/ImportarHamIII.h"
+#include "exchange/ImportarUKWTest.h"
 #include "platform/Beep.h"
 #include "platform/Controls.h"
 #include "platform/Error.h"
@@ -40,13 +44,13 @@ const ProgramaConcursos kProgramas[] = {
     {"TACLog", "WImportTACLog", false, 93, nullptr, nullptr},
     {"URELOC", "WImportURELOC", false, 87, nullptr, nullptr},
     {"URECON", "WImportURECON", false, 136, nullptr, nullptr},
-    {"FastLog", "WImportFASTLOG", true, 115, nullptr, nullptr},
+    {"FastLog", "WImportFASTLOG", true, 115, ListarConcursosFastLog, ImportarConcursoFastLog},
     {"SwissLog", "WImportSwissLog", true, 118, nullptr, nullptr},
     {"CLog", "WImportCLog", false, 119, nullptr, nullptr},
     {"EasyLog", "WImportEasyLog", true, 122, nullptr, nullptr},
-    {"UKWTest", "WImportUKWTest", false, 123, nullptr, nullptr},
+    {"UKWTest", "WImportUKWTest", false, 123, ListarConcursosUKWTest, ImportarConcursoUKWTest},
     {"StnMst", "WImportStnMst", true, 131, nullptr, nullptr},
-    {"HamIII", "WImportHamIII", false, 148, nullptr, nullptr},
+    {"HamIII", "WImportHamIII", false, 148, ListarConcursosHamIII, ImportarConcursoHamIII},
 };
 
 // The lister and importer that tests put in place of a program's.
@@ -253,4 +257,15 @@ void WImport2::Form_Unload(bool&) {
     IdConcurso.clear();
     IndicativoConcurso.clear();
     TablaParticipantes.clear();
+}
+
+bool SeguirTrasEntrada(WImport2& w, importacion::Resultado resultado, bool noDetiene) {
+    switch (resultado) {
+    case importacion::Resultado::Importado: w.HayImportacion = true; return true;
+    case importacion::Resultado::Vacio: return true;
+    case importacion::Resultado::No: return noDetiene;
+    case importacion::Resultado::Cancelado:
+    case importacion::Resultado::FormatoMal: break;
+    }
+    return false;
 }

@@ -287,7 +287,7 @@ private slots:
         for (const char* n : {"MapaQSO", "DirAccQSO", "VHFDBAccQSO", "MImpresiones(1)"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // Windows not in the program yet.
-        for (const char* n : {"ImportTCC", "ImportCLog", "ImportarHamIII"}) QVERIFY2(!w.Item(n)->isEnabled(), n);
+        for (const char* n : {"ImportTCC", "ImportCLog"}) QVERIFY2(!w.Item(n)->isEnabled(), n);
         // A summary item lights up with its summary's procedure (award items
         // of named slots only: Qt disables a hidden item).
         const std::pair<const char*, const char*> resumenes[] = {

@@ -1,7 +1,10 @@
 // FastLog's logbooks: 64-byte records of text fields that the tests write
 // field by field, and what each becomes in the log.
 
+#include <QCheckBox>
 #include <QDir>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -10,6 +13,7 @@
 #include "RegistrosDePrueba.h"
 #include "core/Textos.h"
 #include "core/WEstado.h"
+#include "exchange/WImport2.h"
 #include "exchange/ImportarFastLog.h"
 #include "platform/Error.h"
 
@@ -221,6 +225,33 @@ private slots:
                  importacion::Resultado::Importado);
         QVERIFY(e_.mensajes.isEmpty());
         QCOMPARE(::Contactos(), 9);
+    }
+
+    // Through the list window: a line per logbook by its name; files that
+    // store nothing leave the window open without a closing message
+    // (deliberate mend: no ImportOK after storing nothing).
+    void Ventana() {
+        QTemporaryDir dir;
+        GuardarFichero(dir.filePath("vacio.log"), QByteArray());
+        GuardarFichero(dir.filePath("DX.LOG"), Contactos(3));
+        GuardarFichero(dir.filePath("notas.txt"), Contactos(3, 10));
+        WImport2& w = vb::Instance<WImport2>();
+        w.Programa = QStringLiteral("FastLog");
+        w.Path = dir.path();
+        e_.mensajes.clear();
+        w.Show();
+        QCOMPARE(w.LBConcursos->count(), 2);
+        QCOMPARE(w.LBConcursos->item(0)->text(), QStringLiteral("DX.LOG"));
+        QCOMPARE(w.LBConcursos->item(1)->text(), QStringLiteral("vacio.log"));
+        w.LBConcursos->item(1)->setSelected(true);
+        w.BAceptar->click();
+        QVERIFY(e_.mensajes.isEmpty());
+        QVERIFY(w.isVisible());
+        w.LBConcursos->item(0)->setSelected(true);
+        w.BAceptar->click();
+        QCOMPARE(e_.Textos(), QStringList{ObtenerTexto("ImportOK")});
+        QCOMPARE(::Contactos(), 3);
+        QVERIFY(!w.isVisible());
     }
 };
 
