@@ -137,5 +137,5 @@ int main(int argc, char* argv[]) {
     bool bien = Medir("HamIII", n, [&] { return ImportarFicheroHamIII(hamiii, modos); });
     bien = Medir("UKWTest", n, [&] { return ImportarFicheroUKWTest(ukwtest, qrg); }) && bien;
     bien = Medir("FastLog", n, [&] { return ImportarFicheroFastLog(fastlog); }) && bien;
-    std::_Exit(bien ? 0 : 1);
+    return bien ? 0 : 1;
 }

@@ -16,7 +16,9 @@
 #include "exchange/Importacion.h"
 #include "exchange/ImportarFastLog.h"
 #include "exchange/ImportarHamIII.h"
+#include "exchange/ImportarTCC.h"
 #include "exchange/ImportarUKWTest.h"
+#include "exchange/ImportarURELOC.h"
 #include "platform/Beep.h"
 #include "platform/Controls.h"
 #include "platform/Error.h"
@@ -40,9 +42,9 @@ struct ProgramaConcursos {
 };
 
 const ProgramaConcursos kProgramas[] = {
-    {"TCC", "WImportTCC", false, 29, nullptr, nullptr},
+    {"TCC", "WImportTCC", false, 29, ListarConcursosTCC, ImportarConcursoTCC},
     {"TACLog", "WImportTACLog", false, 93, nullptr, nullptr},
-    {"URELOC", "WImportURELOC", false, 87, nullptr, nullptr},
+    {"URELOC", "WImportURELOC", false, 87, ListarConcursosURELOC, ImportarConcursoURELOC},
     {"URECON", "WImportURECON", false, 136, nullptr, nullptr},
     {"FastLog", "WImportFASTLOG", true, 115, ListarConcursosFastLog, ImportarConcursoFastLog},
     {"SwissLog", "WImportSwissLog", true, 118, nullptr, nullptr},

@@ -13,7 +13,9 @@
 #include "RegistrosDePrueba.h"
 #include "core/Textos.h"
 #include "core/WEstado.h"
+#include "exchange/WImport.h"
 #include "exchange/WImport2.h"
+#include "platform/DriveList.h"
 #include "exchange/ImportarFastLog.h"
 #include "platform/Error.h"
 
@@ -235,11 +237,15 @@ private slots:
         GuardarFichero(dir.filePath("vacio.log"), QByteArray());
         GuardarFichero(dir.filePath("DX.LOG"), Contactos(3));
         GuardarFichero(dir.filePath("notas.txt"), Contactos(3, 10));
-        WImport2& w = vb::Instance<WImport2>();
-        w.Programa = QStringLiteral("FastLog");
-        w.Path = dir.path();
+        // The menu's command, the folder dialog on the folder, its Aceptar.
         e_.mensajes.clear();
-        w.Show();
+        ImportFASTLOG_Click();
+        WImport& carpeta = vb::Instance<WImport>();
+        carpeta.DLB->SetPath(dir.path());
+        carpeta.BAceptar->click();
+        WImport2& w = vb::Instance<WImport2>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Path, dir.path());
         QCOMPARE(w.LBConcursos->count(), 2);
         QCOMPARE(w.LBConcursos->item(0)->text(), QStringLiteral("DX.LOG"));
         QCOMPARE(w.LBConcursos->item(1)->text(), QStringLiteral("vacio.log"));

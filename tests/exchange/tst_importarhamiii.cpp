@@ -14,7 +14,9 @@
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "core/WEstado.h"
+#include "exchange/WImport.h"
 #include "exchange/WImport2.h"
+#include "platform/DriveList.h"
 #include "exchange/ImportarHamIII.h"
 #include "platform/Error.h"
 
@@ -268,11 +270,15 @@ private slots:
         GuardarFichero(dir.filePath("vz98001.LOG"), Cabecera().Registro() + Contactos(1, 20) +
                                                         Contacto().Registro({{"mes", "13"}}));
         GuardarFichero(dir.filePath("VB98124.txt"), Cabecera().Registro() + Contactos(1));
-        WImport2& w = vb::Instance<WImport2>();
-        w.Programa = QStringLiteral("HamIII");
-        w.Path = dir.path();
+        // The menu's command, the folder dialog on the folder, its Aceptar.
         e_.mensajes.clear();
-        w.Show();
+        ImportarHamIII_Click();
+        WImport& carpeta = vb::Instance<WImport>();
+        carpeta.DLB->SetPath(dir.path());
+        carpeta.BAceptar->click();
+        WImport2& w = vb::Instance<WImport2>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Path, dir.path());
         QStringList lineas;
         for (int i = 0; i < w.LBConcursos->count(); ++i) lineas << w.LBConcursos->item(i)->text();
         QCOMPARE(lineas, (QStringList{"144 MHz. - 03/mayo/1998", "10 GHz. - 01/febrero/1999", "0 MHz. - 01/enero/1998"}));

@@ -14,7 +14,9 @@
 #include "RegistrosDePrueba.h"
 #include "core/Textos.h"
 #include "core/WEstado.h"
+#include "exchange/WImport.h"
 #include "exchange/WImport2.h"
+#include "platform/DriveList.h"
 #include "exchange/ImportarUKWTest.h"
 #include "platform/Error.h"
 
@@ -239,11 +241,15 @@ private slots:
         GuardarFichero(dir.filePath("B.BIN"), Ajustes().Registro({{"version", "4.06"}}) + Contactos(2, 10));
         GuardarFichero(dir.filePath("c.bin"), Ajustes().Registro() + Contactos(2, 20));
         GuardarFichero(dir.filePath("d.txt"), Ajustes().Registro() + Contactos(2, 30));
-        WImport2& w = vb::Instance<WImport2>();
-        w.Programa = QStringLiteral("UKWTest");
-        w.Path = dir.path();
+        // The menu's command, the folder dialog on the folder, its Aceptar.
         e_.mensajes.clear();
-        w.Show();
+        ImportarUKWTest_Click();
+        WImport& carpeta = vb::Instance<WImport>();
+        carpeta.DLB->SetPath(dir.path());
+        carpeta.BAceptar->click();
+        WImport2& w = vb::Instance<WImport2>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Path, dir.path());
         QStringList lineas;
         for (int i = 0; i < w.LBConcursos->count(); ++i) lineas << w.LBConcursos->item(i)->text();
         QCOMPARE(lineas, (QStringList{"a.bin", "B.BIN", "c.bin"}));
