@@ -25,6 +25,7 @@ DestinoImportacion::DestinoImportacion(const QString& fichero) : fichero_(ficher
     for (const db::FieldDef& f : def.fields) {
         if (f.type == db::FieldType::Counter) continue;
         porNombre_.insert(f.name.toUpper(), int(columnas_.size()));
+        porNombreExacto_.insert(f.name, int(columnas_.size()));
         columnas_ << f;
         nombres << db::quoteIdentifier(f.name);
     }
@@ -53,6 +54,9 @@ DestinoImportacion::~DestinoImportacion() {
 }
 
 int DestinoImportacion::Columna(const QString& nombre) const {
+    // Mappings name their columns once per row: the log's own spelling is
+    // found without building an upper-cased copy.
+    if (const auto exacto = porNombreExacto_.constFind(nombre); exacto != porNombreExacto_.constEnd()) return *exacto;
     const auto it = porNombre_.constFind(nombre.toUpper());
     if (it == porNombre_.constEnd())
         throw db::Error(db::ErrItemNotFound, QStringLiteral("Item not found in this collection: %1").arg(nombre));

@@ -68,6 +68,7 @@ private:
     QString fichero_;
     QList<db::FieldDef> columnas_;
     QHash<QString, int> porNombre_;
+    QHash<QString, int> porNombreExacto_;
     std::vector<QVariant> fila_;
     std::vector<bool> rellenar_;
     std::unique_ptr<db::Transaction> transaccion_;

@@ -1,11 +1,13 @@
 #include "exchange/ImportarHamIII.h"
 
 #include <QDate>
+#include <QDir>
 
 #include "core/Textos.h"
 #include "core/Utilidades.h"
 #include "exchange/CarpetasImportacion.h"
 #include "exchange/DestinoImportacion.h"
+#include "exchange/WImport2.h"
 #include "platform/VB.h"
 #include "radio/Indicativos.h"
 
@@ -98,4 +100,12 @@ importacion::Resultado ImportarFicheroHamIII(const QString& fichero, const std::
         d.Poner(QStringLiteral("MiLocator"), locator);
         d.Poner(QStringLiteral("HoraFin"), QDateTime(inicio.date(), QTime(0, 0), Qt::UTC));
     }, pregunta, false);
+}
+
+void ListarConcursosHamIII(WImport2& w) {
+    for (const QString& f : FicherosHamIII(w.Path)) w.AnyadirLinea(EntradaHamIII(f), QDir(w.Path).filePath(f));
+}
+
+bool ImportarConcursoHamIII(WImport2& w, int linea) {
+    return SeguirTrasEntrada(w, ImportarFicheroHamIII(w.IdConcurso.value(linea), w.ModosHamIII));
 }

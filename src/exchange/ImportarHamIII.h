@@ -25,6 +25,13 @@ QString EntradaHamIII(const QString& nombreFichero);
 // The log files of a folder, by name.
 QStringList FicherosHamIII(const QString& carpeta);
 
+class WImport2;
+
+// The list window's program: a line per log file (its path kept as the
+// line's id), and the import of one line.
+void ListarConcursosHamIII(WImport2& w);
+bool ImportarConcursoHamIII(WImport2& w, int linea);
+
 // Imports one log file; `modos` names the mode numbers 0 to 9. The question
 // about a file imported before names its entry.
 importacion::Resultado ImportarFicheroHamIII(const QString& fichero, const std::array<QString, 10>& modos);

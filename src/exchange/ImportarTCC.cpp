@@ -171,9 +171,7 @@ bool ImportarConcursoTCC(WImport2& w, int linea) {
     };
     importacion::Pregunta pregunta;
     pregunta.nombre = Nombre(&datos, concurso);
-    switch (importacion::ImportarFuente(imp, fichero, fuente, mapear, pregunta, /*finalizar=*/false)) {
-    case importacion::Resultado::Importado: w.HayImportacion = true; return true;
-    case importacion::Resultado::Vacio: return true;
-    default: return false;  // No ends the run too
-    }
+    // No ends the run too.
+    return SeguirTrasEntrada(w, importacion::ImportarFuente(imp, fichero, fuente, mapear, pregunta, /*finalizar=*/false),
+                             /*noDetiene=*/false);
 }

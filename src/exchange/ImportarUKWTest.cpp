@@ -8,6 +8,7 @@
 #include "core/Utilidades.h"
 #include "exchange/CarpetasImportacion.h"
 #include "exchange/DestinoImportacion.h"
+#include "exchange/WImport2.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "radio/Indicativos.h"
@@ -92,4 +93,12 @@ importacion::Resultado ImportarFicheroUKWTest(const QString& fichero, const std:
         d.Poner(QStringLiteral("MiLocator"), locator);
         d.Poner(QStringLiteral("HoraFin"), QDateTime(inicio.date(), QTime(0, 0), Qt::UTC));
     }, pregunta, false);
+}
+
+void ListarConcursosUKWTest(WImport2& w) {
+    for (const QString& f : FicherosUKWTest(w.Path)) w.AnyadirLinea(f);
+}
+
+bool ImportarConcursoUKWTest(WImport2& w, int linea) {
+    return SeguirTrasEntrada(w, ImportarFicheroUKWTest(w.RutaLinea(linea), w.QRGUKWTest));
 }

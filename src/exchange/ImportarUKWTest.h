@@ -31,6 +31,13 @@ bool QSLEnviadaUKWTest(quint8 byte);
 // The contest files of a folder, by name.
 QStringList FicherosUKWTest(const QString& carpeta);
 
+class WImport2;
+
+// The list window's program: a line per contest file, by its name, and the
+// import of one line.
+void ListarConcursosUKWTest(WImport2& w);
+bool ImportarConcursoUKWTest(WImport2& w, int linea);
+
 // Imports one contest file with the band table `qrg`. A file of another
 // version is asked about first: No passes it over, Cancel ends the run, Yes
 // imports it without the own call and locator. The question about a file

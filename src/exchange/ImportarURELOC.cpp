@@ -168,10 +168,5 @@ bool ImportarConcursoURELOC(WImport2& w, int linea) {
     };
     importacion::Pregunta pregunta;
     pregunta.nombre = qso;
-    switch (importacion::ImportarFuente(imp, fichero, fuente, mapear, pregunta, /*finalizar=*/false)) {
-    case importacion::Resultado::Importado: w.HayImportacion = true; return true;
-    case importacion::Resultado::Vacio:
-    case importacion::Resultado::No: return true;
-    default: return false;
-    }
+    return SeguirTrasEntrada(w, importacion::ImportarFuente(imp, fichero, fuente, mapear, pregunta, /*finalizar=*/false));
 }

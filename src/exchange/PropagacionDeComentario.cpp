@@ -40,12 +40,14 @@ QString TipoPropaDeComentario(const QString& comentario, const QString& modoSate
         {"F2", {"F2"}},
         {"TEP", {"TEP"}},
     }};
-    const QString texto = vb::UCase(vb::Trim(comentario));
+    // The remark's words, split once: a word stands in it (ContienePalabra)
+    // exactly when it is one of these.
+    const QStringList palabras = vb::UCase(vb::Trim(comentario)).split(QLatin1Char(' '));
     QString tipo;
     for (const Grupo& g : grupos) {
         bool hallado = false;
         for (const QString& p : g.palabras)
-            if (ContienePalabra(texto, p)) {
+            if (palabras.contains(p)) {
                 hallado = true;
                 break;
             }

@@ -13,12 +13,16 @@
 
 #include "core/Textos.h"
 #include "core/WEstado.h"
+#include "exchange/Importacion.h"
 #include "exchange/ImportarCLog.h"
 #include "exchange/ImportarEasyLog.h"
+#include "exchange/ImportarFastLog.h"
+#include "exchange/ImportarHamIII.h"
 #include "exchange/ImportarStnMst.h"
 #include "exchange/ImportarSwissLog.h"
 #include "exchange/ImportarTACLog.h"
 #include "exchange/ImportarTCC.h"
+#include "exchange/ImportarUKWTest.h"
 #include "exchange/ImportarURECON.h"
 #include "exchange/ImportarURELOC.h"
 #include "platform/Beep.h"
@@ -48,13 +52,13 @@ const ProgramaConcursos kProgramas[] = {
     {"TACLog", "WImportTACLog", false, 93, ListarConcursosTACLog, ImportarConcursoTACLog},
     {"URELOC", "WImportURELOC", false, 87, ListarConcursosURELOC, ImportarConcursoURELOC},
     {"URECON", "WImportURECON", false, 136, ListarConcursosURECON, ImportarConcursoURECON},
-    {"FastLog", "WImportFASTLOG", true, 115, nullptr, nullptr},
+    {"FastLog", "WImportFASTLOG", true, 115, ListarConcursosFastLog, ImportarConcursoFastLog},
     {"SwissLog", "WImportSwissLog", true, 118, ListarConcursosSwissLog, ImportarSwissLog},
     {"CLog", "WImportCLog", false, 119, ListarConcursosCLog, ImportarCLog},
     {"EasyLog", "WImportEasyLog", true, 122, ListarConcursosEasyLog, ImportarConcursoEasyLog},
-    {"UKWTest", "WImportUKWTest", false, 123, nullptr, nullptr},
+    {"UKWTest", "WImportUKWTest", false, 123, ListarConcursosUKWTest, ImportarConcursoUKWTest},
     {"StnMst", "WImportStnMst", true, 131, ListarConcursosStnMst, ImportarLogStnMst},
-    {"HamIII", "WImportHamIII", false, 148, nullptr, nullptr},
+    {"HamIII", "WImportHamIII", false, 148, ListarConcursosHamIII, ImportarConcursoHamIII},
 };
 
 // The lister and importer that tests put in place of a program's.
@@ -261,4 +265,15 @@ void WImport2::Form_Unload(bool&) {
     IdConcurso.clear();
     IndicativoConcurso.clear();
     TablaParticipantes.clear();
+}
+
+bool SeguirTrasEntrada(WImport2& w, importacion::Resultado resultado, bool noDetiene) {
+    switch (resultado) {
+    case importacion::Resultado::Importado: w.HayImportacion = true; return true;
+    case importacion::Resultado::Vacio: return true;
+    case importacion::Resultado::No: return noDetiene;
+    case importacion::Resultado::Cancelado:
+    case importacion::Resultado::FormatoMal: break;
+    }
+    return false;
 }

@@ -8,6 +8,10 @@
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
 
+namespace importacion {
+enum class Resultado;
+}
+
 class QCheckBox;
 class QLabel;
 class QListWidget;
@@ -93,3 +97,9 @@ void SustituirProgramaConcursos(const QString& programa, Lister listar, Importad
 // a value the log refuses): the entry's name and the cause, the progress
 // window closed. Importers call it at their edge, then stop the run.
 void AvisarFalloEntrada(const QString& entrada, const QString& causa);
+
+// An importer's answer for the run after the engine imported its line: an
+// import that stored rows sets HayImportacion; the run goes on after it,
+// after a line with nothing to import and after No (unless `noDetiene` is
+// false), and stops after Cancel or a refused format.
+bool SeguirTrasEntrada(WImport2& w, importacion::Resultado resultado, bool noDetiene = true);

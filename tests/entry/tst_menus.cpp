@@ -305,6 +305,7 @@ private slots:
             QVERIFY2(w.Item(i.item)->isEnabled() == ProgramaDisponible(QLatin1String(i.programa)), i.item);
         QVERIFY(w.Item("ImportTCC")->isEnabled());
         QVERIFY(w.Item("ImportURELOC")->isEnabled());
+        for (const char* n : {"ImportarHamIII", "ImportarUKWTest", "ImportFASTLOG"}) QVERIFY2(w.Item(n)->isEnabled(), n);
         // A summary item lights up with its summary's procedure (award items
         // of named slots only: Qt disables a hidden item).
         const std::pair<const char*, const char*> resumenes[] = {

@@ -1,7 +1,10 @@
 // HamIII's logs: the names of the files, the header and contact records the
 // tests write field by field, and what each becomes in the log.
 
+#include <QCheckBox>
 #include <QDir>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,6 +14,9 @@
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "core/WEstado.h"
+#include "exchange/WImport.h"
+#include "exchange/WImport2.h"
+#include "platform/DriveList.h"
 #include "exchange/ImportarHamIII.h"
 #include "platform/Error.h"
 
@@ -232,17 +238,68 @@ private slots:
             QCOMPARE(e_.mensajes[0].style, int(vb::vbYesNoCancel | vb::vbQuestion));
             QCOMPARE(::Contactos(), total);
         }
-        // One contact in the log: its file of one contact asks.
-        e_.respuesta = vb::vbNo;
-        QCOMPARE(Importar(Guardar(Cabecera().Registro() + Contactos(1), "VB98124.Log")), importacion::Resultado::No);
+        // A file of one contact that is in the log asks on it alone.
+        for (const auto& [respuesta, resultado, total] :
+             {std::tuple{int(vb::vbNo), importacion::Resultado::No, 4},
+              std::tuple{int(vb::vbCancel), importacion::Resultado::Cancelado, 4},
+              std::tuple{int(vb::vbYes), importacion::Resultado::Importado, 5}}) {
+            e_.respuesta = respuesta;
+            QCOMPARE(Importar(Guardar(Cabecera().Registro() + Contactos(1), "VB98124.Log")), resultado);
+            QCOMPARE(e_.mensajes.size(), 1);
+            QCOMPARE(::Contactos(), total);
+        }
         // The first in the log, the second not: no question, both stored.
         QCOMPARE(Importar(Guardar(Cabecera().Registro() + Contactos(1) + Contactos(1, 5), "VB98125.Log")),
                  importacion::Resultado::Importado);
         QVERIFY(e_.mensajes.isEmpty());
-        QCOMPARE(::Contactos(), 6);
+        QCOMPARE(::Contactos(), 7);
         // The same contact on another band (the file's name) is not in the log.
         QCOMPARE(Importar(Guardar(Cabecera().Registro() + Contactos(2), "VD98123.Log")), importacion::Resultado::Importado);
         QVERIFY(e_.mensajes.isEmpty());
+    }
+
+    // Through the list window: a line per log file of the folder (letter
+    // case aside, by name), the run in list order, one closing message; a
+    // failing entry is named and stops the run with what came before kept.
+    void Ventana() {
+        QTemporaryDir dir;
+        GuardarFichero(dir.filePath("Vj99032.Log"), Cabecera().Registro() + Contactos(2));
+        GuardarFichero(dir.filePath("VB98123.Log"), Cabecera().Registro() + Contactos(3, 10));
+        GuardarFichero(dir.filePath("vz98001.LOG"), Cabecera().Registro() + Contactos(1, 20) +
+                                                        Contacto().Registro({{"mes", "13"}}));
+        GuardarFichero(dir.filePath("VB98124.txt"), Cabecera().Registro() + Contactos(1));
+        // The menu's command, the folder dialog on the folder, its Aceptar.
+        e_.mensajes.clear();
+        ImportarHamIII_Click();
+        WImport& carpeta = vb::Instance<WImport>();
+        carpeta.DLB->SetPath(dir.path());
+        carpeta.BAceptar->click();
+        WImport2& w = vb::Instance<WImport2>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Path, dir.path());
+        QStringList lineas;
+        for (int i = 0; i < w.LBConcursos->count(); ++i) lineas << w.LBConcursos->item(i)->text();
+        QCOMPARE(lineas, (QStringList{"144 MHz. - 03/mayo/1998", "10 GHz. - 01/febrero/1999", "0 MHz. - 01/enero/1998"}));
+        QVERIFY(e_.mensajes.isEmpty());
+        w.CBTodos->click();
+        w.BAceptar->click();
+        QCOMPARE(e_.Textos().size(), 2);
+        QVERIFY2(e_.Textos()[0].contains("0 MHz. - 01/enero/1998"), qPrintable(e_.Textos()[0]));
+        QCOMPARE(e_.Textos()[1], ObtenerTexto("ImportOK"));
+        QCOMPARE(::Contactos(), 5);
+        QCOMPARE(BDLog.scalar("SELECT COUNT(*) FROM Log WHERE Frecuencia = 10000").toInt(), 2);
+        QVERIFY(!w.isVisible());
+        const QString contados = Contadores();
+        QCOMPARE(Recuento(), contados);
+
+        // A folder without logs says so and leaves only Cancel.
+        QTemporaryDir vacia;
+        w.Path = vacia.path();
+        e_.mensajes.clear();
+        w.Show();
+        QCOMPARE(e_.Textos(), QStringList{ObtenerTexto("NoConcursosTCC")});
+        QVERIFY(!w.BAceptar->isEnabled());
+        w.Unload();
     }
 };
 

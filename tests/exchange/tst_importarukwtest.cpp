@@ -1,7 +1,10 @@
 // UKWTest's contests: the settings area with the own call, locator and
 // version, then the contact records the tests write field by field.
 
+#include <QCheckBox>
 #include <QDir>
+#include <QListWidget>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +14,9 @@
 #include "RegistrosDePrueba.h"
 #include "core/Textos.h"
 #include "core/WEstado.h"
+#include "exchange/WImport.h"
+#include "exchange/WImport2.h"
+#include "platform/DriveList.h"
 #include "exchange/ImportarUKWTest.h"
 #include "platform/Error.h"
 
@@ -206,12 +212,60 @@ private slots:
             QCOMPARE(e_.Textos(), QStringList{ObtenerTexto("LogYaImport") + QStringLiteral("  (cq.bin)")});
             QCOMPARE(::Contactos(), total);
         }
-        e_.respuesta = vb::vbNo;
-        QCOMPARE(Importar(Guardar(Ajustes().Registro() + Contactos(1), "uno.bin")), importacion::Resultado::No);
+        // A file of one contact that is in the log asks on it alone.
+        for (const auto& [respuesta, resultado, total] :
+             {std::tuple{int(vb::vbNo), importacion::Resultado::No, 4},
+              std::tuple{int(vb::vbCancel), importacion::Resultado::Cancelado, 4},
+              std::tuple{int(vb::vbYes), importacion::Resultado::Importado, 5}}) {
+            e_.respuesta = respuesta;
+            QCOMPARE(Importar(Guardar(Ajustes().Registro() + Contactos(1), "uno.bin")), resultado);
+            QCOMPARE(e_.mensajes.size(), 1);
+            QCOMPARE(::Contactos(), total);
+        }
         QCOMPARE(Importar(Guardar(Ajustes().Registro() + Contactos(1) + Contactos(1, 7), "otro.bin")),
                  importacion::Resultado::Importado);
         QVERIFY(e_.mensajes.isEmpty());
-        QCOMPARE(::Contactos(), 6);
+        QCOMPARE(::Contactos(), 7);
+    }
+
+    // Through the list window: a line per contest file by its name; the
+    // version question answered Cancel stops the run after what came
+    // before, which closes the window with one message.
+    void Ventana() {
+        QTemporaryDir dir;
+        GuardarFichero(dir.filePath("a.bin"), Ajustes().Registro() + Contactos(2));
+        GuardarFichero(dir.filePath("B.BIN"), Ajustes().Registro({{"version", "4.06"}}) + Contactos(2, 10));
+        GuardarFichero(dir.filePath("c.bin"), Ajustes().Registro() + Contactos(2, 20));
+        GuardarFichero(dir.filePath("d.txt"), Ajustes().Registro() + Contactos(2, 30));
+        // The menu's command, the folder dialog on the folder, its Aceptar.
+        e_.mensajes.clear();
+        ImportarUKWTest_Click();
+        WImport& carpeta = vb::Instance<WImport>();
+        carpeta.DLB->SetPath(dir.path());
+        carpeta.BAceptar->click();
+        WImport2& w = vb::Instance<WImport2>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Path, dir.path());
+        QStringList lineas;
+        for (int i = 0; i < w.LBConcursos->count(); ++i) lineas << w.LBConcursos->item(i)->text();
+        QCOMPARE(lineas, (QStringList{"a.bin", "B.BIN", "c.bin"}));
+        w.CBTodos->click();
+        e_.respuesta = vb::vbCancel;
+        w.BAceptar->click();
+        QCOMPARE(e_.Textos(), (QStringList{"(B.BIN) " + ObtenerTexto("UKWTestVersionMal"), ObtenerTexto("ImportOK")}));
+        QCOMPARE(::Contactos(), 2);
+        QVERIFY(!w.isVisible());
+
+        // No skips the file and goes on.
+        e_.respuesta = vb::vbNo;
+        BDLog.execute("DELETE FROM Log");
+        RecalcularContadores();
+        e_.mensajes.clear();
+        w.Show();
+        w.CBTodos->click();
+        w.BAceptar->click();
+        QCOMPARE(::Contactos(), 4);
+        QCOMPARE(e_.Textos().last(), ObtenerTexto("ImportOK"));
     }
 };
 
