@@ -79,7 +79,10 @@ bool EstadisticaBandas(const OpcionesResumen& o) {
                       QStringLiteral("Frecuencia, rowid"));
     if (q.Filas() == 0) return AvisarSinRegistros();
     AvanceResumen avance(q.Filas());
-    PonerTitulo(o);
+    // Every band is counted, whatever band the options were left at.
+    OpcionesResumen todas = o;
+    todas.Banda = TextoTodas;
+    PonerTitulo(todas);
 
     Claves bandas;
     QList<qint32> cuentas;

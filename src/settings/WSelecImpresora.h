@@ -31,6 +31,9 @@ protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
 
 private:
+    // The printer name the list's selection stands for (vb::kImpresoraPdf
+    // for its last entry, the PDF file).
+    QString Elegida() const;
     // False when the choice could not be stored (reported already).
     bool GuardarImpresora();
 
