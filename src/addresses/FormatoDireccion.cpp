@@ -85,7 +85,7 @@ FilaFormato CargarFormatoDireccion(Prefijo prefijo, bool direccionPrincipal) {
 }
 
 void GuardarFormatoDireccion(Prefijo prefijo, const FormatoDireccion& formato,
-                             const std::array<bool, kElementos>& imprimir) {
+                             const std::array<bool, kElementos>& imprimir, const std::optional<HojaFormato>& hoja) {
     QVariantList v;
     for (int e = 0; e < kElementos; ++e) {
         const FormatoElemento& el = formato[e];
@@ -94,6 +94,10 @@ void GuardarFormatoDireccion(Prefijo prefijo, const FormatoDireccion& formato,
     }
     QStringList asignaciones;
     for (const QString& c : ColumnasFormato(prefijo)) asignaciones << c + QStringLiteral(" = ?");
+    if (hoja && prefijo == Prefijo::Etiqueta) {
+        asignaciones << QStringLiteral("CIEDTipoEtiq = ?") << QStringLiteral("CIEDUltimaLinea = ?");
+        v << hoja->TipoEtiq << hoja->UltimaLinea;
+    }
     BDConfig.execute(QStringLiteral("UPDATE Configuracion SET ") + asignaciones.join(QStringLiteral(", ")), v);
 }
 

@@ -72,9 +72,18 @@ std::optional<FilaFormato> LeerFormatoDireccion(Prefijo prefijo, bool direccionP
 FilaFormato CargarFormatoDireccion(Prefijo prefijo, bool direccionPrincipal);
 void TerminarSinConfiguracion();
 
-// Writes all 48 columns of the prefix: the print flags as given (the format
-// windows' check boxes), the fonts from the format.
+// The address-label format window also stores the sheet type and the
+// last-row rule.
+struct HojaFormato {
+    qint16 TipoEtiq = 0;
+    bool UltimaLinea = false;
+};
+
+// Writes all 48 columns of the prefix in one statement: the print flags as
+// given (the format windows' check boxes), the fonts from the format, and
+// for address labels the sheet type and the last-row rule when given.
 void GuardarFormatoDireccion(Prefijo prefijo, const FormatoDireccion& formato,
-                             const std::array<bool, kElementos>& imprimir);
+                             const std::array<bool, kElementos>& imprimir,
+                             const std::optional<HojaFormato>& hoja = std::nullopt);
 
 }  // namespace direcc

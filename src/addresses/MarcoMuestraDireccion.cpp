@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+
 #include "platform/Twips.h"
 
 namespace direcc {
@@ -24,7 +26,11 @@ void MarcoMuestraDireccion::SetTitulo(const QString& titulo) {
 
 void MarcoMuestraDireccion::Mostrar(const MuestraDireccion& muestra) {
     muestra_ = muestra;
-    resize(vb::TwipsToPixels(muestra.ancho), vb::TwipsToPixels(muestra.alto));
+    int ancho = vb::TwipsToPixels(muestra.ancho);
+    // A label wider than the window shows what fits: the frame stops short of
+    // the window's right edge, as far from it as from the left one at most.
+    if (const QWidget* ventana = parentWidget()) ancho = std::min(ancho, ventana->width() - x() - std::min(x(), 8));
+    resize(ancho, vb::TwipsToPixels(muestra.alto));
     update();
 }
 

@@ -20,8 +20,8 @@ public:
 
     void SetTitulo(const QString& titulo);
     QString Titulo() const { return titulo_; }
-    // Shows the sample as laid out: the frame's size, the labels' texts,
-    // fonts, colours and places.
+    // Shows the sample as laid out: the frame's size (no wider than the
+    // window leaves room for), the labels' texts, fonts, colours and places.
     void Mostrar(const MuestraDireccion& muestra);
     const MuestraDireccion& Muestra() const { return muestra_; }
     void SetToolTipEtiqueta(int etiqueta, const QString& texto) { tips_[size_t(etiqueta)] = texto; }

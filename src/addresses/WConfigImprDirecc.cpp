@@ -6,6 +6,7 @@
 #include "addresses/ImprimirSobre.h"
 #include "core/Textos.h"
 #include "platform/Beep.h"
+#include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/VB.h"
 
@@ -40,9 +41,9 @@ void WConfigImprDirecc::Form_Load() {
     TopIndicativo = vb::CInt(360.0);
     SetCaption(T("WConfigImprDirecc"));
     TextosElementos();
-    BAceptar->setText(T("BAceptar"));
-    BCancelar->setText(T("BCancelar"));
-    BImprMuestra->setText(T("BImprMuestra"));
+    vb::SetButtonCaption(BAceptar, T("BAceptar"));
+    vb::SetButtonCaption(BCancelar, T("BCancelar"));
+    vb::SetButtonCaption(BImprMuestra, T("BImprMuestra"));
     BAceptar->setToolTip(T("TTTBAceptar"));
     BCancelar->setToolTip(T("TTTBCancelar"));
     BImprMuestra->setToolTip(T("TTTBImprMuestra"));

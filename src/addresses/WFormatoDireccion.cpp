@@ -1,6 +1,9 @@
 #include "addresses/WFormatoDireccion.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+
+#include <algorithm>
 #include <QPushButton>
 
 #include "addresses/MarcoMuestraDireccion.h"
@@ -18,6 +21,20 @@ namespace direcc {
 namespace {
 
 QString T(const QString& clave) { return ObtenerTexto(clave); }
+
+// A print box whose caption needs more than its design width takes it; the
+// font button beside it then starts further right, up to the frame's edge.
+void SitioCasilla(QCheckBox* casilla, QPushButton* boton) {
+    constexpr double kIzqCasilla = 240, kAnchoCasilla = 975, kIzqBoton = 1320, kAnchoBoton = 1575;
+    constexpr double kHueco = 60, kBordeMarco = 3135 - 120;
+    const double casillaAncho = std::max(kAnchoCasilla, vb::PixelsToTwips(casilla->sizeHint().width()));
+    vb::SetWidth(casilla, casillaAncho);
+    const double izquierda = std::max(kIzqBoton, kIzqCasilla + casillaAncho + kHueco);
+    const double derecha = std::min(
+        kBordeMarco, std::max(kIzqBoton + kAnchoBoton, izquierda + vb::PixelsToTwips(boton->sizeHint().width())));
+    vb::SetLeft(boton, izquierda);
+    vb::SetWidth(boton, derecha - izquierda);
+}
 
 }  // namespace
 
@@ -67,6 +84,7 @@ void WFormatoDireccion::TextosElementos() {
         CB[size_t(e)]->setText(T(QStringLiteral("WConfigImprDireccCBImprimir")));
         CB[size_t(e)]->setToolTip(T(QLatin1String(cb[e])));
         B[size_t(e)]->setText(T(QStringLiteral("WConfigImprDireccBCambiarFuente")));
+        SitioCasilla(CB[size_t(e)], B[size_t(e)]);
         const QString tip = T("WConfigImprDireccTTTB" + n);
         B[size_t(e)]->setToolTip(tip);
         FMuestra->SetToolTipEtiqueta(e, tip);

@@ -1,9 +1,7 @@
 #include "addresses/WImprDirecc.h"
 
-#include "addresses/Direcciones.h"
 #include "addresses/TraspasoDirecc.h"
 #include "core/Textos.h"
-#include "platform/MsgBox.h"
 #include "platform/VB.h"
 
 using namespace direcc;
@@ -34,19 +32,8 @@ void WImprDirecc::Form_Load() {
 
 bool WImprDirecc::CargarSobre() {
     const FilaFormato fila = CargarFormatoDireccion(Prefijo::Sobre, ImprDirPcpal);
-    std::array<QString, kElementos> textos = fila.textos;
-    if (DeLaAgenda()) {
-        const std::optional<EntradaDirecc> e = LeerEntradaDirecc(IdDirecc, IndicativoDirecc, NombreDirecc);
-        if (!e) {
-            // The entry went missing since it was listed: nothing to print.
-            vb::MsgBox(ObtenerTexto(QStringLiteral("NoRegistros")), vb::vbInformation | vb::vbOKOnly,
-                       ObtenerTexto(QStringLiteral("Atencion")));
-            Unload();
-            return false;
-        }
-        // Call sign, name, then the three lines and the country (QSQ between them is not printed).
-        textos = {e->Campos[0], e->Campos[1], e->Campos[3], e->Campos[4], e->Campos[5], e->Campos[6]};
-    }
+    std::array<QString, kElementos> textos;
+    if (!DireccionGuardada(fila, textos)) return false;
     TextoIndicativo = textos[EIndicativo];
     for (int i = 0; i < kElementos; ++i) PonerTexto(muestra_[i], textos[size_t(i)]);
     formato_ = fila.formato;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "addresses/CajasDireccion.h"
 #include "addresses/WSobre.h"
 
 class QLabel;
@@ -39,5 +40,6 @@ protected:
 private:
     void CargarFormatoSobre();
     void HabilitarCajasSobre();
+    direcc::CajasDireccion cajas_;
     bool cargando_ = false;
 };

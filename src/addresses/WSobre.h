@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "addresses/FormatoDireccion.h"
 #include "addresses/MuestraDireccion.h"
 #include "platform/Form.h"
@@ -10,10 +12,11 @@ namespace direcc {
 
 class MarcoMuestraDireccion;
 
-// What the two envelope print windows share: the sample block laid out from
-// the stored envelope format, the print button (the window stays open for
-// another envelope), the change-format button after which the window reads
-// the format again, saved or not, and the close button.
+// What the envelope and address-label print windows share: the sample block
+// laid out from the stored format, the print button (the window stays open
+// for another print), the change-format button after which the window reads
+// the format again, saved or not, and the close button. Envelopes are the
+// default; the label windows print sheets and open their own format window.
 class WSobre : public vb::Form {
     Q_OBJECT
 public:
@@ -38,7 +41,15 @@ protected:
     virtual EntradaMuestra Entrada() const = 0;
     // Reads what the window shows again once the format window has closed.
     virtual void Recargar() = 0;
+    virtual void Imprimir();
+    // Shows the format window modally.
+    virtual void AbrirFormato();
     void ComponerMuestraDireccion();
+
+    // The address of a window of a stored address, from its settings row or,
+    // when the hand-over names an address-book entry, from the book. False
+    // when that entry is gone: it is reported and the window closes.
+    bool DireccionGuardada(const FilaFormato& fila, std::array<QString, kElementos>& textos);
 
     FormatoDireccion formato_;
     MuestraDireccion muestra_;

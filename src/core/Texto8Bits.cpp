@@ -1,7 +1,9 @@
 #include "core/Texto8Bits.h"
 
 #include <QHash>
+#include <QIODevice>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -51,4 +53,25 @@ QByteArray UnicodeATexto8Bits(const QString& texto) {
         }
     }
     return bytes;
+}
+
+bool LeerLinea(QIODevice& fichero, QByteArray& linea) {
+    if (fichero.atEnd()) return false;
+    linea.clear();
+    // Read ahead in small pieces, so that a line costs about its length.
+    char trozo[256];
+    for (;;) {
+        const qint64 n = fichero.peek(trozo, sizeof trozo);
+        if (n <= 0) return true;  // the last line, without an end
+        const char* fin = std::find_if(trozo, trozo + n, [](char c) { return c == '\n' || c == '\r'; });
+        linea.append(trozo, fin - trozo);
+        if (fin == trozo + n) {
+            fichero.skip(n);
+            continue;
+        }
+        fichero.skip(fin - trozo + 1);
+        char siguiente = 0;
+        if (*fin == '\r' && fichero.peek(&siguiente, 1) == 1 && siguiente == '\n') fichero.skip(1);
+        return true;
+    }
 }

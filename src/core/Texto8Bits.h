@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 // The 8-bit code page of other programs' files and of the text files the
 // program writes (Windows-1252).
 
@@ -13,3 +15,8 @@ QString Texto8BitsAUnicode(const QByteArray& bytes);
 
 // One byte per character; a character the code page cannot hold becomes "?".
 QByteArray UnicodeATexto8Bits(const QString& texto);
+
+// The next line of another program's text file, without its end: a line
+// ends at CR LF, LF or a CR alone, and the last one may have no end. False
+// at the file's end.
+bool LeerLinea(QIODevice& fichero, QByteArray& linea);

@@ -229,7 +229,7 @@ QString ExtraerCampo(int n, const QString& texto) {
     return QString();
 }
 
-QString FormatearNroSerie(qint16 numero) { return vb::Format(numero, QStringLiteral("000")); }
+QString FormatearNroSerie(int numero) { return vb::Format(numero, QStringLiteral("000")); }
 
 QStringList OrdenarLista(const QStringList& lista, const QString& orden) {
     return OrdenarTramo(lista, 0, int(lista.size()) - 1, orden);

@@ -68,7 +68,7 @@ bool SoloLetras(const QString& texto);
 QString ExtraerCampo(int n, const QString& texto);
 
 // At least three digits: 5 gives '005', 1000 '1000'.
-QString FormatearNroSerie(qint16 numero);
+QString FormatearNroSerie(int numero);
 
 // Sorted copies by character code, "Ascendente" (lowest first) or
 // "Descendente"; any other order word sorts ascending. OrdenarTramo sorts the

@@ -11,9 +11,12 @@
 #include "addresses/TraspasoDirecc.h"
 #include "addresses/WAccesoDirecc.h"
 #include "addresses/WConfigImprDirecc.h"
+#include "addresses/WConfigImprEtiqDirecc.h"
 #include "addresses/WDatosDirecc.h"
 #include "addresses/WImprDirecc.h"
 #include "addresses/WImprDireccLibre.h"
+#include "addresses/WImprEtiqDirecc.h"
+#include "addresses/WImprEtiqDireccLibre.h"
 #include "core/Textos.h"
 #include "exchange/ExportacionADIF.h"
 #include "exchange/ImportacionADIF.h"
@@ -251,6 +254,17 @@ void WPrincipal::ConectarVentanas() {
     ConectarMenu("MImpresiones(9)", [] { vb::Instance<WImprDireccLibre>().ShowModal(); });
     ConectarMenu("ImprDirecc", [] { vb::Instance<WConfigImprDirecc>().ShowModal(); });
     WAccesoDirecc::AbrirSobre = [] { vb::Instance<WImprDirecc>().ShowModal(); };
+    // Address labels, the same way.
+    const auto etiquetasPropias = [](bool principal) {
+        ImprDirPcpal = principal;
+        AccionDirecc.clear();
+        vb::Instance<WImprEtiqDirecc>().ShowModal();
+    };
+    ConectarMenu("MImpresiones(11)", [etiquetasPropias] { etiquetasPropias(true); });
+    ConectarMenu("MImpresiones(12)", [etiquetasPropias] { etiquetasPropias(false); });
+    ConectarMenu("MImpresiones(13)", [] { vb::Instance<WImprEtiqDireccLibre>().ShowModal(); });
+    ConectarMenu("ImprEtiqDirecc", [] { vb::Instance<WConfigImprEtiqDirecc>().ShowModal(); });
+    WAccesoDirecc::AbrirEtiqueta = [] { vb::Instance<WImprEtiqDirecc>().ShowModal(); };
 
     ConectarMenu("VHFDBAccQSO", [this] { VHFDBAccQSO_Click(); });
     ConectarMenu("AcIndicativo", [this] { AcIndicativo_Click(); });

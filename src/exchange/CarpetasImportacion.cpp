@@ -5,12 +5,11 @@
 #include <QRegularExpression>
 
 #include "core/Globales.h"
+#include "platform/DriveList.h"
 
 QStringList RaicesDeUnidad() {
-    QStringList raices;
-    const QString prefijo = qEnvironmentVariable("WINEPREFIX");
-    if (!prefijo.isEmpty()) raices << QDir(prefijo).filePath(QStringLiteral("drive_c"));
-    raices << QDir::home().filePath(QStringLiteral(".wine/drive_c")) << QDir::homePath();
+    QStringList raices = vb::WineDrives();
+    raices << QDir::homePath();
     raices.removeDuplicates();
     return raices;
 }
@@ -37,13 +36,17 @@ QString BuscarSinMayusculas(const QString& base, const QString& relativa) {
     return ruta;
 }
 
-bool HayCoincidencia(const QString& carpeta, const QString& patron, bool carpetasTambien) {
+QStringList FicherosCoincidentes(const QString& carpeta, const QString& patron, bool carpetasTambien) {
     QDir d(carpeta);
-    if (carpeta.isEmpty() || !d.exists()) return false;
+    if (carpeta.isEmpty() || !d.exists()) return {};
     QDir::Filters filtros = QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot;
     if (carpetasTambien) filtros |= QDir::Dirs;
     // Without QDir::CaseSensitive the name filters ignore letter case.
-    return !d.entryList({patron}, filtros).isEmpty();
+    return d.entryList({patron}, filtros, QDir::Name | QDir::IgnoreCase);
+}
+
+bool HayCoincidencia(const QString& carpeta, const QString& patron, bool carpetasTambien) {
+    return !FicherosCoincidentes(carpeta, patron, carpetasTambien).isEmpty();
 }
 
 QString CarpetaInicialImportacion(const QString& habitual) {

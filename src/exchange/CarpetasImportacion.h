@@ -21,6 +21,9 @@ QString BuscarSinMayusculas(const QString& base, const QString& relativa);
 // True when `carpeta` holds an ordinary file matching the wild-card pattern
 // in any letter case (a folder too when `carpetasTambien`).
 bool HayCoincidencia(const QString& carpeta, const QString& patron, bool carpetasTambien = false);
+// The names (without the folder) of those files, in name order (letter
+// case aside).
+QStringList FicherosCoincidentes(const QString& carpeta, const QString& patron, bool carpetasTambien = false);
 
 // The folder a file dialog starts in for a program whose usual file is
 // `habitual` ("\EALog\Log.dbf" or "\KingWin\*.dbf"): that file's folder on

@@ -7,6 +7,8 @@
 
 #include "core/Globales.h"
 #include "core/Textos.h"
+#include "core/Texto8Bits.h"
+#include "core/Utilidades.h"
 #include "core/WEstado.h"
 #include "db/Database.h"
 #include "db/Error.h"
@@ -50,32 +52,67 @@ void FuenteDbf::Siguiente() {
 
 double FuenteDbf::Maximo() { return lector_->recordCount(); }
 
-FuenteRegistros::FuenteRegistros(const QString& fichero, int largo, int cabecera)
-    : fichero_(std::make_unique<QFile>(fichero)), largo_(largo), cabecera_(cabecera) {
+FuenteRegistros::FuenteRegistros(const QString& fichero, int largo, int cabecera, qint64 inicio)
+    : fichero_(std::make_unique<QFile>(fichero)), largo_(largo), cabecera_(cabecera), inicio_(inicio) {
     if (!fichero_->open(QIODevice::ReadOnly))
         throw vb::Error::FromText(db::ErrFileNotFound, QStringLiteral("ImportacionFicheroIlegible"),
                                   {QDir::toNativeSeparators(fichero), fichero_->errorString()});
+    tamanyo_ = fichero_->size();
 }
 
 FuenteRegistros::~FuenteRegistros() = default;
 
-bool FuenteRegistros::Vacia() { return fichero_->size() / largo_ <= cabecera_; }
-
-void FuenteRegistros::Primera() {
-    numero_ = cabecera_;
-    Siguiente();
+qint64 FuenteRegistros::Registros() const {
+    const qint64 bytes = tamanyo_ - inicio_;
+    return bytes > 0 ? bytes / largo_ : 0;
 }
 
-void FuenteRegistros::Siguiente() {
-    ++numero_;
-    fin_ = !fichero_->seek((numero_ - 1) * largo_);
+qint64 FuenteRegistros::Sobrantes() const {
+    const qint64 bytes = tamanyo_ - inicio_;
+    return bytes < 0 ? tamanyo_ : bytes % largo_;
+}
+
+bool FuenteRegistros::Leer(qint64 n) {
+    numero_ = n;
+    const qint64 desde = inicio_ + (n - 1) * largo_;
+    fin_ = n < 1 || n > Registros() || (fichero_->pos() != desde && !fichero_->seek(desde));
     if (!fin_) {
-        registro_ = fichero_->read(largo_);
-        fin_ = registro_.size() != largo_;
+        registro_.resize(largo_);
+        // A file cut while it is read ends where it was cut.
+        fin_ = fichero_->read(registro_.data(), largo_) != largo_;
     }
+    if (fin_) registro_.clear();
+    return !fin_;
 }
 
-double FuenteRegistros::Maximo() { return double(fichero_->size()) / largo_; }
+QString FuenteRegistros::Texto(int desde, int ancho) const { return Texto8BitsAUnicode(Bytes(desde, ancho)); }
+
+QString FuenteRegistros::TextoCortado(int desde, int ancho) const { return CortarEnNulo(Texto(desde, ancho)); }
+
+quint8 FuenteRegistros::Byte(int desde) const {
+    return desde >= 0 && desde < registro_.size() ? quint8(registro_[desde]) : 0;
+}
+
+quint16 FuenteRegistros::Entero16(int desde) const { return quint16(Byte(desde) | Byte(desde + 1) << 8); }
+
+quint32 FuenteRegistros::Entero32(int desde) const {
+    return quint32(Entero16(desde)) | quint32(Entero16(desde + 2)) << 16;
+}
+
+bool FuenteRegistros::Vacia() { return Registros() <= cabecera_; }
+
+void FuenteRegistros::Primera() { Leer(cabecera_ + 1); }
+
+void FuenteRegistros::Siguiente() { Leer(numero_ + 1); }
+
+double FuenteRegistros::Maximo() { return double(std::max<qint64>(tamanyo_ - inicio_, 0)) / largo_; }
+
+bool AvisarSinRegistros(FuenteRegistros& fuente, const QString& fichero) {
+    if (!fuente.Vacia() || fuente.Sobrantes() == 0) return false;
+    vb::MsgBox(ObtenerTexto(QStringLiteral("ImportacionSinRegistros")).arg(QDir::toNativeSeparators(fichero)),
+               vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
+    return true;
+}
 
 // ---- the notices of one run ------------------------------------------------
 
@@ -93,6 +130,9 @@ class RecogidaAvisos {
 public:
     RecogidaAvisos() : anterior_(avisos) { avisos = &propios_; }
     ~RecogidaAvisos() { avisos = anterior_; }
+    // Forgets the notices so far (those of the look-up of the first rows,
+    // which the import meets again).
+    void Olvidar() { propios_.clear(); }
     // Each notice once: its text, the first value that had it, and how many
     // rows had one.
     void Mostrar() const {
@@ -242,6 +282,7 @@ Resultado ImportarFuente(const Importador& imp, const QString& fichero, Fuente& 
         if (respuesta == vb::vbCancel) return Resultado::Cancelado;
         if (respuesta != vb::vbYes) return Resultado::No;
     }
+    avisosDeLaFuente.Olvidar();
 
     CierreEstado cierre;
     Progreso progreso(fuente.Maximo());

@@ -60,16 +60,40 @@ private:
     int fila_ = 0;
 };
 
-// A file of fixed-length records, numbered from 1; the first `cabecera`
-// records are not contacts. A last record that is not whole is not read.
-// The progress bar counts records of the file's length, fraction included.
+// A file of fixed-length records, numbered from 1 from byte `inicio` (the
+// bytes before it hold no records); the first `cabecera` records are not
+// contacts. The file is read one record at a time, never whole, and only
+// whole records are read: a last piece shorter than a record is not. The
+// progress bar counts records of the file's length past `inicio`, fraction
+// included. The field readers take a place and a width in the current
+// record; bytes past its end read as zero.
 class FuenteRegistros : public Fuente {
 public:
-    FuenteRegistros(const QString& fichero, int largo, int cabecera = 0);
+    FuenteRegistros(const QString& fichero, int largo, int cabecera = 0, qint64 inicio = 0);
     ~FuenteRegistros() override;
     // The current record's bytes, and its number in the file.
     const QByteArray& Registro() const { return registro_; }
     qint64 Numero() const { return numero_; }
+    // Makes record n (header records included) the current one; false when
+    // the file holds no whole record n.
+    bool Leer(qint64 n);
+    // Whole records past the start, header records included, and the bytes
+    // that form no whole record (past the last one, or before the start in a
+    // file shorter than it).
+    qint64 Registros() const;
+    qint64 Sobrantes() const;
+
+    // The field's bytes as stored.
+    QByteArray Bytes(int desde, int ancho) const { return registro_.mid(desde, ancho); }
+    // The field as text, one Windows-1252 character per byte, as stored.
+    QString Texto(int desde, int ancho) const;
+    // The field's text up to its first zero byte, trimmed (CortarEnNulo).
+    QString TextoCortado(int desde, int ancho) const;
+    // Unsigned little-endian numbers of one, two and four bytes.
+    quint8 Byte(int desde) const;
+    quint16 Entero16(int desde) const;
+    quint32 Entero32(int desde) const;
+
     bool Vacia() override;
     void Primera() override;
     bool Fin() const override { return fin_; }
@@ -81,10 +105,17 @@ private:
     std::unique_ptr<QFile> fichero_;
     int largo_;
     int cabecera_;
+    qint64 inicio_;
+    qint64 tamanyo_ = 0;  // the file's length when it was opened
     qint64 numero_ = 0;
     bool fin_ = true;
     QByteArray registro_;
 };
+
+// A record file that holds bytes but not one whole contact record is no file
+// of its kind: says so, naming it, and returns true. An empty file, or one
+// of whole header records alone, says nothing and returns false.
+bool AvisarSinRegistros(FuenteRegistros& fuente, const QString& fichero);
 
 // What an importer gives the engine.
 struct Importador {

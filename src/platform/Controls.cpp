@@ -1,7 +1,10 @@
 #include "platform/Controls.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
 
 namespace vb {
 
@@ -166,6 +169,26 @@ void SetPicture(QLabel* control, const QPixmap& picture, bool stretch) {
 }  // namespace vb
 
 namespace vb {
+
+void SetButtonCaption(QPushButton* button, const QString& caption) {
+    button->setText(caption);
+    QString shown = caption;
+    shown.remove(QLatin1Char('&'));
+    const QFontMetrics fm(button->font());
+    // What the style puts around the caption: the picture, its gap and the frame.
+    const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    const int room = button->width() - picture - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    if (fm.horizontalAdvance(shown) <= room) return;
+    int corte = -1;
+    for (int i = 0; i < caption.size(); ++i)
+        if (caption[i] == QLatin1Char(' ') &&
+            (corte < 0 || qAbs(i - caption.size() / 2) < qAbs(corte - caption.size() / 2)))
+            corte = i;
+    if (corte < 0) return;
+    QString partido = caption;
+    partido[corte] = QLatin1Char('\n');
+    button->setText(partido);
+}
 
 void SelectAllText(QLineEdit* box) {
     QTimer::singleShot(0, box, [box] {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 class QLabel;
+class QPushButton;
 class QPixmap;
 
 // The controls the windows are drawn with, where a Qt widget alone does not
@@ -123,6 +124,10 @@ private:
 // text's length), once the focus has settled, so that the mouse click that
 // brought the focus does not undo it and typing replaces the text.
 void SelectAllText(QLineEdit* box);
+
+// Sets a picture button's caption; a caption too wide for the button beside
+// its picture goes onto two lines, broken at the blank nearest its middle.
+void SetButtonCaption(QPushButton* button, const QString& caption);
 
 // A picture on a picture box or image control; a stretched image scales
 // the picture to the control's size.

@@ -60,9 +60,20 @@ private:
 
 }  // namespace
 
+QStringList WineDrives() {
+    QStringList drives;
+    const QString prefix = qEnvironmentVariable("WINEPREFIX");
+    if (!prefix.isEmpty()) drives << QDir::cleanPath(QDir(prefix).absoluteFilePath(QStringLiteral("drive_c")));
+    drives << QDir::home().filePath(QStringLiteral(".wine/drive_c"));
+    drives.removeDuplicates();
+    return drives;
+}
+
 QStringList Drives() {
     if (provider()) return provider()();
     QStringList drives{QStringLiteral("/"), QDir::homePath()};
+    for (const QString& wine : WineDrives())
+        if (QFileInfo(wine).isDir()) drives << wine;
     QStringList mounted;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         const QString root = volume.rootPath();

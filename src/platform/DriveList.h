@@ -8,12 +8,16 @@
 #include <functional>
 
 // The drive list and the folder list of the folder pickers. A drive here is
-// the root of a file system the user keeps files on: the system's root, the
-// home folder, and the volumes mounted under /media, /run/media and /mnt.
+// a place the user keeps files in: the system's root, the home folder, the
+// C: drive of a Wine prefix (where programs of that other system keep their
+// files), and the volumes mounted under /media, /run/media and /mnt.
 namespace vb {
 
 // The drives as the drive lists show them, in that order.
 QStringList Drives();
+// The C: drives of the Wine prefixes, whether they exist or not: drive_c of
+// $WINEPREFIX when it is set, then of ~/.wine.
+QStringList WineDrives();
 // Tests give their own drives (any folders, or paths that cannot be read).
 void SetDriveProvider(std::function<QStringList()> provider);
 

@@ -132,10 +132,15 @@ QString EmisionAModo(const QString& emision) {
     return emision;
 }
 
-double ObtenerFrecuenciaSat(const QString& modo) {
+double ObtenerFrecuenciaSat(const QString& modo, bool* desconocido) {
+    if (desconocido) *desconocido = false;
     if (const auto numero = LeerNumero(modo)) return *numero;
     const QString u = vb::Trim(modo).toUpper();
     if (const FrecuenciasSat* m = BuscarModoSat(u)) return m->subida;
+    if (desconocido) {
+        *desconocido = true;
+        return 0.0;
+    }
     vb::MsgBox(ObtenerTexto(QStringLiteral("ModoSatFastLogNoOK")) + QStringLiteral("(Mode=") + u + QLatin1Char(')'),
                vb::vbOKOnly, ObtenerTexto(QStringLiteral("Atencion")));
     return 0.0;

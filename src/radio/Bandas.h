@@ -30,6 +30,7 @@ QString EmisionAModo(const QString& emision);
 
 // Uplink and downlink frequencies in MHz of a satellite mode or band code,
 // or of a plain number (uplink only). An unknown code gives 0; the uplink
-// look-up then tells the user.
-double ObtenerFrecuenciaSat(const QString& modo);
+// look-up then tells the user, or sets `desconocido` when the caller passes
+// it (an import says it once for all its rows).
+double ObtenerFrecuenciaSat(const QString& modo, bool* desconocido = nullptr);
 double ObtenerFrecDownSat(const QString& modo);

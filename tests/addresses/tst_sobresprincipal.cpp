@@ -6,11 +6,13 @@
 #include "addresses/TraspasoDirecc.h"
 #include "addresses/WAccesoDirecc.h"
 #include "addresses/WImprDirecc.h"
+#include "addresses/WImprEtiqDirecc.h"
 #include "core/Textos.h"
 #include "platform/FlexGrid.h"
 
-// The main window's envelope commands and the search window's envelope
-// button, with the window each opens and what it shows.
+// The main window's envelope and address-label commands and the search
+// window's envelope and label buttons, with the window each opens and what
+// it shows.
 class TestSobresPrincipal : public QObject {
     Q_OBJECT
 
@@ -32,7 +34,10 @@ class TestSobresPrincipal : public QObject {
         ImprDirPcpal = false;
         vb::SetModalHook([this](vb::Form& f) {
             QString visto = f.Name();
-            if (auto* s = qobject_cast<WImprDirecc*>(&f))
+            // The windows of a stored address show which one they print.
+            const direcc::WSobre* s = qobject_cast<WImprDirecc*>(&f);
+            if (!s) s = qobject_cast<WImprEtiqDirecc*>(&f);
+            if (s)
                 visto += QStringLiteral(" %1 %2 %3")
                              .arg(f.Caption(), s->Muestra()[direcc::Lindicativo].caption,
                                   s->Muestra()[direcc::LLinea1].caption);
@@ -46,40 +51,74 @@ class TestSobresPrincipal : public QObject {
 private slots:
     void cleanup() { e_.Cerrar(); }
 
-    void menuCommands() {
-        WPrincipal& w = Abrir();
-        for (const char* item : {"MImpresiones(7)", "MImpresiones(8)", "MImpresiones(9)", "ImprDirecc"}) {
-            QVERIFY2(w.Item(item)->isEnabled(), item);
-            w.Item(item)->trigger();
-        }
-        QCOMPARE(abiertas_, (QStringList{"WImprDirecc " + ObtenerTexto("WImprDireccPcpal") + " EA4XYZ Mayor 1",
-                                         "WImprDirecc " + ObtenerTexto("WImprDireccSec") + " EA4XYZ Apartado 7",
-                                         "WImprDireccLibre", "WConfigImprDirecc"}));
+    // What each command opens: the window, and for a stored address the key
+    // of its caption, its call sign and first line.
+    void menuCommands_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("vistas");
+        QTest::newRow("envelopes") << QStringList{"MImpresiones(7)", "MImpresiones(8)", "MImpresiones(9)", "ImprDirecc"}
+                                   << QStringList{"WImprDirecc|WImprDireccPcpal|EA4XYZ Mayor 1",
+                                                  "WImprDirecc|WImprDireccSec|EA4XYZ Apartado 7", "WImprDireccLibre",
+                                                  "WConfigImprDirecc"};
+        QTest::newRow("address labels")
+            << QStringList{"MImpresiones(11)", "MImpresiones(12)", "MImpresiones(13)", "ImprEtiqDirecc"}
+            << QStringList{"WImprEtiqDirecc|WImprEtiqDireccPcpal|EA4XYZ Mayor 1",
+                           "WImprEtiqDirecc|WImprEtiqDireccSec|EA4XYZ Apartado 7", "WImprEtiqDireccLibre",
+                           "WConfigImprEtiqDirecc"};
     }
 
-    // The search window's envelope after an own-address envelope of the
-    // secondary address: the entry, with the help page of that address.
-    void theSearchWindowsEnvelope() {
+    void menuCommands() {
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, vistas);
         WPrincipal& w = Abrir();
-        w.Item("MImpresiones(8)")->trigger();
-        int ayuda = 0;
-        trabajo_ = [&ayuda](vb::Form& f) {
+        for (const QString& item : items) {
+            QVERIFY2(w.Item(item)->isEnabled(), qPrintable(item));
+            w.Item(item)->trigger();
+        }
+        for (QString& v : vistas) {
+            const QStringList p = v.split('|');
+            if (p.size() == 3) v = p[0] + ' ' + ObtenerTexto(p[1]) + ' ' + p[2];
+        }
+        QCOMPARE(abiertas_, vistas);
+    }
+
+    // The search window's envelope and labels after an own-address print of
+    // the secondary address: the entry, with the help page of that address.
+    void theSearchWindowsButtons_data() {
+        QTest::addColumn<bool>("sobre");
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("ayuda");
+        QTest::newRow("envelope") << true << "WImprDirecc" << "WImprDireccAgenda" << 52;
+        QTest::newRow("labels") << false << "WImprEtiqDirecc" << "WImprEtiqDireccAgenda" << 54;
+    }
+
+    void theSearchWindowsButtons() {
+        QFETCH(bool, sobre);
+        QFETCH(QString, ventana);
+        QFETCH(QString, titulo);
+        QFETCH(int, ayuda);
+        WPrincipal& w = Abrir();
+        w.Item(sobre ? "MImpresiones(8)" : "MImpresiones(12)")->trigger();
+        int vista_ayuda = 0;
+        trabajo_ = [&vista_ayuda, sobre](vb::Form& f) {
             if (auto* s = qobject_cast<WAccesoDirecc*>(&f)) {
                 s->TBIndicNom->setText("EA3");
                 s->BAceptar->click();
-                QVERIFY(s->BSobre->isEnabled());
-                s->BSobre->click();
+                QPushButton* b = sobre ? s->BSobre : s->BEtiqueta;
+                QVERIFY(b->isEnabled());
+                b->click();
             } else {
-                ayuda = f.HelpContextID();
+                vista_ayuda = f.HelpContextID();
             }
         };
         w.Item("DirAccIndicativo")->trigger();
-        QCOMPARE(abiertas_.last(), "WImprDirecc " + ObtenerTexto("WImprDireccAgenda") + " EA3XYZ Girona");
-        QCOMPARE(ayuda, 52);
+        QCOMPARE(abiertas_.last(), ventana + ' ' + ObtenerTexto(titulo) + " EA3XYZ Girona");
+        QCOMPARE(vista_ayuda, ayuda);
         QCOMPARE(AccionDirecc, QString("Agenda"));
         // The print menu clears the hand-over before its own use.
-        w.Item("MImpresiones(7)")->trigger();
-        QCOMPARE(abiertas_.last(), "WImprDirecc " + ObtenerTexto("WImprDireccPcpal") + " EA4XYZ Mayor 1");
+        w.Item(sobre ? "MImpresiones(7)" : "MImpresiones(11)")->trigger();
+        QVERIFY2(abiertas_.last().endsWith(" EA4XYZ Mayor 1"), qPrintable(abiertas_.last()));
     }
 };
 

@@ -11,6 +11,8 @@ private slots:
     void caracteres();
     void sinSitioEnLaPagina_data();
     void sinSitioEnLaPagina();
+    void lineas_data();
+    void lineas();
 };
 
 void TestTexto8Bits::todosLosBytesVuelvenIguales() {
@@ -65,6 +67,33 @@ void TestTexto8Bits::sinSitioEnLaPagina() {
     QFETCH(QString, texto);
     QFETCH(QByteArray, bytes);
     QCOMPARE(UnicodeATexto8Bits(texto), bytes);
+}
+
+void TestTexto8Bits::lineas_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QByteArray>>("lineas");
+    using L = QList<QByteArray>;
+    QTest::addRow("CR LF") << QByteArray("a\r\nbc\r\n") << L{"a", "bc"};
+    QTest::addRow("LF") << QByteArray("a\nbc\n") << L{"a", "bc"};
+    QTest::addRow("CR alone") << QByteArray("a\rbc\r") << L{"a", "bc"};
+    QTest::addRow("LF CR is two ends") << QByteArray("a\n\rb") << L{"a", "", "b"};
+    QTest::addRow("empty lines kept") << QByteArray("\n\r\n\nx") << L{"", "", "", "x"};
+    QTest::addRow("last line without an end") << QByteArray("a\nlast") << L{"a", "last"};
+    QTest::addRow("empty file") << QByteArray() << L{};
+    QTest::addRow("zero bytes stay") << QByteArray("a\0b\n", 4) << L{QByteArray("a\0b", 3)};
+    QTest::addRow("a line longer than the read-ahead")
+        << QByteArray(1000, 'x') + "\r\n" + QByteArray(600, 'y') << L{QByteArray(1000, 'x'), QByteArray(600, 'y')};
+}
+
+void TestTexto8Bits::lineas() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QByteArray>, lineas);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QList<QByteArray> leidas;
+    QByteArray linea;
+    while (LeerLinea(buffer, linea)) leidas << linea;
+    QCOMPARE(leidas, lineas);
 }
 
 QTEST_GUILESS_MAIN(TestTexto8Bits)

@@ -324,6 +324,79 @@ private slots:
         QVERIFY(e_.mensajes.isEmpty());
     }
 
+    // The record reader on files of every shape: a start offset, header
+    // records, a cut last record, files shorter than their start; the records
+    // it walks and the bar's maximum with its fraction.
+    void LectorDeRegistros_data() {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("cabecera");
+        QTest::addColumn<int>("inicio");
+        QTest::addColumn<QList<int>>("leidos");  // the record numbers walked
+        QTest::addColumn<int>("sobrantes");
+        QTest::addColumn<double>("maximo");
+        QTest::newRow("empty") << 0 << 0 << 0 << QList<int>{} << 0 << 0.0;
+        QTest::newRow("whole") << 30 << 0 << 0 << QList<int>{1, 2, 3} << 0 << 3.0;
+        QTest::newRow("cut last") << 35 << 0 << 0 << QList<int>{1, 2, 3} << 5 << 3.5;
+        QTest::newRow("shorter than one") << 7 << 0 << 0 << QList<int>{} << 7 << 0.7;
+        QTest::newRow("header alone") << 10 << 1 << 0 << QList<int>{} << 0 << 1.0;
+        QTest::newRow("header and piece") << 14 << 1 << 0 << QList<int>{} << 4 << 1.4;
+        QTest::newRow("header") << 30 << 1 << 0 << QList<int>{2, 3} << 0 << 3.0;
+        QTest::newRow("from offset") << 27 << 0 << 4 << QList<int>{1, 2} << 3 << 2.3;
+        QTest::newRow("offset only") << 4 << 0 << 4 << QList<int>{} << 0 << 0.0;
+        QTest::newRow("short of offset") << 3 << 0 << 4 << QList<int>{} << 3 << 0.0;
+    }
+    void LectorDeRegistros() {
+        QFETCH(int, bytes);
+        QFETCH(int, cabecera);
+        QFETCH(int, inicio);
+        QFETCH(QList<int>, leidos);
+        QFETCH(int, sobrantes);
+        QFETCH(double, maximo);
+        // Byte i of the file holds i, so each record tells where it was read.
+        QByteArray contenido;
+        for (int i = 0; i < bytes; ++i) contenido += char(i);
+        const QString fichero = ficheros_.filePath(QStringLiteral("forma.rec"));
+        EscritorDbf::guardar(fichero, contenido);
+        importacion::FuenteRegistros fuente(fichero, 10, cabecera, inicio);
+        QCOMPARE(fuente.Vacia(), leidos.isEmpty());
+        QCOMPARE(fuente.Sobrantes(), qint64(sobrantes));
+        QCOMPARE(fuente.Maximo(), maximo);
+        QList<int> vistos;
+        for (fuente.Primera(); !fuente.Fin(); fuente.Siguiente()) {
+            QCOMPARE(fuente.Registro().size(), 10);
+            QCOMPARE(fuente.Byte(0), quint8(inicio + (fuente.Numero() - 1) * 10));
+            QCOMPARE(fuente.Posicion(), double(fuente.Numero()));
+            vistos << int(fuente.Numero());
+        }
+        QCOMPARE(vistos, leidos);
+        QCOMPARE(fuente.Leer(0), false);
+        QCOMPARE(fuente.Leer(leidos.size() + cabecera + 1), false);
+    }
+
+    // Fields of a record: Windows-1252 text as stored or cut at its first
+    // zero byte and trimmed, unsigned little-endian numbers, and zeros for
+    // bytes past the record's end.
+    void CamposDeRegistro() {
+        QByteArray r(16, ' ');
+        r.replace(0, 6, QByteArray(" \x80" "a\0b ", 6));
+        r[6] = char(0xFF);
+        r[7] = char(0x80);
+        r.replace(8, 4, QByteArray("\x2C\x70\x4C\xB5", 4));
+        const QString fichero = ficheros_.filePath(QStringLiteral("campos.rec"));
+        EscritorDbf::guardar(fichero, r);
+        importacion::FuenteRegistros fuente(fichero, 16);
+        QVERIFY(fuente.Leer(1));
+        QCOMPARE(fuente.Texto(0, 6), QStringLiteral(" \u20ACa") + QChar(0) + QStringLiteral("b "));
+        QCOMPARE(fuente.TextoCortado(0, 6), QStringLiteral("\u20ACa"));
+        QCOMPARE(fuente.TextoCortado(12, 4), QString());
+        QCOMPARE(fuente.Byte(6), quint8(255));
+        QCOMPARE(fuente.Entero16(6), quint16(0x80FF));
+        QCOMPARE(fuente.Entero32(8), quint32(0xB54C702C));
+        QCOMPARE(fuente.Entero16(15), quint16(0x0020));
+        QCOMPARE(fuente.Byte(16), quint8(0));
+        QCOMPARE(fuente.Texto(14, 8), QStringLiteral("  "));
+    }
+
     // A child killed while it imports 100,000 rows leaves the log as it was
     // or with every row, whole, and its counters a recount's.
     void MatadoAMitad() {

@@ -57,6 +57,32 @@ private slots:
         QVERIFY(drives.contains(QDir::homePath()));
     }
 
+    // The C: drive of a Wine prefix is a drive where it exists, after the
+    // home folder; a prefix without one adds nothing.
+    void wineDriveCWhereItExists_data() {
+        QTest::addColumn<bool>("existe");
+        QTest::newRow("prefix with drive_c") << true;
+        QTest::newRow("prefix without drive_c") << false;
+    }
+    void wineDriveCWhereItExists() {
+        QFETCH(bool, existe);
+        const QByteArray antes = qgetenv("WINEPREFIX");
+        const QString prefijo = raiz_.path() + "/prefijo";
+        QVERIFY(QDir().mkpath(existe ? prefijo + "/drive_c" : prefijo));
+        qputenv("WINEPREFIX", prefijo.toUtf8());
+        const QStringList drives = vb::Drives();
+        const QStringList wine = vb::WineDrives();
+        if (antes.isEmpty())
+            qunsetenv("WINEPREFIX");
+        else
+            qputenv("WINEPREFIX", antes);
+        QCOMPARE(wine.value(0), prefijo + "/drive_c");
+        QCOMPARE(drives.contains(prefijo + "/drive_c"), existe);
+        if (existe) QVERIFY(drives.indexOf(prefijo + "/drive_c") > drives.indexOf(QDir::homePath()));
+        QCOMPARE(drives.value(0), QString("/"));
+        QDir(prefijo).removeRecursively();
+    }
+
     void folderListShowsTheWayDownAndTheSubfolders() {
         vb::DirListBox lista;
         QSignalSpy cambios(&lista, &vb::DirListBox::Change);
