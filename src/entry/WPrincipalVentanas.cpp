@@ -31,6 +31,8 @@
 #include "exchange/ImportarXX1XH.h"
 #include "exchange/ImportarXX7XF.h"
 #include "exchange/ImportarXX8XG.h"
+#include "exchange/WImport.h"
+#include "exchange/WImport2.h"
 #include "logbook/ServiciosLog.h"
 #include "maps/AbrirMapa.h"
 #include "maps/WMapaLocators.h"
@@ -170,6 +172,10 @@ void WPrincipal::ConectarVentanas() {
     ConectarMenu("ImportXX7XF", [] { ImportXX7XF_Click(); });
     ConectarMenu("ImportXX8XG", [] { ImportXX8XG_Click(); });
     ConectarMenu("ImportXX1XH", [] { ImportXX1XH_Click(); });
+    // The programs whose folder the import dialog asks for, each once its
+    // import is there.
+    for (const ItemWImport& i : ItemsWImport())
+        if (ProgramaDisponible(QLatin1String(i.programa))) ConectarMenu(i.item, i.click);
 
     ConectarMenu("BorrarDatos", [this] { BorrarDatos_Click(); });
     ConectarMenu("DeshacerCambios", [this] { DeshacerCambios_Click(); });

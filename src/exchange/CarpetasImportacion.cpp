@@ -49,7 +49,7 @@ bool HayCoincidencia(const QString& carpeta, const QString& patron, bool carpeta
     return !FicherosCoincidentes(carpeta, patron, carpetasTambien).isEmpty();
 }
 
-QString CarpetaInicialImportacion(const QString& habitual) {
+QString CarpetaHabitual(const QString& habitual, bool carpetasTambien) {
     QString relativa = habitual;
     relativa.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const qsizetype barra = relativa.lastIndexOf(QLatin1Char('/'));
@@ -58,7 +58,12 @@ QString CarpetaInicialImportacion(const QString& habitual) {
     for (const QString& encima : {QString(), QStringLiteral("RADIO")})
         for (const QString& raiz : RaicesDeUnidad()) {
             const QString ruta = BuscarSinMayusculas(raiz, encima + QLatin1Char('/') + carpeta);
-            if (!ruta.isEmpty() && HayCoincidencia(ruta, patron)) return ruta;
+            if (!ruta.isEmpty() && HayCoincidencia(ruta, patron, carpetasTambien)) return ruta;
         }
-    return CarpetaPrograma();
+    return {};
+}
+
+QString CarpetaInicialImportacion(const QString& habitual) {
+    const QString carpeta = CarpetaHabitual(habitual);
+    return carpeta.isEmpty() ? CarpetaPrograma() : carpeta;
 }

@@ -25,6 +25,11 @@ bool HayCoincidencia(const QString& carpeta, const QString& patron, bool carpeta
 // case aside).
 QStringList FicherosCoincidentes(const QString& carpeta, const QString& patron, bool carpetasTambien = false);
 
+// The folder of a program's usual file ("\\TCC\\CLOG.DBF"; a folder of a
+// matching name counts too when `carpetasTambien`): on the first root that
+// has it, else below a folder RADIO of a root. Empty when none has it.
+QString CarpetaHabitual(const QString& habitual, bool carpetasTambien = false);
+
 // The folder a file dialog starts in for a program whose usual file is
 // `habitual` ("\EALog\Log.dbf" or "\KingWin\*.dbf"): that file's folder on
 // the first root that has it, else the same below a folder RADIO of a root,

@@ -26,7 +26,8 @@ namespace importacion {
 
 // ---- sources ---------------------------------------------------------------
 
-FuenteDbf::FuenteDbf(const QString& fichero) : lector_(std::make_unique<LectorDbf>(fichero)) {}
+FuenteDbf::FuenteDbf(const QString& fichero, std::function<bool(const LectorDbf&)> filtro)
+    : lector_(std::make_unique<LectorDbf>(fichero)), filtro_(std::move(filtro)) {}
 
 FuenteDbf::~FuenteDbf() = default;
 
@@ -36,11 +37,24 @@ QStringList FuenteDbf::Campos() const {
     return nombres;
 }
 
-bool FuenteDbf::Vacia() { return lector_->recordCount() == 0; }
+bool FuenteDbf::Vacia() {
+    if (!filtro_) return lector_->recordCount() == 0;
+    Primera();
+    return Fin();
+}
 
 void FuenteDbf::Primera() {
     lector_->moveFirst();
     fila_ = 0;
+    Saltar();
+}
+
+void FuenteDbf::Saltar() {
+    if (!filtro_) return;
+    while (!lector_->eof() && !filtro_(*lector_)) {
+        lector_->moveNext();
+        ++fila_;
+    }
 }
 
 bool FuenteDbf::Fin() const { return lector_->eof(); }
@@ -48,6 +62,7 @@ bool FuenteDbf::Fin() const { return lector_->eof(); }
 void FuenteDbf::Siguiente() {
     lector_->moveNext();
     ++fila_;
+    Saltar();
 }
 
 double FuenteDbf::Maximo() { return lector_->recordCount(); }

@@ -41,10 +41,12 @@ public:
     virtual double Posicion() const = 0;
 };
 
-// A dBase table.
+// A dBase table. With a filter, only the rows it takes are read (a table
+// that holds the contacts of several logs); the progress bar counts the
+// table's rows all the same.
 class FuenteDbf : public Fuente {
 public:
-    explicit FuenteDbf(const QString& fichero);
+    explicit FuenteDbf(const QString& fichero, std::function<bool(const LectorDbf&)> filtro = {});
     ~FuenteDbf() override;
     const LectorDbf& Lector() const { return *lector_; }
     QStringList Campos() const override;
@@ -56,7 +58,11 @@ public:
     double Posicion() const override { return fila_; }
 
 private:
+    // Past the rows the filter does not take.
+    void Saltar();
+
     std::unique_ptr<LectorDbf> lector_;
+    std::function<bool(const LectorDbf&)> filtro_;
     int fila_ = 0;
 };
 

@@ -13,6 +13,8 @@
 
 #include "core/Textos.h"
 #include "core/WEstado.h"
+#include "exchange/ImportarTCC.h"
+#include "exchange/ImportarURELOC.h"
 #include "platform/Beep.h"
 #include "platform/Controls.h"
 #include "platform/Error.h"
@@ -36,9 +38,9 @@ struct ProgramaConcursos {
 };
 
 const ProgramaConcursos kProgramas[] = {
-    {"TCC", "WImportTCC", false, 29, nullptr, nullptr},
+    {"TCC", "WImportTCC", false, 29, ListarConcursosTCC, ImportarConcursoTCC},
     {"TACLog", "WImportTACLog", false, 93, nullptr, nullptr},
-    {"URELOC", "WImportURELOC", false, 87, nullptr, nullptr},
+    {"URELOC", "WImportURELOC", false, 87, ListarConcursosURELOC, ImportarConcursoURELOC},
     {"URECON", "WImportURECON", false, 136, nullptr, nullptr},
     {"FastLog", "WImportFASTLOG", true, 115, nullptr, nullptr},
     {"SwissLog", "WImportSwissLog", true, 118, nullptr, nullptr},

@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/Textos.h"
 #include "platform/Error.h"
+#include "platform/MsgBox.h"
 
 namespace vb {
 
@@ -121,6 +123,23 @@ bool DriveListBox::SelectDriveOf(const QString& path) {
     if (root.isEmpty()) return false;
     setCurrentIndex(findData(root));
     return true;
+}
+
+void FollowDriveChange(DriveListBox& drives, DirListBox& folders, int& previous) {
+    for (;;) {
+        try {
+            folders.SetPath(drives.Drive());
+            previous = drives.ListIndex();
+            return;
+        } catch (const Error& e) {
+            auto T = [](const char* key) { return ObtenerTexto(QLatin1String(key)); };
+            const QString question = T("ErrorAccediendoUnidad") + QLatin1Char(' ') + drives.currentText() +
+                                     QLatin1Char('\n') + e.description() + QLatin1Char('\n') + T("QuiereReintentar?");
+            if (MsgBox(question, vbYesNo | vbExclamation, T("Atencion")) == vbYes) continue;
+            if (previous >= 0 && previous != drives.ListIndex()) drives.SetListIndex(previous);
+            return;
+        }
+    }
 }
 
 DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {

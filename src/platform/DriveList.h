@@ -46,6 +46,14 @@ signals:
     void Change();
 };
 
+class DirListBox;
+
+// The drive change of a folder picker: the folder list moves to the drive
+// now selected, and `previous` becomes its index. While the drive cannot be
+// read it asks whether to try again; No selects the drive of `previous`
+// again (which runs the change for it).
+void FollowDriveChange(DriveListBox& drives, DirListBox& folders, int& previous);
+
 // A folder list: the folders from the root down to the current one, each on
 // its own line and indented by its depth, then the current folder's
 // subfolders. Activating a line (double click, Enter) makes it the current

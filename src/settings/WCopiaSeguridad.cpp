@@ -122,23 +122,7 @@ void WCopiaSeguridad::GuardarOpcionesCopia() {
                      {DLB->Path(), CBLog->Value() == 1, CBAgenda->Value() == 1});
 }
 
-void WCopiaSeguridad::DRLB_Change() {
-    for (;;) {
-        try {
-            DLB->SetPath(DRLB->Drive());
-            IndiceUnidadAnterior = DRLB->ListIndex();
-            return;
-        } catch (const vb::Error& e) {
-            const QString pregunta = T("ErrorAccediendoUnidad") + QLatin1Char(' ') + DRLB->currentText() +
-                                     QLatin1Char('\n') + e.description() + QLatin1Char('\n') + T("QuiereReintentar?");
-            if (vb::MsgBox(pregunta, vb::vbYesNo | vb::vbExclamation, T("Atencion")) == vb::vbYes) continue;
-            // Back to the last drive that could be read, which runs this
-            // handler again for it.
-            if (IndiceUnidadAnterior != DRLB->ListIndex()) DRLB->SetListIndex(IndiceUnidadAnterior);
-            return;
-        }
-    }
-}
+void WCopiaSeguridad::DRLB_Change() { vb::FollowDriveChange(*DRLB, *DLB, IndiceUnidadAnterior); }
 
 void WCopiaSeguridad::BCancelar_Click() {
     vb::Pitido(vb::Boton::Cancelar);

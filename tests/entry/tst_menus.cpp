@@ -18,6 +18,8 @@
 #include "core/WIdioma.h"
 #include "core/Web.h"
 #include "db/Statement.h"
+#include "exchange/WImport.h"
+#include "exchange/WImport2.h"
 #include "platform/Help.h"
 #include "platform/Printer.h"
 #include "platform/Process.h"
@@ -291,7 +293,11 @@ private slots:
         for (const char* n : {"MapaQSO", "DirAccQSO", "VHFDBAccQSO", "MImpresiones(1)"})
             QVERIFY2(!w.Item(n)->isEnabled(), n);
         // Windows not in the program yet.
-        for (const char* n : {"ImportTCC", "ImportCLog", "ImportarHamIII"}) QVERIFY2(!w.Item(n)->isEnabled(), n);
+        // The programs of the folder dialog, each once its import is there.
+        for (const ItemWImport& i : ItemsWImport())
+            QVERIFY2(w.Item(i.item)->isEnabled() == ProgramaDisponible(QLatin1String(i.programa)), i.item);
+        QVERIFY(w.Item("ImportTCC")->isEnabled());
+        QVERIFY(w.Item("ImportURELOC")->isEnabled());
         // A summary item lights up with its summary's procedure (award items
         // of named slots only: Qt disables a hidden item).
         const std::pair<const char*, const char*> resumenes[] = {
