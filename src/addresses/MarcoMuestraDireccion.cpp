@@ -30,7 +30,8 @@ void MarcoMuestraDireccion::Mostrar(const MuestraDireccion& muestra) {
     // A label wider than the window shows what fits: the frame stops short of
     // the window's right edge, as far from it as from the left one at most.
     if (const QWidget* ventana = parentWidget()) ancho = std::min(ancho, ventana->width() - x() - std::min(x(), 8));
-    resize(ancho, vb::TwipsToPixels(muestra.alto));
+    const double alto = altoMaximo_ > 0 ? std::min(muestra.alto, altoMaximo_) : muestra.alto;
+    resize(ancho, vb::TwipsToPixels(alto));
     update();
 }
 

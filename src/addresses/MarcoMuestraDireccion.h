@@ -21,10 +21,14 @@ public:
     void SetTitulo(const QString& titulo);
     QString Titulo() const { return titulo_; }
     // Shows the sample as laid out: the frame's size (no wider than the
-    // window leaves room for), the labels' texts, fonts, colours and places.
+    // window leaves room for, no taller than the height set below), the
+    // labels' texts, fonts, colours and places.
     void Mostrar(const MuestraDireccion& muestra);
     const MuestraDireccion& Muestra() const { return muestra_; }
     void SetToolTipEtiqueta(int etiqueta, const QString& texto) { tips_[size_t(etiqueta)] = texto; }
+    // The most the frame may take down the window, twips: a label taller than
+    // the room above the buttons shows what fits. 0: no limit.
+    void SetAltoMaximo(double twips) { altoMaximo_ = twips; }
 
     // The shown label at a point of the widget, if any.
     std::optional<int> EtiquetaEn(const QPoint& punto) const;
@@ -41,6 +45,7 @@ private:
     QString titulo_;
     MuestraDireccion muestra_;
     std::array<QString, kEtiquetasMuestra> tips_;
+    double altoMaximo_ = 0;
 };
 
 }  // namespace direcc

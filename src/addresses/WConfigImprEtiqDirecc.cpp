@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "addresses/EtiquetasDireccion.h"
+#include "addresses/MarcoMuestraDireccion.h"
 #include "addresses/SitioEtiquetas.h"
 #include "core/Textos.h"
 #include "platform/Beep.h"
@@ -31,6 +32,7 @@ WConfigImprEtiqDirecc::WConfigImprEtiqDirecc()
     CrearElementos({QPointF(120, 960), QPointF(3480, 960), QPointF(120, 1680), QPointF(3480, 1680),
                     QPointF(120, 2400), QPointF(3480, 2400)},
                    QRectF(120, 3120, 6135, 2655));
+    FMuestra->SetAltoMaximo(6000 - 3120 - 120);
     BEtiqUsu = Add<QPushButton>("BEtiqUsu", 360, 6000, 1515, 675);
     BImprMuestra = Add<QPushButton>("BImprMuestra", 1920, 6000, 1515, 675);
     BAceptar = Add<QPushButton>("BAceptar", 3480, 6000, 1515, 675);

@@ -1,5 +1,6 @@
 #include "addresses/WImprEtiqDirecc.h"
 
+#include "addresses/MarcoMuestraDireccion.h"
 #include "addresses/TraspasoDirecc.h"
 #include "core/Textos.h"
 #include "platform/VB.h"
@@ -12,6 +13,7 @@ WImprEtiqDirecc::WImprEtiqDirecc() : WEtiquetas(QStringLiteral("WImprEtiqDirecc"
     SetStartUpPosition(StartUp::CenterScreen);
     CrearHoja(QPointF(360, 240), QRectF(1785, 210, 4575, 285), QPointF(360, 720), QPointF(2880, 660));
     CrearSobre(QRectF(240, 1320, 6135, 3135), QPointF(360, 4680), QPointF(2520, 4695), QPointF(4680, 4695));
+    FMuestra->SetAltoMaximo(4680 - 1320 - 120);
 }
 
 void WImprEtiqDirecc::Form_Load() {

@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include "addresses/MarcoMuestraDireccion.h"
 #include "core/Textos.h"
 #include "platform/VB.h"
 
@@ -29,6 +30,7 @@ WImprEtiqDireccLibre::WImprEtiqDireccLibre() : WEtiquetas(QStringLiteral("WImprE
     Frame1 = Add<QGroupBox>("Frame1", 195, 2145, 6135, 930);
     CrearHoja(QPointF(240, 240), QRectF(1515, 195, 4470, 285), QPointF(240, 585), QPointF(2760, 525), Frame1);
     CrearSobre(QRectF(180, 3210, 6135, 2655), QPointF(285, 5985), QPointF(2460, 6000), QPointF(4620, 6000));
+    FMuestra->SetAltoMaximo(5985 - 3210 - 120);
 }
 
 void WImprEtiqDireccLibre::Form_Load() {

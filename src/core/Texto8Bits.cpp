@@ -36,22 +36,31 @@ QString Texto8BitsAUnicode(const QByteArray& bytes) {
     return texto;
 }
 
-QByteArray UnicodeATexto8Bits(const QString& texto) {
-    QByteArray bytes;
-    bytes.reserve(texto.size());
-    const auto& inversa = TablaInversa();
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const char16_t c = texto[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+void AnyadirTexto8Bits(QByteArray& bytes, const QString& texto) {
+    const qsizetype inicio = bytes.size();
+    // One byte per character at most (a pair of surrogates gives one).
+    bytes.resize(inicio + texto.size());
+    char* out = bytes.data() + inicio;
+    const char16_t* u = reinterpret_cast<const char16_t*>(texto.constData());
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = u[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            *out++ = char(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
             // One character outside the basic plane: one "?".
-            bytes += '?';
+            *out++ = '?';
             ++i;
-        } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            bytes += char(c);
         } else {
-            bytes += inversa.value(c, '?');
+            *out++ = TablaInversa().value(c, '?');
         }
     }
+    bytes.truncate(out - bytes.constData());
+}
+
+QByteArray UnicodeATexto8Bits(const QString& texto) {
+    QByteArray bytes;
+    AnyadirTexto8Bits(bytes, texto);
     return bytes;
 }
 

@@ -15,6 +15,8 @@ QString Texto8BitsAUnicode(const QByteArray& bytes);
 
 // One byte per character; a character the code page cannot hold becomes "?".
 QByteArray UnicodeATexto8Bits(const QString& texto);
+// The same bytes added at the end of `bytes`.
+void AnyadirTexto8Bits(QByteArray& bytes, const QString& texto);
 
 // The next line of another program's text file, without its end: a line
 // ends at CR LF, LF or a CR alone, and the last one may have no end. False

@@ -47,6 +47,18 @@ sqlite3_stmt* Statement::live() const {
 
 Statement& Statement::bind(int index, const QVariant& value) {
     live();
+    if (value.typeId() == QMetaType::QString && !value.isNull()) {
+        // The text's bytes stay with the statement until it is bound again,
+        // so the engine reads them in place instead of copying them.
+        QByteArray t = static_cast<const QString*>(value.constData())->toUtf8();
+        const int rc = sqlite3_bind_text(stmt_, index, t.constData(), static_cast<int>(t.size()), SQLITE_STATIC);
+        if (rc != SQLITE_OK) detail::raise(conn_->db, rc, sql_);
+        if (index > 0) {
+            if (textos_.size() < size_t(index)) textos_.resize(size_t(index));
+            textos_[size_t(index - 1)] = std::move(t);
+        }
+        return *this;
+    }
     const QVariant v = toStored(value);
     int rc = SQLITE_OK;
     if (!v.isValid() || v.isNull()) {
@@ -142,6 +154,12 @@ QVariant Statement::raw(int i) const {
             return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
                                      sqlite3_column_bytes(stmt_, i));
     }
+}
+
+QString Statement::text(int i) const {
+    if (sqlite3_column_type(live(), i) != SQLITE_TEXT) return raw(i).toString();
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                             sqlite3_column_bytes(stmt_, i));
 }
 
 QVariant Statement::value(int i) const {

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -41,6 +42,8 @@ public:
     QVariant value(int i) const;  // converted by the declared type
     bool isNull(int i) const;
     QVariant raw(int i) const;  // as stored, without conversion
+    // raw(i).toString(), read without going through a QVariant for a text.
+    QString text(int i) const;
 
     sqlite3_stmt* handle() const { return stmt_; }
     const QString& sql() const { return sql_; }
@@ -56,6 +59,9 @@ private:
     QString sql_;
     QList<FieldType> types_;
     QList<bool> typed_;
+    // The bytes of the texts bound last, by parameter (read by the engine in
+    // place).
+    std::vector<QByteArray> textos_;
 };
 
 }  // namespace db

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include <array>
+#include <string_view>
 
 #include "core/Estado.h"
 #include "core/Globales.h"
@@ -103,23 +104,27 @@ std::array<QByteArray, 11> TagsDiplomas() {
     return tags;
 }
 
-// The ADIF band of each frequency met, looked up once.
+// The ADIF band and the written number of each frequency met, made once.
 class BandasADIF {
 public:
-    const QString& De(double frecuencia) {
+    struct Frecuencia {
+        QString banda, numero;
+    };
+    const Frecuencia& De(double frecuencia) {
         auto it = bandas_.constFind(frecuencia);
-        if (it == bandas_.constEnd()) it = bandas_.insert(frecuencia, ObtenerBandaADIF(frecuencia));
+        if (it == bandas_.constEnd())
+            it = bandas_.insert(frecuencia, {ObtenerBandaADIF(frecuencia), NumeroADIF(frecuencia)});
         return *it;
     }
 
 private:
-    QHash<double, QString> bandas_;
+    QHash<double, Frecuencia> bandas_;
 };
 
 // One contact's line, the fields in the order of the format.
 void AnyadirRegistro(QByteArray& linea, const db::Statement& st, const std::array<QByteArray, 11>& tags,
                      BandasADIF& bandas) {
-    const auto campo = [&linea](const char* tag, const QString& valor) { linea += FormatearCampoADIF(tag, valor); };
+    const auto campo = [&linea](std::string_view tag, const QString& valor) { AnyadirCampoADIF(linea, tag, valor); };
     const Momento inicio = LeerMomento(st.raw(cFechaHora));
     campo("QSO_DATE", inicio.fecha);
     campo("TIME_ON", inicio.hora);
@@ -129,11 +134,13 @@ void AnyadirRegistro(QByteArray& linea, const db::Statement& st, const std::arra
     campo("RST_SENT", Texto(st, cSuRST));
     campo("RST_RCVD", Texto(st, cMiRST));
     const double frecuencia = st.raw(cFrecuencia).toDouble();
-    campo("BAND", bandas.De(frecuencia));
-    campo("FREQ", NumeroADIF(frecuencia));
+    const BandasADIF::Frecuencia& subida = bandas.De(frecuencia);
+    campo("BAND", subida.banda);
+    campo("FREQ", subida.numero);
     const double bajada = st.raw(cFrecDown).toDouble();
-    campo("BAND_RX", bandas.De(bajada));
-    if (bajada != 0) campo("FREQ_RX", NumeroADIF(bajada));
+    const BandasADIF::Frecuencia& rx = bandas.De(bajada);
+    campo("BAND_RX", rx.banda);
+    if (bajada != 0) campo("FREQ_RX", rx.numero);
     campo("MODE", Texto(st, cModo));
     campo("SWL", Marca(st, cSWL) ? QStringLiteral("Y") : QStringLiteral("N"));
     const QString qsle = Texto(st, cQSLE);
@@ -165,7 +172,9 @@ void AnyadirRegistro(QByteArray& linea, const db::Statement& st, const std::arra
     if (potencia > 0) campo("TX_PWR", NumeroADIF(potencia));
     campo("RIG", Texto(st, cRig));
     for (int n = 1; n <= kNroDiplomas; ++n)
-        if (!tags[n].isEmpty()) linea += FormatearCampoADIF(tags[n], vb::Trim(Texto(st, cDiploma1 + n - 1)));
+        if (!tags[n].isEmpty())
+            AnyadirCampoADIF(linea, std::string_view(tags[n].constData(), size_t(tags[n].size())),
+                             vb::Trim(Texto(st, cDiploma1 + n - 1)));
     linea += "<EOR>\r\n";
 }
 

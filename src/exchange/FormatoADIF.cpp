@@ -4,25 +4,46 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "core/Texto8Bits.h"
 
+void AnyadirCampoADIF(QByteArray& linea, std::string_view tag, const QString& valor) {
+    if (valor.isEmpty()) return;
+    const char16_t* u = reinterpret_cast<const char16_t*>(valor.constData());
+    const qsizetype n = valor.size();
+    bool ascii = true;
+    for (qsizetype i = 0; i < n && ascii; ++i) ascii = u[i] < 0x80;
+    // A plain text is written as it is; any other goes through the code page.
+    const QByteArray convertido = ascii ? QByteArray() : UnicodeATexto8Bits(valor);
+    const qsizetype bytes = ascii ? n : convertido.size();
+    char largo[24];
+    const int cifras = std::snprintf(largo, sizeof largo, "%lld", static_cast<long long>(bytes));
+    linea += '<';
+    linea.append(tag.data(), qsizetype(tag.size()));
+    linea += ':';
+    linea.append(largo, cifras);
+    linea += '>';
+    if (!ascii) {
+        linea += convertido;
+        return;
+    }
+    const qsizetype inicio = linea.size();
+    linea.resize(inicio + n);
+    char* destino = linea.data() + inicio;
+    for (qsizetype i = 0; i < n; ++i) destino[i] = char(u[i]);
+}
+
 QByteArray FormatearCampoADIF(const QByteArray& tag, const QString& valor) {
-    if (valor.isEmpty()) return {};
-    const QByteArray bytes = UnicodeATexto8Bits(valor);
     QByteArray campo;
-    campo.reserve(tag.size() + bytes.size() + 8);
-    campo += '<';
-    campo += tag;
-    campo += ':';
-    campo += QByteArray::number(bytes.size());
-    campo += '>';
-    campo += bytes;
+    AnyadirCampoADIF(campo, std::string_view(tag.constData(), size_t(tag.size())), valor);
     return campo;
 }
 
 QByteArray FormatearCampoADIF(const char* tag, const QString& valor) {
-    return FormatearCampoADIF(QByteArray::fromRawData(tag, qsizetype(std::strlen(tag))), valor);
+    QByteArray campo;
+    AnyadirCampoADIF(campo, tag, valor);
+    return campo;
 }
 
 QString NumeroADIF(double valor) {

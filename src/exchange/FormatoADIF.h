@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string_view>
+
 // The field syntax of the ADIF files the program writes and reads:
 // "<" tag ":" length ">" value, the length counting the bytes of the value as
 // the file holds it (Windows-1252, one byte per character).
@@ -11,6 +13,8 @@
 // lacks is written as "?" and counted as the one byte it takes.
 QByteArray FormatearCampoADIF(const char* tag, const QString& valor);
 QByteArray FormatearCampoADIF(const QByteArray& tag, const QString& valor);
+// The same field added at the end of `linea`.
+void AnyadirCampoADIF(QByteArray& linea, std::string_view tag, const QString& valor);
 
 // A number as the files write it, the same whatever the regional settings:
 // "." as decimal point, no group separators, no trailing zeros after the

@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "core/Estado.h"
 #include "core/Globales.h"
@@ -76,56 +78,71 @@ enum class Etiqueta {
     FinCabecera,
 };
 
-const QHash<QByteArray, Etiqueta>& TablaEtiquetas() {
-    static const QHash<QByteArray, Etiqueta> tabla = {
-        {"QSO_DATE", Etiqueta::Fecha},
-        {"TIME_ON", Etiqueta::HoraInicio},
-        {"TIME_OFF", Etiqueta::HoraFin},
-        {"CALL", Etiqueta::Indicativo},
-        {"RST_SENT", Etiqueta::RSTEnviado},
-        {"RST_RCVD", Etiqueta::RSTRecibido},
-        {"BAND", Etiqueta::Banda},
-        {"FREQ", Etiqueta::Frecuencia},
-        {"BAND_RX", Etiqueta::BandaBajada},
-        {"FREQ_RX", Etiqueta::FrecuenciaBajada},
-        {"MODE", Etiqueta::Modo},
-        {"MODE_SENT", Etiqueta::Modo},
-        {"SWL", Etiqueta::SWL},
-        {"QSL_SENT", Etiqueta::QSLEnviada},
-        {"QSLSDATE", Etiqueta::FechaQSLEnviada},
-        {"QSL_RCVD", Etiqueta::QSLRecibida},
-        {"QSLRDATE", Etiqueta::FechaQSLRecibida},
-        {"QSL_VIA", Etiqueta::ViaQSL},
-        {"QSL_SENT_VIA", Etiqueta::ViaQSLEnviada},
-        {"QSL_RCVD_VIA", Etiqueta::ViaQSLRecibida},
-        {"PROP_MODE", Etiqueta::Propagacion},
-        {"GRIDSQUARE", Etiqueta::Locator},
-        {"WWL", Etiqueta::Locator},
-        {"NAME", Etiqueta::Nombre},
-        {"QTH", Etiqueta::QTH},
-        {"COMMENT", Etiqueta::Comentario},
-        {"SAT_MODE", Etiqueta::Observacion},
-        {"SAT_NAME", Etiqueta::Observacion},
-        {"CNTY", Etiqueta::Observacion},
-        {"QSLMSG", Etiqueta::Observacion},
-        {"TEN_TEN", Etiqueta::Observacion},
-        {"VE_PROV", Etiqueta::Observacion},
-        {"QSO_COMPL", Etiqueta::Completado},
-        {"OPERATOR", Etiqueta::Operador},
-        {"OWN_GRIDSQ", Etiqueta::MiLocator},
-        {"RANDOM", Etiqueta::Random},
-        {"DXCC", Etiqueta::DXCC},
-        {"CQZ", Etiqueta::ZonaCQ},
-        {"ITUZ", Etiqueta::ZonaITU},
-        {"CONT", Etiqueta::Continente},
-        {"TX_PWR", Etiqueta::Potencia},
-        {"RIG", Etiqueta::Equipo},
-        {"STATE", Etiqueta::Estado},
-        {"EOR", Etiqueta::FinRegistro},
-        // The end of a header among the data holds nothing.
-        {"EOH", Etiqueta::FinCabecera},
-    };
-    return tabla;
+struct EntradaEtiqueta {
+    std::string_view tag;
+    Etiqueta etiqueta;
+};
+
+// The tags of the reading table in byte order, for a binary search (the
+// end of a header among the data, EOH, holds nothing).
+constexpr EntradaEtiqueta kEtiquetas[] = {
+    {"BAND", Etiqueta::Banda},
+    {"BAND_RX", Etiqueta::BandaBajada},
+    {"CALL", Etiqueta::Indicativo},
+    {"CNTY", Etiqueta::Observacion},
+    {"COMMENT", Etiqueta::Comentario},
+    {"CONT", Etiqueta::Continente},
+    {"CQZ", Etiqueta::ZonaCQ},
+    {"DXCC", Etiqueta::DXCC},
+    {"EOH", Etiqueta::FinCabecera},
+    {"EOR", Etiqueta::FinRegistro},
+    {"FREQ", Etiqueta::Frecuencia},
+    {"FREQ_RX", Etiqueta::FrecuenciaBajada},
+    {"GRIDSQUARE", Etiqueta::Locator},
+    {"ITUZ", Etiqueta::ZonaITU},
+    {"MODE", Etiqueta::Modo},
+    {"MODE_SENT", Etiqueta::Modo},
+    {"NAME", Etiqueta::Nombre},
+    {"OPERATOR", Etiqueta::Operador},
+    {"OWN_GRIDSQ", Etiqueta::MiLocator},
+    {"PROP_MODE", Etiqueta::Propagacion},
+    {"QSLMSG", Etiqueta::Observacion},
+    {"QSLRDATE", Etiqueta::FechaQSLRecibida},
+    {"QSLSDATE", Etiqueta::FechaQSLEnviada},
+    {"QSL_RCVD", Etiqueta::QSLRecibida},
+    {"QSL_RCVD_VIA", Etiqueta::ViaQSLRecibida},
+    {"QSL_SENT", Etiqueta::QSLEnviada},
+    {"QSL_SENT_VIA", Etiqueta::ViaQSLEnviada},
+    {"QSL_VIA", Etiqueta::ViaQSL},
+    {"QSO_COMPL", Etiqueta::Completado},
+    {"QSO_DATE", Etiqueta::Fecha},
+    {"QTH", Etiqueta::QTH},
+    {"RANDOM", Etiqueta::Random},
+    {"RIG", Etiqueta::Equipo},
+    {"RST_RCVD", Etiqueta::RSTRecibido},
+    {"RST_SENT", Etiqueta::RSTEnviado},
+    {"SAT_MODE", Etiqueta::Observacion},
+    {"SAT_NAME", Etiqueta::Observacion},
+    {"STATE", Etiqueta::Estado},
+    {"SWL", Etiqueta::SWL},
+    {"TEN_TEN", Etiqueta::Observacion},
+    {"TIME_OFF", Etiqueta::HoraFin},
+    {"TIME_ON", Etiqueta::HoraInicio},
+    {"TX_PWR", Etiqueta::Potencia},
+    {"VE_PROV", Etiqueta::Observacion},
+    {"WWL", Etiqueta::Locator},
+};
+
+static_assert(std::is_sorted(std::begin(kEtiquetas), std::end(kEtiquetas),
+                             [](const EntradaEtiqueta& a, const EntradaEtiqueta& b) { return a.tag < b.tag; }));
+
+// The field of the reading table a tag (in capitals) names.
+std::optional<Etiqueta> BuscarEtiqueta(const QByteArray& tag) {
+    const std::string_view t(tag.constData(), size_t(tag.size()));
+    const auto it = std::lower_bound(std::begin(kEtiquetas), std::end(kEtiquetas), t,
+                                     [](const EntradaEtiqueta& e, std::string_view v) { return e.tag < v; });
+    if (it == std::end(kEtiquetas) || it->tag != t) return std::nullopt;
+    return it->etiqueta;
 }
 
 bool EsRuta(const QString& v) { return v == QLatin1String("B") || v == QLatin1String("D"); }
@@ -302,9 +319,9 @@ QHash<QByteArray, int> SlotsDiplomas() {
 }
 
 void Aplicar(RegistroADIF& r, const CampoADIF& campo, const QHash<QByteArray, int>& diplomas) {
-    const auto it = TablaEtiquetas().constFind(campo.tag);
+    const std::optional<Etiqueta> it = BuscarEtiqueta(campo.tag);
     const QString valor = TextoDeValorADIF(campo.valor);
-    if (it == TablaEtiquetas().constEnd()) {
+    if (!it) {
         r.diplomas[size_t(campo.tag.isEmpty() ? 0 : diplomas.value(campo.tag, 0))] = valor;
         return;
     }
@@ -430,7 +447,7 @@ void Aplicar(RegistroADIF& r, const CampoADIF& campo, const QHash<QByteArray, in
 
 }  // namespace
 
-bool EsCampoADIFPropio(const QString& tag) { return TablaEtiquetas().contains(tag.toUpper().toLatin1()); }
+bool EsCampoADIFPropio(const QString& tag) { return BuscarEtiqueta(tag.toUpper().toLatin1()).has_value(); }
 
 void CompletarLocatorDeTexto(const QString& texto, QString& locator) {
     if (!locator.isEmpty() || texto.size() <= 3) return;

@@ -144,13 +144,30 @@ bool LectorADIF::LeerCampoADIF(CampoADIF& campo) {
     // '<' when a new field starts inside it, 0 when the line ends or the
     // part grows too long (no field), -1 at the end of the file.
     const auto leerHasta = [this](QByteArray* parte, bool cierraDosPuntos) -> int {
-        for (int n = 0;; ++n) {
-            const int c = Siguiente();
-            if (c == -1) return -1;
+        for (int n = 0;;) {
+            if (pos_ == fin_ && !Llenar()) return -1;
+            // The characters of the part within the buffer, taken at once.
+            const char* p = buffer_.constData();
+            int i = pos_;
+            for (; i < fin_ && n < kMaxNombre; ++i, ++n) {
+                const char c = p[i];
+                if (c == '>' || c == ':' || c == '<' || c == '\r' || c == '\n') break;
+            }
+            if (parte) {
+                const qsizetype desde = parte->size();
+                parte->append(p + pos_, i - pos_);
+                char* q = parte->data();
+                for (qsizetype k = desde; k < parte->size(); ++k) q[k] = Mayuscula(static_cast<unsigned char>(q[k]));
+            }
+            pos_ = i;
+            if (i == fin_) continue;
+            const int c = static_cast<unsigned char>(p[pos_++]);
             if (c == '>' || (cierraDosPuntos && c == ':')) return c;
             if (c == '<') return '<';
             if (FinDeLinea(c) || n >= kMaxNombre) return 0;
+            // A ':' that does not close the part belongs to it.
             if (parte) *parte += Mayuscula(c);
+            ++n;
         }
     };
 

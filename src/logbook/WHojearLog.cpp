@@ -58,22 +58,50 @@ void ModeloLog::Cargar() {
     beginResetModel();
     paginas_.clear();
     recientes_.clear();
-    numeros_.clear();
+    bloques_.clear();
     db::Statement& st = BDLog.cached(QStringLiteral("SELECT count(*), min(NroRegistro), max(NroRegistro) FROM Log"));
     st.step();
     filas_ = static_cast<int>(st.value(0).toLongLong());
     primero_ = static_cast<qint32>(st.value(1).toLongLong());
-    const qint64 ultimo = st.value(2).toLongLong();
+    ultimo_ = static_cast<qint32>(st.value(2).toLongLong());
     st.reset();
-    denso_ = filas_ == 0 || ultimo - primero_ + 1 == filas_;
-    if (!denso_) {
-        numeros_.reserve(static_cast<size_t>(filas_));
-        db::Statement& nros = BDLog.cached(QStringLiteral("SELECT NroRegistro FROM Log ORDER BY NroRegistro"));
-        while (nros.step()) numeros_.push_back(static_cast<qint32>(nros.value(0).toLongLong()));
-        nros.reset();
-        filas_ = static_cast<int>(numeros_.size());
-    }
+    denso_ = filas_ == 0 || qint64(ultimo_) - primero_ + 1 == filas_;
     endResetModel();
+}
+
+const std::vector<qint32>& ModeloLog::Bloque(int b) const {
+    auto it = bloques_.find(b);
+    if (it != bloques_.end()) return it->second;
+    const int inicio = b * kNumerosPorBloque;
+    const int n = std::max(0, std::min(kNumerosPorBloque, filas_ - inicio));
+    const auto anterior = bloques_.find(b - 1);
+    const auto siguiente = bloques_.find(b + 1);
+    QString sql;
+    QVariantList valores;
+    bool alReves = false;
+    if (anterior != bloques_.end() && !anterior->second.empty()) {
+        sql = QStringLiteral("SELECT NroRegistro FROM Log WHERE NroRegistro > ? ORDER BY NroRegistro LIMIT ?");
+        valores = {anterior->second.back(), n};
+    } else if (siguiente != bloques_.end() && !siguiente->second.empty()) {
+        sql = QStringLiteral("SELECT NroRegistro FROM Log WHERE NroRegistro < ? ORDER BY NroRegistro DESC LIMIT ?");
+        valores = {siguiente->second.front(), n};
+        alReves = true;
+    } else if (inicio <= filas_ - inicio - n) {
+        sql = QStringLiteral("SELECT NroRegistro FROM Log ORDER BY NroRegistro LIMIT ? OFFSET ?");
+        valores = {n, inicio};
+    } else {
+        sql = QStringLiteral("SELECT NroRegistro FROM Log ORDER BY NroRegistro DESC LIMIT ? OFFSET ?");
+        valores = {n, filas_ - inicio - n};
+        alReves = true;
+    }
+    std::vector<qint32> numeros;
+    numeros.reserve(static_cast<size_t>(n));
+    db::Statement& st = BDLog.cached(sql);
+    st.bindAll(valores);
+    while (st.step()) numeros.push_back(static_cast<qint32>(st.raw(0).toLongLong()));
+    st.reset();
+    if (alReves) std::reverse(numeros.begin(), numeros.end());
+    return bloques_.emplace(b, std::move(numeros)).first->second;
 }
 
 void ModeloLog::SetCaptions(const QStringList& captions) {
@@ -84,13 +112,28 @@ void ModeloLog::SetCaptions(const QStringList& captions) {
 int ModeloLog::FilaDe(qint32 nroRegistro) const {
     if (filas_ == 0) return -1;
     if (denso_) return std::clamp<qint64>(qint64(nroRegistro) - primero_, 0, filas_ - 1);
-    const auto it = std::lower_bound(numeros_.begin(), numeros_.end(), nroRegistro);
-    return it == numeros_.end() ? filas_ - 1 : static_cast<int>(it - numeros_.begin());
+    if (nroRegistro <= primero_) return 0;
+    if (nroRegistro >= ultimo_) return filas_ - 1;
+    // The rows before it, counted from the nearer end of the log.
+    const bool desdeElPrincipio = qint64(nroRegistro) - primero_ <= qint64(ultimo_) - nroRegistro;
+    db::Statement& st =
+        BDLog.cached(desdeElPrincipio ? QStringLiteral("SELECT count(*) FROM Log WHERE NroRegistro < ?")
+                                      : QStringLiteral("SELECT count(*) FROM Log WHERE NroRegistro >= ?"));
+    st.bind(1, nroRegistro);
+    st.step();
+    const qint64 cuenta = st.raw(0).toLongLong();
+    st.reset();
+    return static_cast<int>(std::clamp<qint64>(desdeElPrincipio ? cuenta : filas_ - cuenta, 0, filas_ - 1));
 }
 
 qint32 ModeloLog::NroRegistroDe(int fila) const {
     if (fila < 0 || fila >= filas_) return 0;
-    return denso_ ? primero_ + fila : numeros_[static_cast<size_t>(fila)];
+    if (denso_) return primero_ + fila;
+    const std::vector<qint32>& bloque = Bloque(fila / kNumerosPorBloque);
+    const size_t i = static_cast<size_t>(fila % kNumerosPorBloque);
+    // A log changed under the browser until it counts again.
+    if (i >= bloque.size()) return bloque.empty() ? 0 : bloque.back();
+    return bloque[i];
 }
 
 const ModeloLog::Pagina& ModeloLog::LeerPagina(int pagina) const {

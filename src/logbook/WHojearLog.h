@@ -49,13 +49,19 @@ private:
     using Pagina = std::vector<Celdas>;
     const Celdas* Fila(int fila) const;
     const Pagina& LeerPagina(int pagina) const;
+    // The record numbers of rows b * kNumerosPorBloque onwards, read the
+    // first time a row of theirs is asked for.
+    const std::vector<qint32>& Bloque(int b) const;
+    static constexpr int kNumerosPorBloque = 1024;
 
     int filas_ = 0;
     qint32 primero_ = 0;
+    qint32 ultimo_ = 0;
     // Numbered 1 to n without gaps (as after renumbering): a row's number is
-    // known without reading; otherwise every number is read once.
+    // known without reading; otherwise the numbers are read a block at a
+    // time, from the neighbouring block read before or from the nearer end.
     bool denso_ = true;
-    std::vector<qint32> numeros_;
+    mutable std::unordered_map<int, std::vector<qint32>> bloques_;
     QStringList captions_;
     mutable std::unordered_map<int, Pagina> paginas_;
     mutable std::list<int> recientes_;

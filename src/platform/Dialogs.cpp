@@ -70,11 +70,14 @@ QString QtFilter(const QString& filter) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString description = parts[i].trimmed();
         const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
-        // Qt reads the patterns from the parentheses of the description.
-        if (description.endsWith(QStringLiteral("(%1)").arg(patterns)))
-            out << description;
-        else
-            out << QStringLiteral("%1 (%2)").arg(description, patterns);
+        // Qt reads the patterns from the last parentheses of the
+        // description: patterns the description writes there its own way
+        // give way to the real ones.
+        QString texto = description;
+        const qsizetype abre = texto.lastIndexOf(QLatin1Char('('));
+        if (texto.endsWith(QLatin1Char(')')) && abre >= 0 && texto.indexOf(QLatin1Char('*'), abre) >= 0)
+            texto = texto.left(abre).trimmed();
+        out << QStringLiteral("%1 (%2)").arg(texto, patterns);
     }
     return out.join(QStringLiteral(";;"));
 }

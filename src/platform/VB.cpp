@@ -151,6 +151,25 @@ QString DosCifras(int n) { return QString::number(n).rightJustified(2, QLatin1Ch
 }  // namespace
 
 double Val(const QString& texto) {
+    // Plain digits with at most one point, the usual case, read as they are.
+    if (texto.size() <= 40) {
+        char cifras[41];
+        bool punto = false, digito = false, simple = true;
+        qsizetype n = 0;
+        for (const QChar c : texto) {
+            const char16_t u = c.unicode();
+            if (u >= '0' && u <= '9') {
+                digito = true;
+            } else if (u == '.' && !punto) {
+                punto = true;
+            } else {
+                simple = false;
+                break;
+            }
+            cifras[n++] = char(u);
+        }
+        if (simple && digito) return LeerNumero(QByteArray::fromRawData(cifras, n), false);
+    }
     QString s;
     s.reserve(texto.size());
     for (const QChar c : texto)

@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/Estado.h"
 #include "core/Globales.h"
 #include "core/WEstado.h"
@@ -33,19 +36,27 @@ struct Tabla {
     const char* insert;
     const char* update;
     const char* borrar;
+    // Adds counts to a row, made when missing.
+    const char* sumar;
 };
 
 const Tabla kLocators = {
     "SELECT NroQSOs, NroConfirmaciones FROM locators WHERE Banda = ? AND Locator = ? AND TipoPropa = ?",
     "INSERT INTO locators (Banda, Locator, TipoPropa, NroQSOs, NroConfirmaciones) VALUES (?, ?, ?, ?, ?)",
     "UPDATE locators SET NroQSOs = ?, NroConfirmaciones = ? WHERE Banda = ? AND Locator = ? AND TipoPropa = ?",
-    "DELETE FROM locators WHERE Banda = ? AND Locator = ? AND TipoPropa = ?"};
+    "DELETE FROM locators WHERE Banda = ? AND Locator = ? AND TipoPropa = ?",
+    "INSERT INTO locators (Banda, Locator, TipoPropa, NroQSOs, NroConfirmaciones) VALUES (?, ?, ?, ?, ?) "
+    "ON CONFLICT (Banda, Locator, TipoPropa) DO UPDATE SET NroQSOs = IFNULL(NroQSOs, 0) + excluded.NroQSOs, "
+    "NroConfirmaciones = IFNULL(NroConfirmaciones, 0) + excluded.NroConfirmaciones"};
 
 const Tabla kEntidades = {
     "SELECT NroQSOs, NroConfirmaciones FROM EntidadesDXCC WHERE Banda = ? AND DXCC = ? AND TipoPropa = ?",
     "INSERT INTO EntidadesDXCC (Banda, DXCC, TipoPropa, NroQSOs, NroConfirmaciones) VALUES (?, ?, ?, ?, ?)",
     "UPDATE EntidadesDXCC SET NroQSOs = ?, NroConfirmaciones = ? WHERE Banda = ? AND DXCC = ? AND TipoPropa = ?",
-    "DELETE FROM EntidadesDXCC WHERE Banda = ? AND DXCC = ? AND TipoPropa = ?"};
+    "DELETE FROM EntidadesDXCC WHERE Banda = ? AND DXCC = ? AND TipoPropa = ?",
+    "INSERT INTO EntidadesDXCC (Banda, DXCC, TipoPropa, NroQSOs, NroConfirmaciones) VALUES (?, ?, ?, ?, ?) "
+    "ON CONFLICT (Banda, DXCC, TipoPropa) DO UPDATE SET NroQSOs = IFNULL(NroQSOs, 0) + excluded.NroQSOs, "
+    "NroConfirmaciones = IFNULL(NroConfirmaciones, 0) + excluded.NroConfirmaciones"};
 
 void Sumar(const Tabla& t, const QString& banda, const QString& clave, const QString& clase, bool confirmado) {
     db::Statement& sel = BDLog.cached(QString::fromLatin1(t.select));
@@ -283,7 +294,13 @@ void Anotar(Claves& claves, const QString& banda, const QString& clave, const QS
 
 void Escribir(const Claves& claves, const char* insert) {
     db::Statement& ins = BDLog.cached(QString::fromLatin1(insert));
-    for (auto it = claves.constBegin(); it != claves.constEnd(); ++it) {
+    // In key order the rows go into the key's index one after another, not
+    // all over it.
+    std::vector<Claves::const_iterator> orden;
+    orden.reserve(size_t(claves.size()));
+    for (auto it = claves.constBegin(); it != claves.constEnd(); ++it) orden.push_back(it);
+    std::sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) { return a.key() < b.key(); });
+    for (const auto& it : orden) {
         const QStringList partes = it.key().split(QLatin1Char('\t'));
         ins.reset();
         ins.bind(1, partes[0])
@@ -374,31 +391,16 @@ void ContadoresPendientes::Anyadir(const ColumnasContador& columnas) {
 void ContadoresPendientes::Escribir() {
     for (const auto& [claves, t] : {std::pair<const Claves&, const Tabla&>(cuentas_->cuadriculas, kLocators),
                                     std::pair<const Claves&, const Tabla&>(cuentas_->entidades, kEntidades)}) {
+        db::Statement sumar(BDLog.connection(), QString::fromLatin1(t.sumar));
         for (auto it = claves.constBegin(); it != claves.constEnd(); ++it) {
             const QStringList partes = it.key().split(QLatin1Char('\t'));
-            db::Statement& sel = BDLog.cached(QString::fromLatin1(t.select));
-            sel.bind(1, partes[0]).bind(2, partes[1]).bind(3, partes[2]);
-            if (!sel.step()) {
-                sel.reset();
-                BDLog.cached(QString::fromLatin1(t.insert))
-                    .bind(1, partes[0])
-                    .bind(2, partes[1])
-                    .bind(3, partes[2])
-                    .bind(4, it->qsos)
-                    .bind(5, it->confirmaciones)
-                    .run();
-                continue;
-            }
-            const qlonglong qsos = sel.value(0).toLongLong() + it->qsos;
-            const qlonglong confirmaciones = sel.value(1).toLongLong() + it->confirmaciones;
-            sel.reset();
-            BDLog.cached(QString::fromLatin1(t.update))
-                .bind(1, qsos)
-                .bind(2, confirmaciones)
-                .bind(3, partes[0])
-                .bind(4, partes[1])
-                .bind(5, partes[2])
-                .run();
+            sumar.reset();
+            sumar.bind(1, partes[0])
+                .bind(2, partes[1])
+                .bind(3, partes[2])
+                .bind(4, it->qsos)
+                .bind(5, it->confirmaciones);
+            sumar.run();
         }
     }
     cuentas_ = std::make_unique<Cuentas>();

@@ -1,6 +1,10 @@
 #include "reports/Estadisticas.h"
 
+#include <QHash>
 #include <QVariant>
+
+#include <algorithm>
+#include <vector>
 
 #include "core/Estado.h"
 #include "core/Globales.h"
@@ -75,8 +79,10 @@ bool EstadisticaBandas(const OpcionesResumen& o) {
     donde += CondicionConfirmacion(o);
     donde += CondicionLocator(distanciaMinima);
     donde += Condicion{QStringLiteral("AND Frecuencia <> 0 "), {}};
-    ConsultaResumen q(QStringLiteral("Frecuencia, Completado, SWL, Locator, MiLocator"), donde,
-                      QStringLiteral("Frecuencia, rowid"));
+    // Read in the log's own order: the bands are put in frequency order
+    // afterwards, each at the lowest frequency counted in it, which is the
+    // order a read sorted by frequency meets them in.
+    ConsultaResumen q(QStringLiteral("Frecuencia, Completado, SWL, Locator, MiLocator"), donde, QString());
     if (q.Filas() == 0) return AvisarSinRegistros();
     AvanceResumen avance(q.Filas());
     // Every band is counted, whatever band the options were left at.
@@ -84,8 +90,14 @@ bool EstadisticaBandas(const OpcionesResumen& o) {
     todas.Banda = TextoTodas;
     PonerTitulo(todas);
 
-    Claves bandas;
-    QList<qint32> cuentas;
+    struct Banda {
+        QString nombre;
+        double menor;
+        qint32 cuenta;
+    };
+    std::vector<Banda> bandas;
+    QHash<QString, size_t> indices;
+    QHash<double, QString> bandaDe;
     while (q.Siguiente()) {
         avance.Avanzar();
         const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
@@ -98,16 +110,28 @@ bool EstadisticaBandas(const OpcionesResumen& o) {
                 distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
             if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
         }
-        const QString banda = ObtenerBanda(q.Numero(cFrecuencia));
+        const double frecuencia = q.Numero(cFrecuencia);
+        auto b = bandaDe.constFind(frecuencia);
+        if (b == bandaDe.constEnd()) b = bandaDe.insert(frecuencia, ObtenerBanda(frecuencia));
+        const QString& banda = *b;
         if (banda.isEmpty()) continue;
-        const int i = bandas.Anyadir(banda);
-        if (i > cuentas.size())
-            cuentas << 1;
-        else
-            ++cuentas[i - 1];
+        const auto i = indices.constFind(banda);
+        if (i == indices.constEnd()) {
+            indices.insert(banda, bandas.size());
+            bandas.push_back({banda, frecuencia, 1});
+        } else {
+            Banda& esta = bandas[*i];
+            esta.menor = std::min(esta.menor, frecuencia);
+            ++esta.cuenta;
+        }
     }
+    std::stable_sort(bandas.begin(), bandas.end(), [](const Banda& a, const Banda& b) { return a.menor < b.menor; });
     RotulosEstadistica.clear();
-    for (int i = 1; i <= bandas.Cuenta(); ++i) RotulosEstadistica << bandas.Clave(i);
+    QList<qint32> cuentas;
+    for (const Banda& b : bandas) {
+        RotulosEstadistica << b.nombre;
+        cuentas << b.cuenta;
+    }
     CuentasEstadistica = cuentas;
     return true;
 }

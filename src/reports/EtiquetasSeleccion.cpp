@@ -53,9 +53,14 @@ bool SeleccionEtiquetas(const OpcionesResumen& o) {
     donde += CondicionPropagacion(o);
     donde += CondicionLocator(distanciaMinima);
     donde += CondicionEtiquetas(o);
-    ConsultaResumen q(QStringLiteral("NroRegistro, Estacion, FechaHora, HoraFin, SuRST, Frecuencia, FrecDown, Modo, "
-                                     "Locator, MiLocator, TipoPropa, Observacio"),
-                      donde, QStringLiteral("FechaHora, rowid"));
+    ConsultaResumen q(
+        QStringLiteral("NroRegistro, Estacion, FechaHora, HoraFin, SuRST, Frecuencia, FrecDown, Modo, "
+                       "Locator, MiLocator, TipoPropa, Observacio"),
+        donde,
+        // Cards received and not sent are few: reading the log
+        // in its own order and sorting them beats going through
+        // the date index for every contact.
+        o.ImprimirQSL == QLatin1Char('P') ? QStringLiteral("+FechaHora, rowid") : QStringLiteral("FechaHora, rowid"));
     if (q.Filas() == 0) return AvisarSinRegistros();
     AvanceResumen avance(q.Filas());
 

@@ -104,6 +104,7 @@ bool ListadoLibro(const OpcionesResumen& o, const QString& destino, ListaDeCuadr
 
     const QString textoFrecDown = ObtenerTexto(QStringLiteral("DBFredDown")) + QLatin1Char(':');
     const QString textoFin = ObtenerTexto(QStringLiteral("QSOFinalizadoALas:"));
+    FormatoRepetido frecuencias(QStringLiteral("####0.000"));
     SalidaResumen salida(o, destino);
     if (salida.EsImpresora()) AjustarLetraALaPagina(limite);
     int pagina = 1;
@@ -115,7 +116,7 @@ bool ListadoLibro(const OpcionesResumen& o, const QString& destino, ListaDeCuadr
         QString notas;
         if (q.Verdadero(cSWL)) UnirConBarra(notas, QStringLiteral("SWL"));
         const double frecDown = q.Numero(cFrecDown);
-        if (frecDown != 0) UnirConBarra(notas, textoFrecDown + vb::Format(frecDown, QStringLiteral("####0.000")));
+        if (frecDown != 0) UnirConBarra(notas, textoFrecDown + frecuencias.De(frecDown));
         UnirConBarra(notas, CompletadoEnNotas(q.Texto(cCompletado)));
         const QString horaFin = HoraDeGuardada(q.Texto(cHoraFin));
         if (!horaFin.isEmpty() && horaFin != QLatin1String("00:00")) UnirConBarra(notas, textoFin + horaFin);
@@ -124,12 +125,12 @@ bool ListadoLibro(const OpcionesResumen& o, const QString& destino, ListaDeCuadr
         UnirConBarra(notas, q.Texto(cObservacio));
 
         const QString linea =
-            AlinearDerecha(vb::Format(q.Numero(cNroRegistro), QStringLiteral("#####0")), 6) + QLatin1Char(' ') +
-            q.Fecha(cFechaHora) + QLatin1Char(' ') + q.Hora(cFechaHora) + QLatin1Char(' ') +
-            Rellenar(q.Texto(cEstacion), 17) + AlinearDerecha(q.Texto(cSuRst), 8) + AlinearDerecha(q.Texto(cMiRst), 9) +
-            AlinearDerecha(vb::Format(q.Numero(cFrecuencia), QStringLiteral("####0.000")), 10) + QLatin1Char(' ') +
-            Rellenar(q.Texto(cModo), 5) + Rellenar(q.Texto(cTipoPropa), 4) + Rellenar(q.Texto(cLocator), 7) +
-            Rellenar(q.Texto(cQSLE), 1) + QLatin1Char('/') + Rellenar(q.Texto(cQSLR), 2) + notas.left(40);
+            AlinearDerecha(EnteroComoTexto(q.Numero(cNroRegistro)), 6) + QLatin1Char(' ') + q.Fecha(cFechaHora) +
+            QLatin1Char(' ') + q.Hora(cFechaHora) + QLatin1Char(' ') + Rellenar(q.Texto(cEstacion), 17) +
+            AlinearDerecha(q.Texto(cSuRst), 8) + AlinearDerecha(q.Texto(cMiRst), 9) +
+            AlinearDerecha(frecuencias.De(q.Numero(cFrecuencia)), 10) + QLatin1Char(' ') + Rellenar(q.Texto(cModo), 5) +
+            Rellenar(q.Texto(cTipoPropa), 4) + Rellenar(q.Texto(cLocator), 7) + Rellenar(q.Texto(cQSLE), 1) +
+            QLatin1Char('/') + Rellenar(q.Texto(cQSLR), 2) + notas.left(40);
         if (lineas == limite) {
             salida.NuevaPagina();
             lineas = salida.CabeceraPagina(pagina);

@@ -279,6 +279,11 @@ public:
     void Reiniciar();
     // The key's index, adding it at the end when it is new.
     int Anyadir(const QString& clave);
+    // The new key's index, or 0 when the key was there already.
+    int AnyadirNueva(const QString& clave);
+    // Room for about n keys, so that a long run of new keys does not
+    // rehash again and again.
+    void Reservar(qsizetype n);
     int BuscarClave(const QString& clave) const { return indices_.value(clave, 0); }
     bool ExisteClave(const QString& clave) const { return indices_.contains(clave); }
     int Cuenta() const { return static_cast<int>(claves_.size()); }
@@ -289,6 +294,22 @@ private:
     QStringList claves_;
     QHash<QString, int> indices_;
 };
+
+// vb::Format of a number with one pattern, each value formatted once: the
+// frequencies of a log repeat a lot.
+class FormatoRepetido {
+public:
+    explicit FormatoRepetido(const QString& formato) : formato_(formato) {}
+    const QString& De(double valor);
+
+private:
+    QString formato_;
+    QHash<double, QString> hechos_;
+};
+
+// A whole number as vb::Format writes it with a pattern of '#' and '0'
+// that asks for one digit at least ("#####0").
+QString EnteroComoTexto(double valor);
 
 // ---- Squares for the map ----
 

@@ -53,19 +53,15 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
     ConsultaResumen q(QStringLiteral("FechaHora, Estacion, SWL, QSLR, Locator, Completado, MiLocator"), donde,
                       QStringLiteral("FechaHora, rowid"));
     if (q.Filas() == 0) return AvisarSinRegistros();
-    EstadoBarra(q.Filas());
+    AvanceResumen avance(q.Filas());
     TablaIniciales tabla;
     SalidaResumen salida(o, destino);
 
     QVector<Cuadricula> datos;
     Contacto masLejano;
     const bool soloConfirmadas = o.Trabajadas == QLatin1Char('C');
-    int avance = 0;
     while (q.Siguiente()) {
-        if (++avance == 256) {
-            EstadoAvanzar(avance);
-            avance = 0;
-        }
+        avance.Avanzar();
         const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
         if (!PasaFiltroMiLocator(miLocator, o.Locator) || q.Verdadero(cSWL) || !EsQSOCompleto(q.Texto(cCompletado)))
             continue;
@@ -95,7 +91,6 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
             datos.append(c);
         }
     }
-    EstadoAvanzar(avance);
 
     int pagina = 1;
     int lineas = salida.CabeceraPagina(pagina);
@@ -138,12 +133,12 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
             const QString fechaHora = leer.raw(1).toString();
             const QString locator = leer.raw(3).toString();
             const qint32 kms = leer.raw(4).toInt();
-            QString linea =
-                QLatin1Char(' ') + loc4 + AlinearDerecha(QString::number(nro), 6) +
-                AlinearDerecha(QString::number(confirmaciones), 6) + QString(7, QLatin1Char(' ')) +
-                Rellenar(leer.raw(2).toString(), 16) + Rellenar(FechaDeGuardada(fechaHora), 10) + QLatin1Char(' ') +
-                Rellenar(HoraDeGuardada(fechaHora), 5) + QStringLiteral("   ") + Rellenar(locator, 7) +
-                (kms == 0 ? QString(7, QLatin1Char(' ')) : AlinearDerecha(vb::Format(kms, QStringLiteral("####0")), 7));
+            QString linea = QLatin1Char(' ') + loc4 + AlinearDerecha(QString::number(nro), 6) +
+                            AlinearDerecha(QString::number(confirmaciones), 6) + QString(7, QLatin1Char(' ')) +
+                            Rellenar(leer.raw(2).toString(), 16) + Rellenar(FechaDeGuardada(fechaHora), 10) +
+                            QLatin1Char(' ') + Rellenar(HoraDeGuardada(fechaHora), 5) + QStringLiteral("   ") +
+                            Rellenar(locator, 7) +
+                            (kms == 0 ? QString(7, QLatin1Char(' ')) : AlinearDerecha(QString::number(kms), 7));
             if (locator.size() < 6 && kms != 0) linea += QStringLiteral(" Aprox.");
             if (lineas == kLineasPorPagina) {
                 salida.NuevaPagina();

@@ -1,5 +1,7 @@
 #include "reports/ResumenPrimeros.h"
 
+#include <algorithm>
+
 #include "core/Estado.h"
 #include "core/WEstado.h"
 #include "db/Statement.h"
@@ -43,7 +45,9 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
                                      "MiRst, Observacio"),
                       donde, QStringLiteral("FechaHora, rowid"));
     if (q.Filas() == 0) return AvisarSinRegistros();
-    EstadoBarra(q.Filas());
+    AvanceResumen avance(q.Filas());
+    // About one key per contact at most; the bound is that of the selection.
+    claves.Reservar(std::min(q.Filas(), 1 << 22));
     TablaIniciales tabla;
     SalidaResumen salida(o, destino);
 
@@ -51,18 +55,14 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
         db::Statement insertar(tabla.Base().connection(),
                                QStringLiteral("INSERT INTO Iniciales (Nro, FechaHora, Indicativo, RSTE, RSTR, Locator, "
                                               "Kms, QSLE, QSLR, Comentario) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        int avance = 0;
         while (q.Siguiente()) {
-            if (++avance == 256) {
-                EstadoAvanzar(avance);
-                avance = 0;
-            }
+            avance.Avanzar();
             const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
             if (!PasaFiltroMiLocator(miLocator, o.Locator) || q.Verdadero(cSWL) || !EsQSOCompleto(q.Texto(cCompletado)))
                 continue;
             const QString estacion = q.Texto(cEstacion);
-            if (claves.ExisteClave(estacion)) continue;
-            const int nro = claves.Anyadir(estacion);
+            const int nro = claves.AnyadirNueva(estacion);
+            if (nro == 0) continue;
             const QString locator = q.Texto(cLocator);
             insertar.reset();
             insertar.bind(1, nro);
@@ -79,7 +79,6 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
             insertar.bind(10, db::nonNullText(q.Texto(cObservacio).left(50)));
             insertar.run();
         }
-        EstadoAvanzar(avance);
     }
 
     int pagina = 1;
@@ -96,15 +95,15 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
             const qint32 kms = leer.raw(6).toInt();
             const QString qsle = leer.raw(7).toString();
             const QString qslr = leer.raw(8).toString();
-            QString linea =
-                AlinearDerecha(QString::number(leer.raw(0).toInt()), 4) + QLatin1Char(' ') +
-                FechaDeGuardada(fechaHora) + QLatin1Char(' ') + HoraDeGuardada(fechaHora) + QLatin1Char(' ') +
-                Rellenar(leer.raw(2).toString(), 16) + Rellenar(locator, 7) +
-                Rellenar(vb::Trim(leer.raw(3).toString()), 9) + Rellenar(vb::Trim(leer.raw(4).toString()), 9) +
-                (qsle.isEmpty() ? QStringLiteral(" /") : qsle + QLatin1Char('/')) +
-                (qslr.isEmpty() ? QStringLiteral(" ") : qslr) + QLatin1Char(' ') +
-                Rellenar(leer.raw(9).toString().left(7), 8) +
-                (kms == 0 ? QString(5, QLatin1Char(' ')) : AlinearDerecha(vb::Format(kms, QStringLiteral("####0")), 5));
+            QString linea = AlinearDerecha(QString::number(leer.raw(0).toInt()), 4) + QLatin1Char(' ') +
+                            FechaDeGuardada(fechaHora) + QLatin1Char(' ') + HoraDeGuardada(fechaHora) +
+                            QLatin1Char(' ') + Rellenar(leer.raw(2).toString(), 16) + Rellenar(locator, 7) +
+                            Rellenar(vb::Trim(leer.raw(3).toString()), 9) +
+                            Rellenar(vb::Trim(leer.raw(4).toString()), 9) +
+                            (qsle.isEmpty() ? QStringLiteral(" /") : qsle + QLatin1Char('/')) +
+                            (qslr.isEmpty() ? QStringLiteral(" ") : qslr) + QLatin1Char(' ') +
+                            Rellenar(leer.raw(9).toString().left(7), 8) +
+                            (kms == 0 ? QString(5, QLatin1Char(' ')) : AlinearDerecha(QString::number(kms), 5));
             if (locator.size() < 6 && kms != 0) linea += QStringLiteral("+-");
             if (lineas == kLineasPorPagina) {
                 salida.NuevaPagina();

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/Configuracion.h"
@@ -273,7 +274,7 @@ void SalidaResumen::EscribirLinea(const QString& linea) {
         ImprimirLinea(linea);
         return;
     }
-    pendiente_ += UnicodeATexto8Bits(linea);
+    AnyadirTexto8Bits(pendiente_, linea);
     pendiente_ += "\r\n";
     if (pendiente_.size() > (1 << 16)) EscribirPendiente();
 }
@@ -348,6 +349,32 @@ int Claves::Anyadir(const QString& clave) {
     const int i = static_cast<int>(claves_.size());
     indices_.insert(clave, i);
     return i;
+}
+
+void Claves::Reservar(qsizetype n) {
+    claves_.reserve(n);
+    indices_.reserve(n);
+}
+
+int Claves::AnyadirNueva(const QString& clave) {
+    int& indice = indices_[clave];
+    if (indice != 0) return 0;
+    claves_ << clave;
+    indice = static_cast<int>(claves_.size());
+    return indice;
+}
+
+const QString& FormatoRepetido::De(double valor) {
+    auto it = hechos_.constFind(valor);
+    if (it != hechos_.constEnd()) return *it;
+    // Memory stays bounded on a log of ever different values.
+    if (hechos_.size() > 4096) hechos_.clear();
+    return *hechos_.insert(valor, vb::Format(valor, formato_));
+}
+
+QString EnteroComoTexto(double valor) {
+    if (valor == std::floor(valor) && std::fabs(valor) < 1e15) return QString::number(qlonglong(valor));
+    return vb::Format(valor, QStringLiteral("#0"));
 }
 
 void ListaDeCuadriculas::Vaciar() {

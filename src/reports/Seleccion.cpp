@@ -215,7 +215,7 @@ bool ConsultaResumen::Siguiente() {
     return st_->step();
 }
 
-QString ConsultaResumen::Texto(int columna) const { return st_->raw(columna).toString(); }
+QString ConsultaResumen::Texto(int columna) const { return st_->text(columna); }
 
 double ConsultaResumen::Numero(int columna) const { return st_->raw(columna).toDouble(); }
 

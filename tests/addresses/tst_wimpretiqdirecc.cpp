@@ -354,6 +354,30 @@ private slots:
         QCOMPARE(w.TBPais->text(), QString("Andorra"));
     }
 
+    // A user label larger than the window: the sample keeps its true size,
+    // while its frame on screen stops at the window's edge and above the
+    // buttons of each of the three label windows.
+    void aLargeLabelStaysInsideTheWindows() {
+        Poner("CIEDTipoEtiq", 999);
+        GeometriaUsuario u;
+        u.NroEtiqH = 1;
+        u.NroEtiqV = 1;
+        u.Alto = 150;
+        u.Ancho = 200;
+        EscribirGeometriaUsuario(FamiliaEtiquetas::Direccion, u);
+        WImprEtiqDirecc& w1 = Abrir<WImprEtiqDirecc>();
+        WImprEtiqDireccLibre& w2 = Abrir<WImprEtiqDireccLibre>();
+        WConfigImprEtiqDirecc& w3 = Abrir<WConfigImprEtiqDirecc>();
+        const std::pair<vb::Form*, QWidget*> ventanas[] = {{&w1, w1.BImprimir}, {&w2, w2.BImprimir}, {&w3, w3.BAceptar}};
+        for (const auto& [ventana, boton] : ventanas) {
+            const QRect marco = ventana->findChild<MarcoMuestraDireccion*>()->geometry();
+            QVERIFY2(ventana->rect().contains(marco), qPrintable(ventana->Name()));
+            QVERIFY2(marco.bottom() < boton->geometry().top(), qPrintable(ventana->Name()));
+        }
+        QCOMPARE(w1.Muestra().alto, 150 * 56.7 + 500);
+        QCOMPARE(w3.Muestra().ancho, 200 * 56.7 + 500);
+    }
+
     void enterPrintsAndEscCloses() {
         WImprEtiqDireccLibre& w = Abrir<WImprEtiqDireccLibre>();
         vb::RecordingPrinter& p = vb::RecordPrinting();

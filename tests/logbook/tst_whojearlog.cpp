@@ -3,6 +3,8 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "LogDePrueba.h"
 #include "core/Textos.h"
 #include "logbook/ServiciosLog.h"
@@ -76,6 +78,33 @@ private slots:
         QCOMPARE(m.FilaDe(121), m.FilaDe(141));
         QCOMPARE(m.NroRegistroDe(m.FilaDe(7)), 8);
         QCOMPARE(m.FilaDe(9999), m.rowCount() - 1);
+    }
+
+    // The numbers of a log with gaps are read a block at a time, as the rows
+    // are asked for: jumping about the log, each row still shows its number,
+    // and a record number finds its row from either end.
+    void huecosEnUnLogGrande() {
+        // Made in one statement: the browser reads only the numbers here.
+        BDLog.execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+            "INSERT INTO Log (NroRegistro, FechaHora, Estacion) SELECT i, '2024-01-01 00:00:00', 'EA3' || i FROM n"));
+        BDLog.execute(
+            QStringLiteral("DELETE FROM Log WHERE NroRegistro % 97 = 0 OR NroRegistro BETWEEN 2000 AND 2300"));
+        ModeloLog m;
+        m.Cargar();
+        QList<qint64> esperados;
+        db::Recordset rs = BDLog.openRecordset(QStringLiteral("SELECT NroRegistro FROM Log ORDER BY NroRegistro"));
+        for (; !rs.eof(); rs.moveNext()) esperados << rs.field(0).toLongLong();
+        QCOMPARE(m.rowCount(), esperados.size());
+        const int n = m.rowCount();
+        for (const int f : {n - 1, n / 2, 0, n / 2 - 1, n / 2 + 1500, 1023, 1024, n - 1025, n - 1024, 3000, 2999})
+            QCOMPARE(qint64(m.NroRegistroDe(f)), esperados[f]);
+        for (int f = 0; f < n; f += 7) QCOMPARE(qint64(m.NroRegistroDe(f)), esperados[f]);
+        for (const int nro : {1, 96, 97, 98, 1999, 2000, 2150, 2301, 2302, 4850, 4947, 5000, 6000}) {
+            const auto it = std::lower_bound(esperados.begin(), esperados.end(), qint64(nro));
+            const int fila = it == esperados.end() ? n - 1 : int(it - esperados.begin());
+            QCOMPARE(m.FilaDe(nro), fila);
+        }
     }
 
     void columnasDeDiplomas() {

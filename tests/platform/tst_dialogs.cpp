@@ -27,6 +27,13 @@ private slots:
                                                       << "Text files (*.txt)";
         QTest::newRow("several patterns") << "Logs|*.dbf;*.DBF"
                                           << "Logs (*.dbf *.DBF)";
+        // Qt takes the patterns from the last parentheses: a description
+        // that writes them its own way would show them twice, cut.
+        QTest::newRow("patterns written another way")
+            << "ADIF (*.adi / *.adif / *.edi)|*.adi;*.adif;*.edi"
+            << "ADIF (*.adi *.adif *.edi)";
+        QTest::newRow("words in parentheses") << "Log (old)|*.log"
+                                              << "Log (old) (*.log)";
         QTest::newRow("empty") << ""
                                << "";
     }
