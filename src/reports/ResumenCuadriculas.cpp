@@ -81,16 +81,16 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
         };
         const QString qslr = q.Texto(cQSLR);
         const bool confirmado = EsConfirmado(qslr);
-        const int existente = claves.BuscarClave(locator.left(4));
-        if (existente != 0) {
-            Cuadricula& c = datos[existente - 1];
+        bool nueva = false;
+        const int indice = claves.AnyadirOBuscar(locator.left(4), nueva);
+        if (!nueva) {
+            Cuadricula& c = datos[indice - 1];
             ++c.contactos;
             if (confirmado) {
                 ++c.confirmaciones;
                 if (c.primero.fechaHora.isEmpty()) c.primero = primero();
             }
         } else {
-            claves.Anyadir(locator.left(4));
             Cuadricula c;
             c.contactos = 1;
             c.confirmaciones = confirmado ? 1 : 0;
