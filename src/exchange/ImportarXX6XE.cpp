@@ -34,12 +34,8 @@ class MapeoXX6XE {
 public:
     explicit MapeoXX6XE(const importacion::FuenteRegistros& fuente) : fuente_(fuente) {}
 
-    void operator()(DestinoImportacion& d) {
+    void operator()(DestinoImportacion& d) const {
         const RegistroXX6XE r(fuente_.Registro());
-        // The look-up of the first records reads them once more: a notice
-        // counts each record once.
-        const bool avisar = fuente_.Numero() > avisadoHasta_;
-        if (avisar) avisadoHasta_ = fuente_.Numero();
 
         const QString fecha = r.fecha();
         const QString anyo = fecha.left(2);
@@ -53,10 +49,10 @@ public:
         const QString frecuencia = r.frecuencia();
         bool ilegible = false;
         const double mhz = ObtenerFrecuenciaDeTexto(frecuencia, &ilegible);
-        if (ilegible && avisar) importacion::Avisar(QStringLiteral("QrgXX6XEMal"), frecuencia);
+        if (ilegible) importacion::Avisar(QStringLiteral("QrgXX6XEMal"), frecuencia);
         QString enviada, recibida;
         const QString codigo = r.qsl();
-        if (!QSLXX6XE(codigo.isEmpty() ? QChar() : codigo[0], enviada, recibida) && avisar)
+        if (!QSLXX6XE(codigo.isEmpty() ? QChar() : codigo[0], enviada, recibida))
             importacion::Avisar(QStringLiteral("QslXX6XEMal"), codigo + QStringLiteral(" (") + vb::Trim(r.indicativo()) + QLatin1Char(')'));
         bool satelite = false;
         for (const char* s : {"AO", "RS", "FO"}) satelite = satelite || frecuencia.contains(QLatin1String(s));
@@ -85,7 +81,6 @@ public:
 
 private:
     const importacion::FuenteRegistros& fuente_;
-    qint64 avisadoHasta_ = 0;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -157,6 +159,19 @@ T LeerDePagina(const unsigned char* p) {
         ::dup2(nulo, STDERR_FILENO);
     }
     ::signal(SIGPIPE, SIG_DFL);
+#if !defined(__SANITIZE_ADDRESS__)
+    // A spoilt file can make the library ask for any amount of memory: the
+    // child may take 1 GiB more than it inherited, and fails past it.
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        unsigned long paginas = 0;
+        if (std::fscanf(statm, "%lu", &paginas) == 1) {
+            const rlim_t limite = rlim_t(paginas) * rlim_t(::sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 30);
+            const rlimit r{limite, limite};
+            ::setrlimit(RLIMIT_AS, &r);
+        }
+        std::fclose(statm);
+    }
+#endif
     // Jet 3 files carry no code page: theirs is Windows-1252. Texts come out
     // as UTF-8.
     ::setenv("MDB_JET3_CHARSET", "CP1252", 1);
