@@ -20,7 +20,7 @@ QString T(const char* clave) { return ObtenerTexto(QLatin1String(clave)); }
 
 }  // namespace
 
-WSelecImpresora::WSelecImpresora() : vb::Form(QStringLiteral("WSelecImpresora")) {
+WSelecImpresora::WSelecImpresora() : DialogoAjustes(QStringLiteral("WSelecImpresora")) {
     SetSize(5040, 2160);
     SetBorderStyle(Border::Fixed);
     SetStartUpPosition(StartUp::CenterOwner);
@@ -84,20 +84,3 @@ void WSelecImpresora::CSeleImpresora_Click() {
     if (CSeleImpresora->Text() != Impresora) modificado_ = true;
 }
 
-void WSelecImpresora::BAceptar_Click() {
-    vb::Pitido(vb::Boton::Aceptar);
-    if (!GuardarImpresora()) return;
-    modificado_ = false;
-    Unload();
-}
-
-void WSelecImpresora::BCancelar_Click() {
-    vb::Pitido(vb::Boton::Cancelar);
-    Unload();
-}
-
-void WSelecImpresora::Form_QueryUnload(bool& cancel, int) {
-    if (!modificado_) return;
-    const int respuesta = PreguntarDatosModificados(cancel, [this] { return GuardarImpresora(); });
-    if (!cancel && (respuesta == vb::vbYes || respuesta == vb::vbNo)) modificado_ = false;
-}
