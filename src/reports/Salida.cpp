@@ -357,10 +357,18 @@ void Claves::Reservar(qsizetype n) {
 }
 
 int Claves::AnyadirNueva(const QString& clave) {
+    bool nueva = false;
+    const int indice = AnyadirOBuscar(clave, nueva);
+    return nueva ? indice : 0;
+}
+
+int Claves::AnyadirOBuscar(const QString& clave, bool& nueva) {
     int& indice = indices_[clave];
-    if (indice != 0) return 0;
-    claves_ << clave;
-    indice = static_cast<int>(claves_.size());
+    nueva = indice == 0;
+    if (nueva) {
+        claves_ << clave;
+        indice = static_cast<int>(claves_.size());
+    }
     return indice;
 }
 
