@@ -277,6 +277,10 @@ void TestGuardaResumenes::salidaEntera() {
             break;
     }
     QVERIFY(salida.size() > 0);
+    // Outputs that name the day they were made are fingerprinted as of the
+    // day the fingerprints were taken.
+    salida.replace(QDateTime::currentDateTime().date().toString(QStringLiteral("dd/MM/yyyy")).toLatin1(),
+                   QByteArrayLiteral("15/12/2026"));
     const QString huella = QString::fromLatin1(QCryptographicHash::hash(salida, QCryptographicHash::Sha1).toHex());
     const QString dir = qEnvironmentVariable("MAREL_HUELLAS_DIR");
     if (!dir.isEmpty()) {
