@@ -85,7 +85,7 @@ QString Causa(std::exception_ptr error) {
     }
 }
 
-constexpr double kAncho = 5655;
+constexpr double kAncho = 7065;
 constexpr double kMargen = 240;
 
 }  // namespace

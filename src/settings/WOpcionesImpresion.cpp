@@ -25,7 +25,7 @@ QString T(const char* clave) { return ObtenerTexto(QLatin1String(clave)); }
 
 }  // namespace
 
-WOpcionesImpresion::WOpcionesImpresion() : vb::Form(QStringLiteral("WOpcionesImpresion")) {
+WOpcionesImpresion::WOpcionesImpresion() : DialogoAjustes(QStringLiteral("WOpcionesImpresion")) {
     SetSize(5475, 3285);
     SetBorderStyle(Border::Fixed);
     SetStartUpPosition(StartUp::CenterOwner);
@@ -115,20 +115,3 @@ void WOpcionesImpresion::TBNroLineas_Change() {
     modificado_ = true;
 }
 
-void WOpcionesImpresion::BAceptar_Click() {
-    vb::Pitido(vb::Boton::Aceptar);
-    if (!GuardarOpcionesImpresion()) return;
-    modificado_ = false;
-    Unload();
-}
-
-void WOpcionesImpresion::BCancelar_Click() {
-    vb::Pitido(vb::Boton::Cancelar);
-    Unload();
-}
-
-void WOpcionesImpresion::Form_QueryUnload(bool& cancel, int) {
-    if (!modificado_) return;
-    const int respuesta = PreguntarDatosModificados(cancel, [this] { return GuardarOpcionesImpresion(); });
-    if (!cancel && (respuesta == vb::vbYes || respuesta == vb::vbNo)) modificado_ = false;
-}

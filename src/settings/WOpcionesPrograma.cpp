@@ -57,7 +57,7 @@ bool SiNo(const QVariant& v) { return v.toBool(); }
 
 }  // namespace
 
-WOpcionesPrograma::WOpcionesPrograma() : vb::Form(QStringLiteral("WOpcionesPrograma")) {
+WOpcionesPrograma::WOpcionesPrograma() : DialogoAjustes(QStringLiteral("WOpcionesPrograma")) {
     SetSize(8280, 5955);
     SetStartUpPosition(StartUp::CenterScreen);
     RelojSistema = [] { return QDateTime::currentDateTime(); };
@@ -356,27 +356,9 @@ void WOpcionesPrograma::Timer1_Timer() {
     LHoraMarelActual->setText(programa.toString(kReloj));
 }
 
-void WOpcionesPrograma::BAceptar_Click() {
-    vb::Pitido(vb::Boton::Aceptar);
-    if (!GuardarOpciones()) return;
-    modificado_ = false;
-    Unload();
-}
-
-void WOpcionesPrograma::BCancelar_Click() {
-    vb::Pitido(vb::Boton::Cancelar);
-    Unload();
-}
-
 void WOpcionesPrograma::BSeleccionar_Click() {
     OBPersonalizado->setChecked(true);
     vb::Instance<WSelecArrastre>().ShowModal();
-}
-
-void WOpcionesPrograma::Form_QueryUnload(bool& cancel, int) {
-    if (!modificado_) return;
-    const int respuesta = PreguntarDatosModificados(cancel, [this] { return GuardarOpciones(); });
-    if (!cancel && (respuesta == vb::vbYes || respuesta == vb::vbNo)) modificado_ = false;
 }
 
 void WOpcionesPrograma::Form_Unload(bool&) { Timer1->SetEnabled(false); }

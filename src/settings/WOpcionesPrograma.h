@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/Form.h"
+#include "settings/DialogoAjustes.h"
 
 class QGroupBox;
 class QLabel;
@@ -21,7 +21,7 @@ class Timer;
 // The program options: button beeps, confirmations, carried fields, the
 // entry clock's difference from UTC and the fields entry fills in by
 // itself, with a preview of the clock as the settings on screen give it.
-class WOpcionesPrograma : public vb::Form {
+class WOpcionesPrograma : public DialogoAjustes {
     Q_OBJECT
 public:
     WOpcionesPrograma();
@@ -50,12 +50,10 @@ public:
 
     // The computer's clock the preview reads; tests set their own.
     std::function<QDateTime()> RelojSistema;
-    bool Modificado() const { return modificado_; }
     void Timer1_Timer();
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_Unload(bool& cancel) override;
 
 private:
@@ -65,6 +63,7 @@ private:
     void VaciarControles();
     void CargarOpciones();
     bool GuardarOpciones();
+    bool GuardarAjustes() override { return GuardarOpciones(); }
 
     void OBSenyal_Click(int nivel);
     void OBArrastre_Click(int modo);
@@ -74,9 +73,5 @@ private:
     void TBHora_Change();
     void RBVerano_Click();
     void RBInvierno_Click();
-    void BAceptar_Click();
-    void BCancelar_Click();
     void BSeleccionar_Click();
-
-    bool modificado_ = false;
 };

@@ -60,7 +60,7 @@ constexpr double kAltoCaja = 315;
 
 }  // namespace
 
-WOrdenEntrada::WOrdenEntrada() : vb::Form(QStringLiteral("WOrdenEntrada")) {
+WOrdenEntrada::WOrdenEntrada() : DialogoAjustes(QStringLiteral("WOrdenEntrada")) {
     const int nroFilas = kNroFilasCampos;
     const double botones = kArriba + nroFilas * kAltoFila + 165;
     const double ancho = kIzquierda * 2 + 2 * kAnchoColumna + kAnchoRotulo + kAnchoCaja;
@@ -148,20 +148,3 @@ bool WOrdenEntrada::ValidarYGuardarOrden() {
     return true;
 }
 
-void WOrdenEntrada::BAceptar_Click() {
-    vb::Pitido(vb::Boton::Aceptar);
-    if (!ValidarYGuardarOrden()) return;
-    modificado_ = false;
-    Unload();
-}
-
-void WOrdenEntrada::BCancelar_Click() {
-    vb::Pitido(vb::Boton::Cancelar);
-    Unload();
-}
-
-void WOrdenEntrada::Form_QueryUnload(bool& cancel, int) {
-    if (!modificado_) return;
-    const int respuesta = PreguntarDatosModificados(cancel, [this] { return ValidarYGuardarOrden(); });
-    if (!cancel && (respuesta == vb::vbYes || respuesta == vb::vbNo)) modificado_ = false;
-}

@@ -67,7 +67,7 @@ constexpr double kAltoFila = 330;
 
 }  // namespace
 
-WSelecArrastre::WSelecArrastre() : vb::Form(QStringLiteral("WSelecArrastre")) {
+WSelecArrastre::WSelecArrastre() : DialogoAjustes(QStringLiteral("WSelecArrastre")) {
     const double ancho = kIzquierda * 2 + 3 * kAnchoColumna;
     const double botones = kArriba + kNroFilasCampos * kAltoFila + 165;
     SetSize(ancho, botones + 675 + 240);
@@ -135,20 +135,3 @@ bool WSelecArrastre::GuardarCamposArrastre() {
     return true;
 }
 
-void WSelecArrastre::BAceptar_Click() {
-    vb::Pitido(vb::Boton::Aceptar);
-    if (!GuardarCamposArrastre()) return;
-    modificado_ = false;
-    Unload();
-}
-
-void WSelecArrastre::BCancelar_Click() {
-    vb::Pitido(vb::Boton::Cancelar);
-    Unload();
-}
-
-void WSelecArrastre::Form_QueryUnload(bool& cancel, int) {
-    if (!modificado_) return;
-    const int respuesta = PreguntarDatosModificados(cancel, [this] { return GuardarCamposArrastre(); });
-    if (!cancel && (respuesta == vb::vbYes || respuesta == vb::vbNo)) modificado_ = false;
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "settings/DialogoAjustes.h"
 
 class QPushButton;
 
@@ -11,7 +11,7 @@ class ComboBox;
 // The choice of the printer that all of the program's printing uses, among
 // the installed ones: stored in the settings row (Impresora) and made the
 // current printer at once.
-class WSelecImpresora : public vb::Form {
+class WSelecImpresora : public DialogoAjustes {
     Q_OBJECT
 public:
     WSelecImpresora();
@@ -20,19 +20,17 @@ public:
     QPushButton* BAceptar;
     QPushButton* BCancelar;
 
-    bool Modificado() const { return modificado_; }
 
-    void BAceptar_Click();
-    void BCancelar_Click();
     void CSeleImpresora_Click();
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel, int unloadMode) override;
 
 private:
+    // The printer name the list's selection stands for (vb::kImpresoraPdf
+    // for its last entry, the PDF file).
+    QString Elegida() const;
     // False when the choice could not be stored (reported already).
     bool GuardarImpresora();
-
-    bool modificado_ = false;
+    bool GuardarAjustes() override { return GuardarImpresora(); }
 };

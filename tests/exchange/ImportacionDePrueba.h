@@ -3,8 +3,10 @@
 // Shared set-up of the import tests: a program folder with fresh databases,
 // the file dialog answered with a chosen file (Cancel when none), every
 // message recorded and questions answered as the test says, and readers of
-// what an import left in the log.
+// what an import left in the log. The kill test of an importer is in
+// ImportacionMatada.h, the dBase formats' tables in FormatosDbfDePrueba.h.
 
+#include <QDateTime>
 #include <QString>
 #include <QVariantMap>
 
@@ -13,6 +15,7 @@
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
 #include "core/Globales.h"
+#include "core/WEstado.h"
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "platform/Application.h"
@@ -42,6 +45,7 @@ struct EntornoImportacion {
     }
 
     void Cerrar() {
+        WEstado::SetObserver({});
         vb::SetDialogResponder({});
         vb::SetMessageResponder({});
         vb::FreeInstances();
@@ -73,6 +77,11 @@ inline QVariantMap Contacto(int n) {
     if (st.step())
         for (int i = 0; i < st.columnCount(); ++i) fila.insert(st.columnName(i), st.value(i));
     return fila;
+}
+
+// A moment of a contact, in UTC.
+inline QDateTime Momento(int a, int m, int d, int h = 0, int min = 0, int s = 0) {
+    return QDateTime(QDate(a, m, d), QTime(h, min, s), Qt::UTC);
 }
 
 // The counter tables as text, to compare them with a recount's.

@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QtTest>
 
-#include <csignal>
 #include <random>
 
 #include "../logbook/LogDePrueba.h"
@@ -17,6 +16,7 @@
 #include "db/Statement.h"
 #include "exchange/ExportacionADIF.h"
 #include "exchange/ImportacionADIF.h"
+#include "ImportacionMatada.h"
 #include "platform/Application.h"
 #include "radio/Contadores.h"
 #include "radio/DatosPais.h"
@@ -24,7 +24,6 @@
 
 namespace {
 
-qlonglong Contactos() { return BDLog.scalar(QStringLiteral("SELECT count(*) FROM Log")).toLongLong(); }
 
 // Whether the counters are those a recount gives.
 bool ContadoresCuadran() {
@@ -38,21 +37,6 @@ QByteArray Registro(int i) {
     return "<QSO_DATE:8>20240105<TIME_ON:4>" + QByteArray::number(1000 + i % 1300).rightJustified(4, '0').left(2) +
            "30<CALL:" + QByteArray::number(call.size()) + ">" + call + "<FREQ:4>14.2<MODE:3>SSB<GRIDSQUARE:4>JN" +
            QByteArray::number(10 + i % 80) + "<QSL_RCVD:1>Y<EOR>\r\n";
-}
-
-// The child of the kill test: imports the file into the log of a folder.
-int Hijo(const QString& carpeta, const QString& fichero) {
-    EstablecerCarpetaPrograma(carpeta);
-    BDConfig = db::Database::open(QDir(carpeta).filePath("config.mdb"), db::OpenMode::Exclusive);
-    BDTablas = db::Database::open(QDir(carpeta).filePath("tablas.mdb"), db::OpenMode::Exclusive);
-    BDLog = db::Database::open(QDir(carpeta).filePath("log.mdb"), db::OpenMode::Exclusive);
-    Idioma = 1;
-    CargarTablaBandas();
-    CargarTablaDXCC();
-    CargarDiplomas();
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbOK); });
-    ImportarFicheroADIF(fichero);
-    return 0;
 }
 
 }  // namespace
@@ -185,47 +169,16 @@ private slots:
         }
         GenerarLog(BDLog, 50);
         RecalcularContadores();
-        const QString carpeta = log_->carpeta();
-        CerrarBasesDePrueba();
-
-        for (int espera : {150, 600, 1200, 2000, -1}) {
-            db::Database log = db::Database::open(QDir(carpeta).filePath("log.mdb"), db::OpenMode::Exclusive);
-            const qlonglong antes = log.scalar("SELECT count(*) FROM Log").toLongLong();
-            log.close();
-
-            QProcess hijo;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("MAREL_HIJO_ADIF", carpeta + '\n' + fichero);
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-            hijo.setProcessEnvironment(env);
-            hijo.start(QCoreApplication::applicationFilePath(), {});
-            QVERIFY(hijo.waitForStarted());
-            if (espera >= 0) {
-                QTest::qWait(espera);
-                ::kill(pid_t(hijo.processId()), SIGKILL);
-            }
-            QVERIFY(hijo.waitForFinished(120000));
-
-            BDTablas = db::Database::open(QDir(carpeta).filePath("tablas.mdb"), db::OpenMode::Exclusive);
-            BDLog = db::Database::open(QDir(carpeta).filePath("log.mdb"), db::OpenMode::Exclusive);
-            VaciarCachePaises();
-            const qlonglong despues = Contactos();
-            QVERIFY2(despues == antes || despues == antes + 100000,
-                     qPrintable(QStringLiteral("%1 -> %2 after %3 ms").arg(antes).arg(despues).arg(espera)));
-            if (espera < 0) QCOMPARE(despues, antes + 100000);
-            QVERIFY(BDLog.integrityProblems().isEmpty());
-            QVERIFY(ContadoresCuadran());
-            BDLog.close();
-            BDTablas.close();
-        }
+        importacion_matada::Comprobar(log_->carpeta(), fichero, 100000, {150, 600, 1200, 2000, -1});
+        BDVhf = db::Database::open(QDir(log_->carpeta()).filePath(QStringLiteral("vhf.mdb")), db::OpenMode::Exclusive);
     }
 };
 
 int main(int argc, char* argv[]) {
     vb::Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    const QString hijo = qEnvironmentVariable("MAREL_HIJO_ADIF");
-    if (!hijo.isEmpty()) return Hijo(hijo.section('\n', 0, 0), hijo.section('\n', 1));
+    int codigo;
+    if (importacion_matada::EsHijo(argc, argv, [](const QString& f) { ImportarFicheroADIF(f); }, codigo)) return codigo;
     TstADIFRobustez tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "ImportacionDePrueba.h"
+#include "ImportacionMatada.h"
 #include "BasesDePrueba.h"
 #include "core/Arranque.h"
 #include "core/Textos.h"
@@ -406,24 +407,7 @@ private slots:
                             QStringLiteral("%1:%2").arg(i % 24, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')),
                             1 + i % 13, 1 + i % 9));
         const QString fichero = Guardar(t, QStringLiteral("grande.dbf"));
-        CerrarBasesDePrueba();
-        for (int espera : {0, 300, 900, 2500}) {
-            QProcess hijo;
-            hijo.start(QCoreApplication::applicationFilePath(), {"--importar", e_.carpeta->path(), fichero});
-            QVERIFY(hijo.waitForStarted());
-            QVERIFY(hijo.waitForReadyRead(20000));
-            QTest::qWait(espera);
-            hijo.kill();
-            QVERIFY(hijo.waitForFinished());
-            AbrirBasesDePrueba(*e_.carpeta);
-            QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-            const int n = Contactos();
-            QVERIFY2(n % 100000 == 0, qPrintable(QString::number(n)));
-            const QString contados = Contadores();
-            QCOMPARE(Recuento(), contados);
-            CerrarBasesDePrueba();
-        }
-        AbrirBasesDePrueba(*e_.carpeta);
+        importacion_matada::Comprobar(e_.carpeta->path(), fichero, 100000, {0, 300, 900, 2500});
     }
 
     // Cut, spoilt and empty files: a clear message or the rows they hold,
@@ -466,27 +450,10 @@ private slots:
     }
 };
 
-// The child of the kill test: imports the file into the program folder's log
-// and says when it starts.
-int ImportarEnHijo(const QString& carpeta, const QString& fichero) {
-    EstablecerCarpetaPrograma(carpeta);
-    BDConfig = db::Database::open(carpeta + QStringLiteral("/config.mdb"), db::OpenMode::Exclusive);
-    BDTablas = db::Database::open(carpeta + QStringLiteral("/tablas.mdb"), db::OpenMode::Exclusive);
-    BDLog = db::Database::open(carpeta + QStringLiteral("/log.mdb"), db::OpenMode::Exclusive);
-    CargarTablaBandas();
-    CargarTablaDXCC();
-    vb::SetDialogResponder([&](const vb::DialogRecord&) { return vb::DialogAnswer::Path(fichero); });
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbYes); });
-    std::printf("start\n");
-    std::fflush(stdout);
-    ImportarEALog_Click();
-    return 0;
-}
-
 int main(int argc, char* argv[]) {
     vb::Application app(argc, argv);
-    if (argc == 4 && QByteArray(argv[1]) == "--importar")
-        return ImportarEnHijo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    int codigo;
+    if (importacion_matada::EsHijo(argc, argv, [](const QString&) { ImportarEALog_Click(); }, codigo)) return codigo;
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TstImportacion t;
     return QTest::qExec(&t, argc, argv);

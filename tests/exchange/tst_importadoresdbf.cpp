@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "FormatosDbfDePrueba.h"
 #include "ImportacionDePrueba.h"
 #include "BasesDePrueba.h"
 #include "EscritorDbf.h"
@@ -32,21 +33,6 @@
 #include "reports/Diplomas.h"
 
 namespace {
-
-struct Campo {
-    const char* nombre;
-    char tipo;
-    int largo;
-    int decimales;
-    QVariant valor;  // of a plain, valid row
-};
-
-// A format: its command, its table's fields in file order and its message.
-struct Formato {
-    void (*importar)();
-    QList<Campo> campos;
-    const char* claveFormato;
-};
 
 const QMap<QString, Formato>& Formatos() {
     static const QMap<QString, Formato> formatos{
@@ -94,22 +80,6 @@ const QMap<QString, Formato>& Formatos() {
     };
     return formatos;
 }
-
-// A table of the format with one row per map of values (the plain row's
-// values where a map says nothing); `campos` may rename or drop fields.
-EscritorDbf Tabla(const Formato& f, const QList<QVariantMap>& filas, QList<Campo> campos = {}) {
-    if (campos.isEmpty()) campos = f.campos;
-    EscritorDbf t;
-    for (const Campo& c : campos) t.campo(QLatin1String(c.nombre), c.tipo, c.largo, c.decimales);
-    for (const QVariantMap& fila : filas) {
-        QVariantList valores;
-        for (const Campo& c : campos) valores << fila.value(QLatin1String(c.nombre), c.valor);
-        t.registro(valores);
-    }
-    return t;
-}
-
-QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC); }
 
 }  // namespace
 
@@ -221,18 +191,7 @@ private slots:
         const Formato& f = Formatos()[formato];
         Importar(f, Tabla(f, {campos}));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
-        const QVariantMap c = Contacto(0);
-        for (auto it = esperado.cbegin(); it != esperado.cend(); ++it) {
-            const QVariant v = c.value(it.key());
-            if (it.value().isNull())
-                QVERIFY2(v.isNull(), qPrintable(it.key()));
-            else if (it.value().typeId() == QMetaType::QDateTime)
-                QCOMPARE(v.toDateTime(), it.value().toDateTime());
-            else if (it.value().typeId() == QMetaType::Double)
-                QCOMPARE(v.toDouble(), it.value().toDouble());
-            else
-                QCOMPARE(v.toString(), it.value().toString());
-        }
+        CompararContacto(Contacto(0), esperado);
     }
 
     // What the engine does for every format: field names in lower case
@@ -245,11 +204,7 @@ private slots:
     void Comun() {
         QFETCH(QString, formato);
         const Formato& f = Formatos()[formato];
-        QList<Campo> minusculas = f.campos;
-        QList<QByteArray> nombres;
-        for (Campo& c : minusculas) nombres << QByteArray(c.nombre).toLower();
-        for (int i = 0; i < minusculas.size(); ++i) minusculas[i].nombre = nombres[i].constData();
-        Importar(f, Tabla(f, {{}, {}}, minusculas));
+        Importar(f, Tabla(f, {{}, {}}, EnMinusculas(f.campos)));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
         QCOMPARE(Contactos(), 2);
         const QString contados = Contadores();
@@ -283,38 +238,8 @@ private slots:
     // Spoilt tables of every format, fixed seed: the rows they hold or a
     // message, the log and counters unchanged when nothing came in.
     void Mutaciones() {
-        QRandomGenerator azar(77);
-        for (const QString& n : Formatos().keys()) {
-            const Formato& f = Formatos()[n];
-            QList<QVariantMap> filas;
-            for (int i = 0; i < 20; ++i) filas << QVariantMap{};
-            const QByteArray bueno = Tabla(f, filas).bytes();
-            for (int vuelta = 0; vuelta < 40; ++vuelta) {
-                QByteArray b = bueno;
-                if (vuelta % 3 == 0) {
-                    b.truncate(azar.bounded(b.size()));
-                } else {
-                    // Bytes of the header (types, widths) or of the records.
-                    const int desde = vuelta % 3 == 1 ? 32 : int(b.size() / 2);
-                    for (int k = 0; k < 1 + azar.bounded(6); ++k)
-                        b[desde + azar.bounded(int(b.size()) - desde)] = char(azar.bounded(256));
-                }
-                const QString contados = Contadores();
-                const int antes = Contactos();
-                e_.elegido = ficheros_.filePath(QStringLiteral("malo.dbf"));
-                EscritorDbf::guardar(e_.elegido, b);
-                e_.Ejecutar(f.importar);
-                const QString contexto = QStringLiteral("%1 %2: %3").arg(n).arg(vuelta).arg(Textos().join('|'));
-                if (Textos().contains(ObtenerTexto(QStringLiteral("ImportOK")))) {
-                    QVERIFY2(Contactos() > antes, qPrintable(contexto));
-                    BDLog.execute(QStringLiteral("DELETE FROM Log"));
-                    RecalcularContadores();
-                } else {
-                    QVERIFY2(Contactos() == antes, qPrintable(contexto));
-                    QCOMPARE(Contadores(), contados);
-                }
-            }
-        }
+        for (const QString& n : Formatos().keys())
+            ImportarEstropeados(e_, Formatos()[n], ficheros_.filePath(QStringLiteral("malo.dbf")), 77, 40);
     }
 
     // Rules that read the settings: the IOTA reference into the slot of that

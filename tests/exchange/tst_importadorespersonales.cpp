@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "BasesDePrueba.h"
+#include "FormatosDbfDePrueba.h"
+#include "ImportacionDePrueba.h"
 #include "EscritorDbf.h"
 #include "ProgramFolder.h"
 #include "core/Globales.h"
@@ -24,21 +26,6 @@
 #include "radio/Contadores.h"
 
 namespace {
-
-struct Campo {
-    const char* nombre;
-    char tipo;
-    int largo;
-    int decimales;
-    QVariant valor;  // of a plain, valid row
-};
-
-// A format: its command, its table's fields in file order and its message.
-struct Formato {
-    void (*importar)();
-    QList<Campo> campos;
-    const char* claveFormato;
-};
 
 const QMap<QString, Formato>& Formatos() {
     static const QMap<QString, Formato> formatos{
@@ -71,85 +58,25 @@ const QMap<QString, Formato>& Formatos() {
     return formatos;
 }
 
-// A table of the format with one row per map of values (the plain row's
-// values where a map says nothing); `campos` may rename or drop fields.
-EscritorDbf Tabla(const Formato& f, const QList<QVariantMap>& filas, QList<Campo> campos = {}) {
-    if (campos.isEmpty()) campos = f.campos;
-    EscritorDbf t;
-    for (const Campo& c : campos) t.campo(QLatin1String(c.nombre), c.tipo, c.largo, c.decimales);
-    for (const QVariantMap& fila : filas) {
-        QVariantList valores;
-        for (const Campo& c : campos) valores << fila.value(QLatin1String(c.nombre), c.valor);
-        t.registro(valores);
-    }
-    return t;
-}
-
-QVariantMap Contacto(int n) {
-    db::Statement st(BDLog.connection(), QStringLiteral("SELECT * FROM Log ORDER BY NroRegistro LIMIT 1 OFFSET ?"));
-    st.bind(1, n);
-    QVariantMap fila;
-    if (st.step())
-        for (int i = 0; i < st.columnCount(); ++i) fila.insert(st.columnName(i), st.value(i));
-    return fila;
-}
-
-int Contactos() { return BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt(); }
-
-QString Contadores() {
-    return BDLog
-        .scalar(QStringLiteral("SELECT group_concat(t, ';') FROM (SELECT Banda || Locator || TipoPropa || NroQSOs || '/' || "
-                               "NroConfirmaciones AS t FROM locators UNION ALL SELECT Banda || DXCC || TipoPropa || "
-                               "NroQSOs || '/' || NroConfirmaciones FROM EntidadesDXCC ORDER BY 1)"))
-        .toString();
-}
-
-QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC); }
-
 }  // namespace
 
 class TstImportadoresPersonales : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> carpeta_;
+    EntornoImportacion e_;
     QTemporaryDir ficheros_;
-    QString elegido_;
-    QList<vb::MessageRecord> mensajes_;
-    int respuesta_ = vb::vbYes;
 
     void Importar(const Formato& f, const EscritorDbf& t, const QString& nombre = QStringLiteral("log.dbf")) {
-        elegido_ = ficheros_.filePath(nombre);
-        t.guardar(elegido_);
-        mensajes_.clear();
-        vb::RunGuarded(f.importar);
+        e_.elegido = ficheros_.filePath(nombre);
+        t.guardar(e_.elegido);
+        e_.Ejecutar(f.importar);
     }
 
-    QStringList Textos() const {
-        QStringList t;
-        for (const auto& m : mensajes_) t << m.text;
-        return t;
-    }
+    QStringList Textos() const { return e_.Textos(); }
 
 private slots:
-    void init() {
-        carpeta_ = std::make_unique<ProgramFolder>();
-        AbrirBasesDePrueba(*carpeta_);
-        respuesta_ = vb::vbYes;
-        vb::SetDialogResponder([this](const vb::DialogRecord&) { return vb::DialogAnswer::Path(elegido_); });
-        vb::SetMessageResponder([this](const vb::MessageRecord& m) {
-            mensajes_ << m;
-            const int botones = m.style & 7;
-            return botones == vb::vbYesNo || botones == vb::vbYesNoCancel ? respuesta_ : int(vb::vbOK);
-        });
-    }
-    void cleanup() {
-        vb::SetDialogResponder({});
-        vb::SetMessageResponder({});
-        WEstado::SetObserver({});
-        vb::FreeInstances();
-        CerrarBasesDePrueba();
-        carpeta_.reset();
-    }
+    void init() { e_.Abrir(); }
+    void cleanup() { e_.Cerrar(); }
 
     // Each format's rules, one row each: the fields that differ from the
     // plain row, and the columns they give. Every row is imported alone and
@@ -306,21 +233,7 @@ private slots:
         Importar(f, Tabla(f, {campos}));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
         QCOMPARE(Contactos(), 1);
-        const QVariantMap c = Contacto(0);
-        for (auto it = esperado.cbegin(); it != esperado.cend(); ++it) {
-            const QVariant v = c.value(it.key());
-            if (it.value().isNull())
-                QVERIFY2(v.isNull(), qPrintable(it.key()));
-            else if (it.value().typeId() == QMetaType::QDateTime)
-                QCOMPARE(v.toDateTime().isValid() ? v.toDateTime() : db::parseStoredDate(v.toString()),
-                         it.value().toDateTime());
-            else if (it.value().typeId() == QMetaType::Bool)
-                QCOMPARE(v.toBool(), it.value().toBool());
-            else if (it.value().typeId() == QMetaType::Double)
-                QCOMPARE(v.toDouble(), it.value().toDouble());
-            else
-                QCOMPARE(v.toString(), it.value().toString());
-        }
+        CompararContacto(Contacto(0), esperado);
     }
 
     // What the engine does for every format: field names in lower case
@@ -333,11 +246,7 @@ private slots:
     void Comun() {
         QFETCH(QString, formato);
         const Formato& f = Formatos()[formato];
-        QList<Campo> minusculas = f.campos;
-        QList<QByteArray> nombres;
-        for (Campo& c : minusculas) nombres << QByteArray(c.nombre).toLower();
-        for (int i = 0; i < minusculas.size(); ++i) minusculas[i].nombre = nombres[i].constData();
-        Importar(f, Tabla(f, {{}, {}}, minusculas));
+        Importar(f, Tabla(f, {{}, {}}, EnMinusculas(f.campos)));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
         QCOMPARE(Contactos(), 2);
         const QString contados = Contadores();
@@ -346,12 +255,12 @@ private slots:
         QCOMPARE(Contadores(), contados);
 
         // The same row again: asked; No stores nothing, Yes stores it again.
-        respuesta_ = vb::vbNo;
+        e_.respuesta = vb::vbNo;
         Importar(f, Tabla(f, {{}}));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("LogYaImport"))});
-        QCOMPARE(mensajes_[0].style, int(vb::vbYesNo | vb::vbQuestion));
+        QCOMPARE(e_.mensajes[0].style, int(vb::vbYesNo | vb::vbQuestion));
         QCOMPARE(Contactos(), 2);
-        respuesta_ = vb::vbYes;
+        e_.respuesta = vb::vbYes;
         Importar(f, Tabla(f, {{}}));
         QCOMPARE(Textos(), (QStringList{ObtenerTexto(QStringLiteral("LogYaImport")), ObtenerTexto(QStringLiteral("ImportOK"))}));
         QCOMPARE(Contactos(), 3);
@@ -367,19 +276,19 @@ private slots:
         cambiados.swapItemsAt(0, 1);
         Importar(f, Tabla(f, {{}}, cambiados));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QLatin1String(f.claveFormato))});
-        QCOMPARE(mensajes_[0].style, int(vb::vbExclamation));
+        QCOMPARE(e_.mensajes[0].style, int(vb::vbExclamation));
         QCOMPARE(Contactos(), 6);
 
         QList<Campo> sinUno = f.campos;
         const QString falta = QLatin1String(sinUno.takeLast().nombre);
         Importar(f, Tabla(f, {{}}, sinUno));
-        QCOMPARE(mensajes_.size(), 1);
-        QVERIFY2(mensajes_[0].text.contains(falta), qPrintable(mensajes_[0].text));
+        QCOMPARE(e_.mensajes.size(), 1);
+        QVERIFY2(e_.mensajes[0].text.contains(falta), qPrintable(e_.mensajes[0].text));
         QCOMPARE(Contactos(), 6);
 
         // An empty table says nothing.
         Importar(f, Tabla(f, {}));
-        QVERIFY(mensajes_.isEmpty());
+        QVERIFY(e_.mensajes.isEmpty());
         QCOMPARE(Contactos(), 6);
     }
 
@@ -408,8 +317,8 @@ private slots:
         const Formato& f = Formatos()[formato];
         const QString antes = Contadores();
         Importar(f, Tabla(f, {{}, {}, campos}));
-        QCOMPARE(mensajes_.size(), 1);
-        QVERIFY2(mensajes_[0].text.contains(campo), qPrintable(mensajes_[0].text));
+        QCOMPARE(e_.mensajes.size(), 1);
+        QVERIFY2(e_.mensajes[0].text.contains(campo), qPrintable(e_.mensajes[0].text));
         QCOMPARE(Contactos(), 0);
         QCOMPARE(Contadores(), antes);
     }
@@ -445,7 +354,7 @@ private slots:
         QCOMPARE(Contactos(), 4);
 
         Importar(f, Tabla(f, {{{"STATION", "SWL"}}, {{"STATION", nada}}}));
-        QVERIFY(mensajes_.isEmpty());
+        QVERIFY(e_.mensajes.isEmpty());
         QCOMPARE(Contactos(), 4);
     }
 
@@ -466,7 +375,7 @@ private slots:
         const Formato& xx7xf = Formatos()["XX7XF"];
         const QVariantMap satelite{{"FREQ", QVariant()}, {"SAT", "AO-10 B"}};
         Importar(xx7xf, Tabla(xx7xf, QList<QVariantMap>{satelite}));
-        respuesta_ = vb::vbNo;
+        e_.respuesta = vb::vbNo;
         Importar(xx7xf, Tabla(xx7xf, QList<QVariantMap>{satelite}));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("LogYaImport"))});
         QCOMPARE(Contactos(), 1);
@@ -475,53 +384,8 @@ private slots:
     // Spoilt tables of every format, fixed seed: the rows they hold or a
     // message, the log and counters unchanged when nothing came in.
     void Mutaciones() {
-        QRandomGenerator azar(33);
-        for (const QString& n : Formatos().keys()) {
-            const Formato& f = Formatos()[n];
-            QList<QVariantMap> filas;
-            for (int i = 0; i < 20; ++i) filas << QVariantMap{};
-            const QByteArray bueno = Tabla(f, filas).bytes();
-            for (int vuelta = 0; vuelta < 60; ++vuelta) {
-                QByteArray b = bueno;
-                switch (vuelta % 4) {
-                case 0: b.truncate(azar.bounded(b.size())); break;
-                case 1:
-                    // Bytes of the header: types, widths, names.
-                    for (int k = 0; k < 1 + azar.bounded(4); ++k) b[32 + azar.bounded(32 * f.campos.size())] = char(azar.bounded(256));
-                    break;
-                case 2:
-                    // Bytes of the records: times, calls, numbers.
-                    for (int k = 0; k < 1 + azar.bounded(8); ++k)
-                        b[int(b.size() / 2) + azar.bounded(int(b.size() / 2))] = char(azar.bounded(256));
-                    break;
-                default: {
-                    // A run of zero bytes, as a disk leaves it.
-                    const int desde = azar.bounded(b.size());
-                    for (int k = desde; k < std::min(int(b.size()), desde + azar.bounded(1, 80)); ++k) b[k] = '\0';
-                    break;
-                }
-                }
-                const QString contados = Contadores();
-                const int antes = Contactos();
-                elegido_ = ficheros_.filePath(QStringLiteral("malo.dbf"));
-                EscritorDbf::guardar(elegido_, b);
-                mensajes_.clear();
-                vb::RunGuarded(f.importar);
-                const QString contexto = QStringLiteral("%1 %2: %3").arg(n).arg(vuelta).arg(Textos().join('|'));
-                if (Textos().contains(ObtenerTexto(QStringLiteral("ImportOK")))) {
-                    QVERIFY2(Contactos() > antes, qPrintable(contexto));
-                    const QString importados = Contadores();
-                    RecalcularContadores();
-                    QCOMPARE(Contadores(), importados);
-                    BDLog.execute(QStringLiteral("DELETE FROM Log"));
-                    RecalcularContadores();
-                } else {
-                    QVERIFY2(Contactos() == antes, qPrintable(contexto));
-                    QCOMPARE(Contadores(), contados);
-                }
-            }
-        }
-        QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        for (const QString& n : Formatos().keys())
+            ImportarEstropeados(e_, Formatos()[n], ficheros_.filePath(QStringLiteral("malo.dbf")), 33, 60);
     }
 
     void Procedimientos() {

@@ -12,6 +12,8 @@
 #include <cstdio>
 
 #include "BasesDePrueba.h"
+#include "ImportacionDePrueba.h"
+#include "ImportacionMatada.h"
 #include "EscritorDbf.h"
 #include "ProgramFolder.h"
 #include "core/Arranque.h"
@@ -75,80 +77,29 @@ QByteArray Registros(int n, int desde = 0) {
     return b;
 }
 
-QVariantMap Contacto(int n) {
-    db::Statement st(BDLog.connection(), QStringLiteral("SELECT * FROM Log ORDER BY NroRegistro LIMIT 1 OFFSET ?"));
-    st.bind(1, n);
-    QVariantMap fila;
-    if (st.step())
-        for (int i = 0; i < st.columnCount(); ++i) fila.insert(st.columnName(i), st.value(i));
-    return fila;
-}
-
-int Contactos() { return BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt(); }
-
-QString Contadores() {
-    return BDLog
-        .scalar(QStringLiteral("SELECT group_concat(t, ';') FROM (SELECT Banda || Locator || TipoPropa || NroQSOs || '/' || "
-                               "NroConfirmaciones AS t FROM locators UNION ALL SELECT Banda || DXCC || TipoPropa || "
-                               "NroQSOs || '/' || NroConfirmaciones FROM EntidadesDXCC ORDER BY 1)"))
-        .toString();
-}
-
-QString Recuento() {
-    RecalcularContadores();
-    return Contadores();
-}
-
-QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC); }
-
 }  // namespace
 
 class TstImportarLogEQF : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> carpeta_;
+    EntornoImportacion e_;
     QTemporaryDir ficheros_;
-    QString elegido_;
-    QList<vb::MessageRecord> mensajes_;
-    int respuesta_ = vb::vbYes;
 
     void Importar(const QByteArray& bytes, const QString& nombre = QStringLiteral("qso.log")) {
-        elegido_ = ficheros_.filePath(nombre);
-        EscritorDbf::guardar(elegido_, bytes);
+        e_.elegido = ficheros_.filePath(nombre);
+        EscritorDbf::guardar(e_.elegido, bytes);
         ImportarElegido();
     }
-    void ImportarElegido() {
-        mensajes_.clear();
-        vb::RunGuarded(ImportLogEQF_Click);
-    }
+    void ImportarElegido() { e_.Ejecutar(ImportLogEQF_Click); }
 
-    QStringList Textos() const {
-        QStringList t;
-        for (const auto& m : mensajes_) t << m.text;
-        return t;
-    }
+    QStringList Textos() const { return e_.Textos(); }
 
 private slots:
     void init() {
-        carpeta_ = std::make_unique<ProgramFolder>();
-        AbrirBasesDePrueba(*carpeta_);
+        e_.Abrir();
         CargarDiplomas();
-        respuesta_ = vb::vbYes;
-        vb::SetDialogResponder([this](const vb::DialogRecord&) { return vb::DialogAnswer::Path(elegido_); });
-        vb::SetMessageResponder([this](const vb::MessageRecord& m) {
-            mensajes_ << m;
-            const int botones = m.style & 7;
-            return botones == vb::vbYesNo || botones == vb::vbYesNoCancel ? respuesta_ : int(vb::vbOK);
-        });
     }
-    void cleanup() {
-        vb::SetDialogResponder({});
-        vb::SetMessageResponder({});
-        WEstado::SetObserver({});
-        vb::FreeInstances();
-        CerrarBasesDePrueba();
-        carpeta_.reset();
-    }
+    void cleanup() { e_.Cerrar(); }
 
     // The record's rules, one row each: the fields that differ from the
     // plain record and the columns they give.
@@ -251,14 +202,14 @@ private slots:
         const QString sinRegistros = ObtenerTexto(QStringLiteral("LogEQFSinRegistros"));
         for (const QByteArray& corto : {QByteArray(), Registro().left(291)}) {
             Importar(corto);
-            QCOMPARE(mensajes_.size(), 1);
-            QCOMPARE(mensajes_[0].text, sinRegistros.arg(QDir::toNativeSeparators(elegido_)));
+            QCOMPARE(e_.mensajes.size(), 1);
+            QCOMPARE(e_.mensajes[0].text, sinRegistros.arg(QDir::toNativeSeparators(e_.elegido)));
             QCOMPARE(Contactos(), 10);
         }
-        elegido_ = ficheros_.filePath(QStringLiteral("none.log"));
+        e_.elegido = ficheros_.filePath(QStringLiteral("none.log"));
         ImportarElegido();
-        QCOMPARE(mensajes_.size(), 1);
-        QVERIFY2(mensajes_[0].text.contains(QStringLiteral("none.log")), qPrintable(mensajes_[0].text));
+        QCOMPARE(e_.mensajes.size(), 1);
+        QVERIFY2(e_.mensajes[0].text.contains(QStringLiteral("none.log")), qPrintable(e_.mensajes[0].text));
         QCOMPARE(Contactos(), 10);
     }
 
@@ -274,18 +225,18 @@ private slots:
         QByteArray texto;
         while (texto.size() < 3 * 292) texto += "This is a text file, not a log of contacts.\r\n";
         Importar(texto);
-        QCOMPARE(mensajes_.size(), 1);
-        QVERIFY2(mensajes_[0].text.contains(ObtenerTexto(QStringLiteral("LogEQFCampoInicio"))), qPrintable(mensajes_[0].text));
+        QCOMPARE(e_.mensajes.size(), 1);
+        QVERIFY2(e_.mensajes[0].text.contains(ObtenerTexto(QStringLiteral("LogEQFCampoInicio"))), qPrintable(e_.mensajes[0].text));
         QCOMPARE(Contactos(), 2);
         QCOMPARE(Contadores(), contados);
 
         // A bad record after good ones: nothing of the file stays.
         Importar(Registros(3, 10) + Registro({{"inicio", "2561"}}));
-        QCOMPARE(mensajes_.size(), 1);
+        QCOMPARE(e_.mensajes.size(), 1);
         QCOMPARE(Contactos(), 2);
         Importar(Registros(3, 10) + Registro({{"fin", "    "}}));
-        QCOMPARE(mensajes_.size(), 1);
-        QVERIFY2(mensajes_[0].text.contains(ObtenerTexto(QStringLiteral("LogEQFCampoFin"))), qPrintable(mensajes_[0].text));
+        QCOMPARE(e_.mensajes.size(), 1);
+        QVERIFY2(e_.mensajes[0].text.contains(ObtenerTexto(QStringLiteral("LogEQFCampoFin"))), qPrintable(e_.mensajes[0].text));
         QCOMPARE(Contactos(), 2);
         QCOMPARE(Contadores(), contados);
     }
@@ -296,12 +247,12 @@ private slots:
         const QByteArray uno = Registro({{"modo", "CW  "}});
         Importar(uno);
         QCOMPARE(Contactos(), 1);
-        respuesta_ = vb::vbNo;
+        e_.respuesta = vb::vbNo;
         Importar(uno);
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("LogYaImport"))});
-        QCOMPARE(mensajes_[0].style, int(vb::vbYesNo | vb::vbQuestion));
+        QCOMPARE(e_.mensajes[0].style, int(vb::vbYesNo | vb::vbQuestion));
         QCOMPARE(Contactos(), 1);
-        respuesta_ = vb::vbYes;
+        e_.respuesta = vb::vbYes;
         Importar(uno);
         QCOMPARE(Textos(), (QStringList{ObtenerTexto(QStringLiteral("LogYaImport")), ObtenerTexto(QStringLiteral("ImportOK"))}));
         QCOMPARE(Contactos(), 2);
@@ -339,7 +290,7 @@ private slots:
         const QByteArray bueno = Registros(6, 100);
         QRandomGenerator azar(112);
         const QString ruta = ficheros_.filePath(QStringLiteral("malo.log"));
-        elegido_ = ruta;
+        e_.elegido = ruta;
         int enteros = 0, rechazados = 0;
         for (int vuelta = 0; vuelta < 1500; ++vuelta) {
             QByteArray b = bueno;
@@ -363,7 +314,7 @@ private slots:
             const QString contexto = QStringLiteral("mutation %1: %2").arg(vuelta).arg(Textos().join(QLatin1Char('|')));
             if (Textos().contains(ObtenerTexto(QStringLiteral("ImportOK")))) {
                 ++enteros;
-                QVERIFY2(mensajes_.size() == 1 || Textos().contains(ObtenerTexto(QStringLiteral("LogYaImport"))),
+                QVERIFY2(e_.mensajes.size() == 1 || Textos().contains(ObtenerTexto(QStringLiteral("LogYaImport"))),
                          qPrintable(contexto));
                 QVERIFY2(Contactos() > antes && Contactos() - antes <= b.size() / 292, qPrintable(contexto));
                 const QString importados = Contadores();
@@ -372,7 +323,7 @@ private slots:
                 RecalcularContadores();
             } else {
                 ++rechazados;
-                QVERIFY2(mensajes_.size() == 1, qPrintable(contexto));
+                QVERIFY2(e_.mensajes.size() == 1, qPrintable(contexto));
                 QVERIFY2(Contactos() == antes, qPrintable(contexto));
                 QCOMPARE(Contadores(), contados);
             }
@@ -387,24 +338,7 @@ private slots:
     void MatadoAMitad() {
         const QString fichero = ficheros_.filePath(QStringLiteral("grande.log"));
         EscritorDbf::guardar(fichero, Registros(100000));
-        CerrarBasesDePrueba();
-        for (int espera : {0, 400, 1200, 3000}) {
-            QProcess hijo;
-            hijo.start(QCoreApplication::applicationFilePath(), {"--importar", carpeta_->path(), fichero});
-            QVERIFY(hijo.waitForStarted());
-            QVERIFY(hijo.waitForReadyRead(20000));
-            QTest::qWait(espera);
-            hijo.kill();
-            QVERIFY(hijo.waitForFinished());
-            AbrirBasesDePrueba(*carpeta_);
-            QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-            const int n = Contactos();
-            QVERIFY2(n % 100000 == 0, qPrintable(QString::number(n)));
-            const QString contados = Contadores();
-            QCOMPARE(Recuento(), contados);
-            CerrarBasesDePrueba();
-        }
-        AbrirBasesDePrueba(*carpeta_);
+        importacion_matada::Comprobar(e_.carpeta->path(), fichero, 100000, {0, 400, 1200, 3000});
     }
 
     void Procedimientos() {
@@ -417,28 +351,10 @@ private slots:
     }
 };
 
-// The child of the kill test: imports the file into the program folder's log
-// and says when it starts.
-int ImportarEnHijo(const QString& carpeta, const QString& fichero) {
-    EstablecerCarpetaPrograma(carpeta);
-    BDConfig = db::Database::open(carpeta + QStringLiteral("/config.mdb"), db::OpenMode::Exclusive);
-    BDTablas = db::Database::open(carpeta + QStringLiteral("/tablas.mdb"), db::OpenMode::Exclusive);
-    BDLog = db::Database::open(carpeta + QStringLiteral("/log.mdb"), db::OpenMode::Exclusive);
-    CargarTablaBandas();
-    CargarTablaDXCC();
-    CargarDiplomas();
-    vb::SetDialogResponder([&](const vb::DialogRecord&) { return vb::DialogAnswer::Path(fichero); });
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbYes); });
-    std::printf("start\n");
-    std::fflush(stdout);
-    ImportLogEQF_Click();
-    return 0;
-}
-
 int main(int argc, char* argv[]) {
     vb::Application app(argc, argv);
-    if (argc == 4 && QByteArray(argv[1]) == "--importar")
-        return ImportarEnHijo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    int codigo;
+    if (importacion_matada::EsHijo(argc, argv, [](const QString&) { ImportLogEQF_Click(); }, codigo)) return codigo;
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TstImportarLogEQF t;
     return QTest::qExec(&t, argc, argv);

@@ -12,12 +12,15 @@
 #include <QFile>
 #include <QFileInfo>
 
-void AbrirBasesDePrueba(const ProgramFolder& carpeta) {
-    EstablecerCarpetaPrograma(carpeta.path());
-    BDConfig = db::Database::open(carpeta.file("config.mdb"), db::OpenMode::Exclusive);
-    BDTablas = db::Database::open(carpeta.file("tablas.mdb"), db::OpenMode::Exclusive);
-    BDDirecc = db::Database::open(carpeta.file("direcc.mdb"), db::OpenMode::Exclusive);
-    BDLog = db::Database::open(carpeta.file("log.mdb"), db::OpenMode::Exclusive);
+void AbrirBasesDePrueba(const ProgramFolder& carpeta) { AbrirBasesDeCarpeta(carpeta.path()); }
+
+void AbrirBasesDeCarpeta(const QString& carpeta) {
+    EstablecerCarpetaPrograma(carpeta);
+    const QDir d(carpeta);
+    BDConfig = db::Database::open(d.filePath(QStringLiteral("config.mdb")), db::OpenMode::Exclusive);
+    BDTablas = db::Database::open(d.filePath(QStringLiteral("tablas.mdb")), db::OpenMode::Exclusive);
+    BDDirecc = db::Database::open(d.filePath(QStringLiteral("direcc.mdb")), db::OpenMode::Exclusive);
+    BDLog = db::Database::open(d.filePath(QStringLiteral("log.mdb")), db::OpenMode::Exclusive);
     VaciarCacheTextos();
     Idioma = 1;
     CargarTablaBandas();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class ProgramFolder;
@@ -7,6 +8,8 @@ class ProgramFolder;
 // Opens the program's databases of a test folder into the global objects,
 // as the start-up leaves them (Spanish texts, bands and entities loaded).
 void AbrirBasesDePrueba(const ProgramFolder& carpeta);
+// The same for a program folder given by its path (a child process's).
+void AbrirBasesDeCarpeta(const QString& carpeta);
 void CerrarBasesDePrueba();
 
 // Runs `f` with the log's column widths unchecked, to store rows as another
