@@ -26,7 +26,6 @@
 
 namespace {
 
-QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC); }
 
 // ---- LogVRR: a dBase table -----------------------------------------------------
 

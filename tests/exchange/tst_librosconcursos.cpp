@@ -29,7 +29,6 @@
 
 namespace {
 
-QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC); }
 
 void Escribir(const QString& ruta, const QByteArray& bytes) { EscritorDbf::guardar(ruta, bytes); }
 
