@@ -69,10 +69,6 @@ EscritorDbf Tabla(const QList<QVariantMap>& filas, QList<Campo> campos = {}) {
     return t;
 }
 
-QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) {
-    return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC);
-}
-
 }  // namespace
 
 class TstImportarEasyLog : public QObject {

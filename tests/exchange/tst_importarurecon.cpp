@@ -23,10 +23,6 @@ void CBTodosMarcar(WImport2& w) {
     for (int i = 0; i < w.LBConcursos->count(); ++i) w.LBConcursos->item(i)->setSelected(true);
 }
 
-QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) {
-    return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC);
-}
-
 // A settings line: the key padded to 17 characters, then the value.
 QByteArray Linea(const char* clave, const char* valor) {
     return QByteArray(clave).leftJustified(17, ' ') + valor + "\r\n";
