@@ -41,7 +41,6 @@ QByteArray Contactos(int n, int desde = 0) {
     return b;
 }
 
-QDateTime Momento(int a, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(a, m, d), QTime(h, min), Qt::UTC); }
 
 }  // namespace
 
