@@ -104,6 +104,10 @@ void EstablecerImpresora() {
     db::Statement st(BDConfig.connection(), QStringLiteral("SELECT Impresora FROM Configuracion"));
     Impresora = st.step() ? st.value(0).toString().trimmed() : QString();
     if (Impresora.isEmpty()) return;
+    if (Impresora == vb::kImpresoraPdf) {
+        vb::EstablecerImpresoraActual(Impresora);
+        return;
+    }
     for (const QString& nombre : vb::ListaImpresoras()) {
         if (nombre == Impresora) {
             vb::EstablecerImpresoraActual(nombre);

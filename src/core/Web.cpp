@@ -7,17 +7,21 @@
 #include <QUrl>
 
 #include "core/Globales.h"
+#include "core/Textos.h"
 #include "core/Utilidades.h"
 #include "db/Recordset.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Help.h"
+#include "platform/MsgBox.h"
 #include "platform/Process.h"
 
 void AbrirPaginaWeb(const QString& direccion) {
-    // Nothing is reported: a page that cannot be opened simply does not open.
     if (direccion.trimmed().isEmpty()) return;
-    vb::OpenDocument(QUrl::fromUserInput(direccion));
+    // A desktop without a browser says so, with the address to copy.
+    if (!vb::OpenDocument(QUrl::fromUserInput(direccion)))
+        vb::MsgBox(ObtenerTexto(QStringLiteral("PaginaWebNoAbierta")) + QLatin1Char('\n') + direccion,
+                   vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
 }
 
 QString DireccionWeb(const QString& clave) {

@@ -171,8 +171,8 @@ void WPrincipal::CargarUltimoQSO() {
     if (CamposAArrastrar == 0) PonerTexto("TBIndicativo", rs.text(QStringLiteral("Estacion")));
     PonerTexto("TBControlEnv", rs.text(QStringLiteral("SuRST")));
     PonerTexto("TBControlRec", rs.text(QStringLiteral("MiRST")));
-    PonerTexto("TBFrecuencia", TextoFrecuenciaGuardada(vb::NzNumber(rs.field(QStringLiteral("Frecuencia")))));
-    PonerTexto("TBFrecDown", TextoFrecuenciaGuardada(vb::NzNumber(rs.field(QStringLiteral("FrecDown")))));
+    PonerTexto("TBFrecuencia", TextoFrecuenciaEntrada(vb::NzNumber(rs.field(QStringLiteral("Frecuencia")))));
+    PonerTexto("TBFrecDown", TextoFrecuenciaEntrada(vb::NzNumber(rs.field(QStringLiteral("FrecDown")))));
     PonerTexto("CModo", rs.text(QStringLiteral("Modo")));
     Control<vb::CheckBox>(QStringLiteral("CBSWL"))->SetValue(rs.field(QStringLiteral("SWL")).toBool() ? 1 : 0);
     const char* textos[][2] = {{"CQSLE", "QSLE"},

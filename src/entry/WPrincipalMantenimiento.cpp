@@ -100,6 +100,8 @@ void WPrincipal::Imprimir_Click() {
         impresora.EndDoc();
     } catch (const db::Error& e) {
         if (impresora.Printing()) impresora.KillDoc();
+        // The user cancelled (the PDF file's dialog): nothing to tell.
+        if (e.number() == vb::kErrPrintCancelled) return;
         vb::MsgBox(T("ErrorImprimirVentana") + QStringLiteral("\n\n") + e.description(), vb::vbCritical | vb::vbOKOnly,
                    T("Atencion"));
     }

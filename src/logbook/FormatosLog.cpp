@@ -29,6 +29,14 @@ QString TextoFrecuenciaGuardada(double mhz) {
     return texto;
 }
 
+QString TextoFrecuenciaEntrada(double mhz) {
+    if (mhz == 0) return {};
+    const QString corto = QString::number(mhz, 'f', QLocale::FloatingPointShortest);
+    const qsizetype punto = corto.indexOf(QLatin1Char('.'));
+    const qsizetype decimales = punto < 0 ? 0 : corto.size() - punto - 1;
+    return decimales > 3 ? corto : QString::number(mhz, 'f', 3);
+}
+
 QString HoraFinATexto(const QVariant& horaFin) {
     if (EsFechaVacia(horaFin)) return QStringLiteral("__:__");
     return vb::Format(horaFin.toDateTime(), QStringLiteral("HH:MM"));

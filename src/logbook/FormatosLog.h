@@ -10,6 +10,11 @@
 // the point of a value below 1 (0.1357 gives ".1357").
 QString TextoFrecuenciaGuardada(double mhz);
 
+// A stored frequency as the entry boxes show it for the next contact: at
+// least three decimals (21.3 gives "21.300"), more when more were stored;
+// 0 (nothing typed, no downlink) gives the empty box.
+QString TextoFrecuenciaEntrada(double mhz);
+
 // A stored end time as "HH:MM"; "__:__" (the empty time box) when there is
 // none: Null or the empty date. A real end at midnight shows "00:00".
 QString HoraFinATexto(const QVariant& horaFin);

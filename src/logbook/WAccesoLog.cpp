@@ -217,6 +217,12 @@ void WAccesoLog::Form_Load() {
         if (!banda.isEmpty()) CBanda->AddItem(banda);
     CargandoOpciones = false;
     LeerOpcionesAcceso();
+    // The window opens with the focus in its entry box, also when it was
+    // opened before for another kind and left the focus elsewhere.
+    if (TipoAcceso == QLatin1String("Fecha"))
+        MEFecha->setFocus();
+    else
+        TBIndicativo->setFocus();
 }
 
 void WAccesoLog::Form_KeyPress(int& keyAscii) {

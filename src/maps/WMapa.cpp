@@ -87,7 +87,7 @@ WMapa::WMapa() : vb::Form(QStringLiteral("WMapa")) {
     PictureOut = Add<QLabel>(QStringLiteral("PictureOut"), kIzquierdaVista, 405, 9000, 6000);
     PictureOut->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PictureOut->setLineWidth(2);
-    PictureOut->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PictureOut->setAlignment(Qt::AlignCenter);
     PictureOut->setBackgroundRole(QPalette::Base);
     PictureOut->setAutoFillBackground(true);
     HScroll1 = Add<QScrollBar>(QStringLiteral("HScroll1"), kIzquierdaVista, 6405, 9000, 255);
@@ -214,10 +214,6 @@ void WMapa::SeleccionarMapa(int k) {
     }
     HScroll1->setValue(0);
     VScroll1->setValue(0);
-    const int borde = 2 * PictureOut->frameWidth();
-    const QSize imagen = PictureIn_[k].size() + QSize(borde, borde);
-    if (PictureOut->height() > imagen.height()) PictureOut->resize(PictureOut->width(), imagen.height());
-    if (PictureOut->width() > imagen.width()) PictureOut->resize(imagen.width(), PictureOut->height());
     Form_Resize();
 }
 
@@ -230,18 +226,17 @@ void WMapa::Form_Resize() {
     if (PictureOut->y() != arriba) PictureOut->move(PictureOut->x(), arriba);
     VScroll1->move(VScroll1->x(), PictureOut->y());
     HScroll1->move(PictureOut->x(), HScroll1->y());
-    const int borde = 2 * PictureOut->frameWidth();
-    const QSize imagen = PictureIn_[mapaActual_].size() + QSize(borde, borde);
-    // The viewport follows the window while the window leaves it some room,
-    // keeping the scroll bars inside the window.
+    // The viewport fills the window while the window leaves it some room,
+    // keeping the scroll bars inside the window; a map smaller than the
+    // viewport stands in its middle.
     if (ScaleHeight() > vb::PixelsToTwips(PictureOut->y()) + kReservaAlto) {
-        const int alto = std::min(height() - PictureOut->y() - HScroll1->sizeHint().height(), imagen.height());
+        const int alto = height() - PictureOut->y() - HScroll1->sizeHint().height();
         PictureOut->resize(PictureOut->width(), std::max(alto, 0));
         VScroll1->resize(VScroll1->sizeHint().width(), PictureOut->height());
         HScroll1->move(HScroll1->x(), PictureOut->y() + PictureOut->height());
     }
     if (ScaleWidth() > kReservaAncho) {
-        const int ancho = std::min(width() - PictureOut->x() - VScroll1->sizeHint().width(), imagen.width());
+        const int ancho = width() - PictureOut->x() - VScroll1->sizeHint().width();
         PictureOut->resize(std::max(ancho, 0), PictureOut->height());
         HScroll1->resize(PictureOut->width(), HScroll1->sizeHint().height());
         VScroll1->move(PictureOut->x() + PictureOut->width(), VScroll1->y());
@@ -282,7 +277,9 @@ void WMapa::CentrarQSO() {
 }
 
 void WMapa::MostrarArea(int x, int y) {
-    const QRect area(QPoint(x, y), PictureOut->contentsRect().size());
+    // The part of the map the viewport shows, all of it along a side where
+    // the viewport is the larger.
+    const QRect area(QPoint(x, y), PictureOut->contentsRect().size().boundedTo(PictureClip1.size()));
     // A rectangle reaching past the map leaves the viewport as it was.
     if (PictureClip1.isNull() || !PictureClip1.rect().contains(area)) return;
     PictureOut->setPixmap(PictureClip1.copy(area));

@@ -1,5 +1,7 @@
 #include <QAction>
 
+#include <algorithm>
+
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "db/Error.h"
@@ -75,7 +77,13 @@ void WMapa::ImprimirMapa(const QString& parte) {
             impresora.Print();
         }
         impresora.Print(Caption());
-        impresora.PaintPicture(imagen, 0, MargenPapel ? 1200 : 400);
+        // At its own size when it fits, else made smaller, keeping its shape,
+        // to stand whole on the page.
+        const double arriba = MargenPapel ? 1200 : 400;
+        const double ancho = imagen.width() * 15.0;
+        const double alto = imagen.height() * 15.0;
+        const double escala = std::min({1.0, impresora.Width() / ancho, (impresora.Height() - arriba) / alto});
+        impresora.PaintPicture(imagen, 0, arriba, ancho * escala, alto * escala);
         impresora.EndDoc();
     } catch (...) {
         // Nothing of a failed map stays queued for the next print.

@@ -10,6 +10,7 @@
 #include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Textos.h"
+#include "core/WTextoPantalla.h"
 #include "db/Recordset.h"
 #include "maps/AbrirMapa.h"
 #include "maps/IconosMapa.h"
@@ -271,8 +272,8 @@ void WMapaLocators::BAPantalla_Click() {
     // The screen copy lives in the program folder, as the summaries' does.
     const QString fichero = FicheroPrograma(QStringLiteral("MarelWK.txt"));
     Resumir(fichero);
-    vb::OpenDocument(QUrl::fromLocalFile(fichero));
     Unload();
+    MostrarFicheroEnPantalla(fichero);
 }
 
 void WMapaLocators::BAFichero_Click() {

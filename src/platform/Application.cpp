@@ -12,6 +12,7 @@
 #include "core/Textos.h"
 #include "platform/Error.h"
 #include "platform/MsgBox.h"
+#include "platform/Printer.h"
 
 namespace vb {
 
@@ -68,6 +69,8 @@ void ReportError(std::exception_ptr error) {
         } catch (...) {
             // A progress window that cannot close does not hide the report.
         }
+        // The user cancelled a print job (the PDF file's dialog): nothing to report.
+        if (d.numero == kErrPrintCancelled) return;
         const QString texto = Texto("ErrorOperacion", "The operation could not be finished.\nError %1: %2")
                                   .arg(d.numero)
                                   .arg(d.descripcion);

@@ -72,6 +72,19 @@ int ComboBox::AddItem(const QString& text, int index) {
     return index;
 }
 
+void ComboBox::Clear() {
+    const QString oldText = currentText();
+    {
+        const QSignalBlocker block(this);
+        clear();
+        if (isEditable()) setEditText(QString());
+    }
+    if (!oldText.isEmpty()) {
+        emit currentTextChanged(QString());
+        if (isEditable()) emit editTextChanged(QString());
+    }
+}
+
 qint32 ComboBox::ItemData(int index) const { return itemData(index).toInt(); }
 
 void ComboBox::SetItemData(int index, qint32 data) { setItemData(index, data); }

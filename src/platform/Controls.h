@@ -60,7 +60,10 @@ public:
     // index given; returns its index (the box's NewIndex).
     int AddItem(const QString& text, int index = -1);
     void RemoveItem(int index) { removeItem(index); }
-    void Clear() { clear(); }
+    // Empties the list without a click: a window that fills its list again
+    // at load does not see its own choice cleared as the user's. An edit
+    // text that was not empty still reports its change.
+    void Clear();
     int ListCount() const { return count(); }
     QString List(int index) const { return itemText(index); }
     qint32 ItemData(int index) const;

@@ -12,6 +12,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Help.h"
+#include "platform/Rotulos.h"
 #include "platform/Ventanas.h"
 
 namespace vb {
@@ -260,6 +261,7 @@ void Form::showPlaced() {
         if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
     }
     if (windowState() != state) setWindowState(state);
+    FitCaptions(this);
     show();
     NoteWindowShown(this);
 }

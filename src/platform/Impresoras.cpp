@@ -23,6 +23,15 @@ QStringList ListaImpresoras() {
     return QPrinterInfo::availablePrinterNames();
 }
 
+QString ImpresoraDelTrabajo(const QString& elegida) {
+    if (elegida == kImpresoraPdf) return kImpresoraPdf;
+    const QStringList instaladas = ListaImpresoras();
+    if (instaladas.isEmpty()) return kImpresoraPdf;
+    if (!elegida.isEmpty() && instaladas.contains(elegida)) return elegida;
+    const QString porDefecto = provider() ? QString() : QPrinterInfo::defaultPrinterName();
+    return instaladas.contains(porDefecto) ? porDefecto : instaladas.first();
+}
+
 void SetPrinterListProvider(std::function<QStringList()> p) { provider() = std::move(p); }
 
 QString ImpresoraActual() { return actual(); }

@@ -14,7 +14,9 @@
 #include <malloc.h>
 #endif
 
+#include "core/Textos.h"
 #include "db/Error.h"
+#include "platform/Dialogs.h"
 #include "platform/Impresoras.h"
 #include "platform/Twips.h"
 
@@ -136,17 +138,28 @@ QColor Printer::SetTextColor(const QColor& color) {
 
 void Printer::EnsurePage() {
     if (page_ > 0) return;
-    BeginJob();
+    if (cancelled_) throw Error::FromText(kErrPrintCancelled, QStringLiteral("ImpresionCancelada"));
+    try {
+        BeginJob();
+    } catch (const Error& e) {
+        if (e.number() == kErrPrintCancelled) cancelled_ = true;
+        throw;
+    }
     page_ = 1;
+}
+
+void Printer::SetMargins(double left, double top) {
+    leftMargin_ = std::max(0.0, left);
+    topMargin_ = std::max(0.0, top);
 }
 
 void Printer::Print(const QString& text) {
     const double line = TextHeight(text);
-    // A line that would run past the foot of the page goes to the next page.
-    if (y_ > 0 && y_ + line > Height()) NewPage();
+    // A line that would run into the foot of the page goes to the next page.
+    if (y_ > topMargin_ && y_ + line > Height() - topMargin_) NewPage();
     EnsurePage();
     if (!text.isEmpty()) DrawText(x_, y_, text);
-    x_ = 0;
+    x_ = leftMargin_;
     y_ += line;
 }
 
@@ -236,11 +249,12 @@ void Printer::NewPage() {
     EnsurePage();
     ++page_;
     BeginPage();
-    x_ = 0;
-    y_ = 0;
+    x_ = leftMargin_;
+    y_ = topMargin_;
 }
 
 void Printer::EndDoc() {
+    cancelled_ = false;
     if (page_ == 0) return;
     page_ = 0;
     x_ = 0;
@@ -249,6 +263,7 @@ void Printer::EndDoc() {
 }
 
 void Printer::KillDoc() {
+    cancelled_ = false;
     if (page_ == 0) return;
     page_ = 0;
     x_ = 0;
@@ -261,8 +276,20 @@ void Printer::KillDoc() {
 struct PaperPrinter::Impl {
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
-    bool pdf = false;
+    bool pdf = false;       // a surface made for one PDF file
+    QString requested;      // a system surface: the printer chosen
+    bool jobToPdf = false;  // the open job of a system surface goes into a PDF file
     QPageLayout layout;
+
+    // Points the printer at where a job of a system surface goes now.
+    void Target(const QString& name) {
+        if (name == kImpresoraPdf) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+        } else {
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(name);
+        }
+    }
 
     double Px(double twips) const { return twips * printer.resolution() / double(kTwipsPerInch); }
 };
@@ -278,10 +305,9 @@ PaperPrinter::~PaperPrinter() {
 
 std::unique_ptr<PaperPrinter> PaperPrinter::ToPrinter(const QString& printerName) {
     auto impl = std::make_unique<Impl>();
-    const QPrinterInfo info =
-        printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
-    if (!info.isNull()) impl->printer.setPrinterName(info.printerName());
-    impl->printer.setOutputFormat(QPrinter::NativeFormat);
+    impl->requested = printerName;
+    // Texts are measured on the device the job would go to now.
+    impl->Target(ImpresoraDelTrabajo(printerName));
     return std::unique_ptr<PaperPrinter>(new PaperPrinter(std::move(impl)));
 }
 
@@ -293,7 +319,27 @@ std::unique_ptr<PaperPrinter> PaperPrinter::ToPdf(const QString& path) {
     return std::unique_ptr<PaperPrinter>(new PaperPrinter(std::move(impl)));
 }
 
-QString PaperPrinter::DeviceName() const { return d_->pdf ? QStringLiteral("PDF") : d_->printer.printerName(); }
+QString PaperPrinter::DeviceName() const {
+    return d_->pdf || d_->jobToPdf ? QStringLiteral("PDF") : d_->printer.printerName();
+}
+
+double PaperPrinter::UnprintableMargin() const {
+    if (d_->pdf || d_->printer.outputFormat() == QPrinter::PdfFormat) return 0;
+    const QPageLayout layout = d_->printer.pageLayout();
+    const QMarginsF m = layout.minimumMargins();
+    double perUnit = 20;  // twips per point
+    switch (layout.units()) {
+        case QPageLayout::Millimeter:
+            perUnit = kTwipsPerInch / 25.4;
+            break;
+        case QPageLayout::Inch:
+            perUnit = kTwipsPerInch;
+            break;
+        default:
+            break;
+    }
+    return std::max(m.left(), m.top()) * perUnit;
+}
 
 namespace {
 
@@ -321,15 +367,38 @@ void PaperPrinter::BeginJob() {
     }();
     (void)montonAjustado;
 #endif
+    if (!d_->pdf) {
+        // The printer list is read as the job starts, so a printer added or
+        // removed since the program started is honoured.
+        const QString target = ImpresoraDelTrabajo(d_->requested);
+        d_->Target(target);
+        d_->jobToPdf = target == kImpresoraPdf;
+        if (d_->jobToPdf) {
+            FileDialog dialog;
+            dialog.DialogTitle =
+                TextoOPorDefecto(QStringLiteral("ImprimirEnPdf"), QStringLiteral("Print to a PDF file"));
+            dialog.Filter = QStringLiteral("PDF (*.pdf)|*.pdf");
+            dialog.DefaultExt = QStringLiteral("pdf");
+            dialog.OverwritePrompt = true;
+            const QString path = dialog.ShowSave();
+            if (path.isEmpty()) {
+                d_->jobToPdf = false;
+                throw Error::FromText(kErrPrintCancelled, QStringLiteral("ImpresionCancelada"));
+            }
+            d_->printer.setOutputFileName(path);
+        } else {
+            d_->printer.setOutputFileName(QString());
+        }
+    }
     const QSizeF oriented = PageSizeTwips();
     const QSizeF portrait = Orientation() == vbPRORLandscape ? oriented.transposed() : oriented;
     d_->layout = LayoutOf(PaperSize(), portrait, Orientation());
     d_->printer.setPageLayout(d_->layout);
     d_->printer.setColorMode(ColorMode() == vbPRCMColor ? QPrinter::Color : QPrinter::GrayScale);
-    if (!d_->pdf && d_->printer.printerName().isEmpty())
-        throw db::Error(kErrPrinter, QStringLiteral("No printer is installed"));
-    if (!d_->painter.begin(&d_->printer))
-        throw db::Error(kErrPrinter, QStringLiteral("The print job could not be started on %1").arg(DeviceName()));
+    if (!d_->painter.begin(&d_->printer)) {
+        d_->jobToPdf = false;
+        throw Error::FromText(kErrPrinter, QStringLiteral("ErrorInicioImpresion"), {DeviceName()});
+    }
 }
 
 void PaperPrinter::BeginPage() {
@@ -364,11 +433,13 @@ void PaperPrinter::DrawPicture(const QImage& picture, double x, double y, double
 
 void PaperPrinter::FinishJob() {
     d_->painter.end();
+    const QString device = DeviceName();
+    d_->jobToPdf = false;
     switch (d_->printer.printerState()) {
         case QPrinter::Error:
-            throw db::Error(kErrPrinter, QStringLiteral("Printing failed on %1").arg(DeviceName()));
+            throw Error::FromText(kErrPrinter, QStringLiteral("ErrorImpresionFallida"), {device});
         case QPrinter::Aborted:
-            throw db::Error(kErrPrintCancelled, QStringLiteral("Printing was cancelled"));
+            throw Error::FromText(kErrPrintCancelled, QStringLiteral("ImpresionCancelada"));
         default:
             break;
     }
@@ -377,11 +448,14 @@ void PaperPrinter::FinishJob() {
 void PaperPrinter::AbortJob() {
     d_->printer.abort();
     d_->painter.end();
+    d_->jobToPdf = false;
 }
 
 bool PaperPrinter::HasPaper(int code) const {
     if (d_->pdf) return true;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(d_->printer.printerName());
+    const QString target = Printing() ? d_->printer.printerName() : ImpresoraDelTrabajo(d_->requested);
+    if (d_->jobToPdf || target == kImpresoraPdf) return true;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(target);
     const QList<QPageSize> sizes = info.isNull() ? QList<QPageSize>() : info.supportedPageSizes();
     if (sizes.isEmpty()) return true;  // a printer that tells nothing takes what it is given
     const QPageSize wanted(*PageSizeId(code));

@@ -180,6 +180,17 @@ public:
     double ScaleWidth() const { return Width(); }
     double ScaleHeight() const { return Height(); }
 
+    // The margins of the lines printed with Print: a line ends at x = left,
+    // a new page starts at (left, top), and a line that would run into the
+    // bottom margin (as high as the top one) goes to the next page. Both are
+    // 0 unless a window sets them for its listing.
+    double LeftMargin() const { return leftMargin_; }
+    double TopMargin() const { return topMargin_; }
+    void SetMargins(double left, double top);
+    // How far from the paper's edges the device cannot print, in twips (the
+    // larger of its left and top margins); 0 for a PDF file.
+    virtual double UnprintableMargin() const { return 0; }
+
     // The page being printed, from 1; 0 before the job has started.
     int Page() const { return page_; }
     // Whether a job is open (something was printed since the last EndDoc).
@@ -228,12 +239,21 @@ private:
     QSizeF userPaper_;  // portrait size for vbPRPSUser
     int orientation_ = vbPRORPortrait;
     int page_ = 0;
+    double leftMargin_ = 0;
+    double topMargin_ = 0;
+    // The job's start was cancelled: the rest of its output is cancelled too,
+    // without asking again, until EndDoc or KillDoc.
+    bool cancelled_ = false;
 };
 
 // Prints on a system printer or into a PDF file through QPrinter.
 class PaperPrinter : public Printer {
 public:
     // The named system printer; an empty name means the system's default.
+    // Each job goes where vb::ImpresoraDelTrabajo says when it starts: with
+    // no printer installed, or with kImpresoraPdf chosen, into a PDF file
+    // the user names in the save dialog then (cancelling it cancels the job
+    // with kErrPrintCancelled).
     static std::unique_ptr<PaperPrinter> ToPrinter(const QString& printerName);
     // A PDF file; every document printed replaces the file.
     static std::unique_ptr<PaperPrinter> ToPdf(const QString& path);
@@ -251,6 +271,9 @@ protected:
     void AbortJob() override;
     bool HasPaper(int code) const override;
     const QPaintDevice& MeasuringDevice() const override;
+
+public:
+    double UnprintableMargin() const override;
 
 private:
     struct Impl;

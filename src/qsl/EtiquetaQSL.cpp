@@ -452,7 +452,10 @@ void CargarMuestraCola(MuestraQSL& m, const DatosCola& d, const ConfigQSL& a, co
         e[LControl2].visible = true;
         if (a.AdicionalesYdImpr) {
             e[LMiLocator].visible = propio;
-            e[LMiLocator].SetTexto(propio ? ObtenerMiLocator(d.MiLocator, locatorHabitual) : QString());
+            // Named as the dialog's sample names it ("My Loc: GG44HH").
+            e[LMiLocator].SetTexto(propio ? (a.Ingles ? QStringLiteral("My Loc: ") : QStringLiteral("Mi Loc: ")) +
+                                                ObtenerMiLocator(d.MiLocator, locatorHabitual)
+                                          : QString());
             e[LSuLocator].visible = !d.SuLocator.isEmpty() && corr;
             e[LInfo].visible = propa;
             e[LInfo].SetTexto(propa ? ObtenerTextoPropagacion(d.Propa) : QString());

@@ -23,12 +23,8 @@ WActBd::WActBd() : vb::Form(QStringLiteral("WActBd")) {
     LInfo = Add<QLabel>(QStringLiteral("LInfo"), 120, 120, 6240, 1500);
     LInfo->setWordWrap(true);
     FDireccion = Add<QGroupBox>(QStringLiteral("FDireccion"), 120, 1700, 6240, 2000);
-    const char* const credits[] = {"Compiled by the VHF list editor", "VHF call-sign list", "Updated versions",
-                                   "are published as dBase files", "by the list's compiler"};
-    for (int i = 0; i < 5; ++i) {
-        auto* l = Add<QLabel>(QStringLiteral("LDireccion(%1)").arg(i), 240, 300 + i * 330, 5900, 300, FDireccion);
-        l->setText(QString::fromLatin1(credits[i]));
-    }
+    for (int i = 0; i < 5; ++i)
+        Add<QLabel>(QStringLiteral("LDireccion(%1)").arg(i), 240, 300 + i * 330, 5900, 300, FDireccion);
     BActualizar = Add<QPushButton>(QStringLiteral("BActualizar"), 1200, 3960, 1815, 735);
     BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), 3480, 3960, 1815, 735);
     SetDefaultButton(BActualizar);
@@ -42,6 +38,10 @@ void WActBd::Form_Load() {
     LInfo->setText(ObtenerTexto(QStringLiteral("VHFDBLinfo")) + ObtenerTexto(QStringLiteral("VHFDBLinfo2")) +
                    ObtenerTexto(QStringLiteral("VHFDBLinfo3")));
     FDireccion->setTitle(ObtenerTexto(QStringLiteral("VHFDBFdireccion")));
+    // The credits, in the program's language like the rest of the window.
+    for (int i = 0; i < 5; ++i)
+        Control<QLabel>(QStringLiteral("LDireccion"), i)
+            ->setText(ObtenerTexto(QStringLiteral("VHFDBCreditos%1").arg(i + 1)));
     BActualizar->setText(ObtenerTexto(QStringLiteral("BActualizar")));
     BCancelar->setText(ObtenerTexto(QStringLiteral("BCancelar")));
     BActualizar->setToolTip(ObtenerTexto(QStringLiteral("TTTBActualizar")));

@@ -85,7 +85,10 @@ bool EstadisticaBandas(const OpcionesResumen& o) {
     ConsultaResumen q(QStringLiteral("Frecuencia, Completado, SWL, Locator, MiLocator"), donde, QString());
     if (q.Filas() == 0) return AvisarSinRegistros();
     AvanceResumen avance(q.Filas());
-    PonerTitulo(o);
+    // Every band is counted, whatever band the options were left at.
+    OpcionesResumen todas = o;
+    todas.Banda = TextoTodas;
+    PonerTitulo(todas);
 
     struct Banda {
         QString nombre;

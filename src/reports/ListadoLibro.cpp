@@ -59,7 +59,7 @@ int LineasLog() {
 void AjustarLetraALaPagina(int lineas) {
     vb::Printer& p = vb::printer();
     try {
-        for (double tamanyo = p.FontSize(); tamanyo > 4 && lineas * p.TextHeight() > p.Height();) {
+        for (double tamanyo = p.FontSize(); tamanyo > 4 && lineas * p.TextHeight() > p.Height() - 2 * p.TopMargin();) {
             tamanyo -= 0.25;
             p.SetFontSize(tamanyo);
         }

@@ -281,6 +281,9 @@ public:
     int Anyadir(const QString& clave);
     // The new key's index, or 0 when the key was there already.
     int AnyadirNueva(const QString& clave);
+    // The key's index, adding it at the end when it is new (`nueva` says
+    // which), in one look-up.
+    int AnyadirOBuscar(const QString& clave, bool& nueva);
     // Room for about n keys, so that a long run of new keys does not
     // rehash again and again.
     void Reservar(qsizetype n);

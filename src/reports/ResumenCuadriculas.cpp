@@ -60,6 +60,9 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
     QVector<Cuadricula> datos;
     Contacto masLejano;
     const bool soloConfirmadas = o.Trabajadas == QLatin1Char('C');
+    // For the map without a distance filter, only the first contact kept
+    // for a square needs its distance (it stays in the scratch table).
+    const bool kmsSiempre = !salida.EsMapa() || distanciaMinima != 0;
     while (q.Siguiente()) {
         avance.Avanzar();
         const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
@@ -67,27 +70,31 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
             continue;
         const QString locator = q.Texto(cLocator);
         if (!EsLocatorValido(locator)) continue;
-        const qint32 kms = KilometrosEntre(locator, miLocator);
+        const qint32 kms = kmsSiempre ? KilometrosEntre(locator, miLocator) : 0;
         if (!PasaDistanciaMinima(kms, distanciaMinima)) continue;
 
-        const Contacto contacto{q.Texto(cEstacion), q.Texto(cFechaHora), locator, kms};
+        Contacto contacto{q.Texto(cEstacion), q.Texto(cFechaHora), locator, kms};
         if (kms > masLejano.kms) masLejano = contacto;
+        const auto primero = [&]() -> const Contacto& {
+            if (!kmsSiempre) contacto.kms = KilometrosEntre(locator, miLocator);
+            return contacto;
+        };
         const QString qslr = q.Texto(cQSLR);
         const bool confirmado = EsConfirmado(qslr);
-        const int existente = claves.BuscarClave(locator.left(4));
-        if (existente != 0) {
-            Cuadricula& c = datos[existente - 1];
+        bool nueva = false;
+        const int indice = claves.AnyadirOBuscar(locator.left(4), nueva);
+        if (!nueva) {
+            Cuadricula& c = datos[indice - 1];
             ++c.contactos;
             if (confirmado) {
                 ++c.confirmaciones;
-                if (c.primero.fechaHora.isEmpty()) c.primero = contacto;
+                if (c.primero.fechaHora.isEmpty()) c.primero = primero();
             }
         } else {
-            claves.Anyadir(locator.left(4));
             Cuadricula c;
             c.contactos = 1;
             c.confirmaciones = confirmado ? 1 : 0;
-            if (!(soloConfirmadas && vb::Trim(qslr).isEmpty())) c.primero = contacto;
+            if (!(soloConfirmadas && vb::Trim(qslr).isEmpty())) c.primero = primero();
             datos.append(c);
         }
     }

@@ -41,6 +41,8 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
     int pagina = 1;
     int lineas = salida.CabeceraPagina(pagina);
     qint32 listados = 0;
+    // The squares for the map need no distance unless one filters them.
+    const bool conDistancia = !salida.EsMapa() || distanciaMinima != 0;
     while (q.Siguiente()) {
         avance.Avanzar();
         if (!EsQSOCompleto(q.Texto(cCompletado)) || q.Verdadero(cSWL)) continue;
@@ -49,7 +51,7 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
         const QString locator = q.Texto(cLocator);
         float distancia = 0;
         QString textoDistancia;
-        if (EsLocatorValido(miLocator) && EsLocatorValido(locator)) {
+        if (conDistancia && EsLocatorValido(miLocator) && EsLocatorValido(locator)) {
             distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
             textoDistancia = vb::Format(distancia, QStringLiteral("####0"));
         }

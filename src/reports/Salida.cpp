@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -19,6 +20,9 @@ namespace {
 // The error number of an output that could not be produced (a file that
 // cannot be written, a printer that fails).
 constexpr int kErrorSalida = 75;
+
+// The least margin of a printed summary, in twips (a quarter of an inch).
+constexpr double kMargenListados = 360;
 
 QString T(const char* clave) { return ObtenerTexto(QLatin1String(clave)); }
 
@@ -85,10 +89,10 @@ QStringList CabeceraColumnas(const QString& resumen) {
 // The printer's settings while a summary prints, and those it gets back.
 struct SalidaResumen::Impresion {
     vb::Printer& impresora;
-    QString fuente;
-    bool negrita = false;
+    vb::PrinterFont fuente;
     int papel = vb::vbPRPSA4;
-    double tamanyo = 10;
+    double izquierda = 0;
+    double arriba = 0;
     int orientacion = vb::vbPRORPortrait;
     // The first line the printer refused: the output is then incomplete.
     std::optional<vb::Error> fallo;
@@ -112,12 +116,24 @@ void SinFallo(F&& f) {
 
 void SalidaResumen::AbrirImpresora() {
     vb::Printer& p = vb::printer();
-    impresion_.reset(new Impresion{p, p.FontName(), p.FontBold(), p.PaperSize(), p.FontSize(), p.Orientation(), {}});
+    impresion_.reset(new Impresion{p, p.Font(), p.PaperSize(), p.LeftMargin(), p.TopMargin(), p.Orientation(), {}});
     const bool listado = o_.Resumen == QLatin1String("Listado");
     SinFallo([&] { p.SetOrientation(listado ? vb::vbPRORLandscape : vb::vbPRORPortrait); });
-    SinFallo([&] { p.SetFontName(QStringLiteral("Courier new")); });
-    SinFallo([&] { p.SetFontSize(10); });
+    // The whole font: what an earlier job left (a label's bold italic) does
+    // not reach the summary.
+    vb::PrinterFont courier;
+    courier.Name = QStringLiteral("Courier new");
+    courier.Size = 10;
+    p.SetFont(courier);
     SinFallo([&] { p.SetPaperSize(vb::vbPRPSA4); });
+    // The lines start where the printer can print, and never at the very
+    // edge of the paper (a PDF file has no margin of its own).
+    const double margen = std::max(p.UnprintableMargin(), kMargenListados);
+    p.SetMargins(margen, margen);
+    if (!p.Printing()) {
+        p.SetCurrentX(margen);
+        p.SetCurrentY(margen);
+    }
 }
 
 void SalidaResumen::ImprimirLinea(const QString& linea) {
@@ -165,9 +181,8 @@ void SalidaResumen::AbortarImpresora() {
 void SalidaResumen::RestaurarImpresora() {
     Impresion& i = *impresion_;
     SinFallo([&] { i.impresora.SetOrientation(i.orientacion); });
-    SinFallo([&] { i.impresora.SetFontName(i.fuente); });
-    SinFallo([&] { i.impresora.SetFontBold(i.negrita); });
-    SinFallo([&] { i.impresora.SetFontSize(i.tamanyo); });
+    i.impresora.SetFont(i.fuente);
+    i.impresora.SetMargins(i.izquierda, i.arriba);
     SinFallo([&] { i.impresora.SetPaperSize(i.papel); });
     impresion_.reset();
 }
@@ -342,10 +357,18 @@ void Claves::Reservar(qsizetype n) {
 }
 
 int Claves::AnyadirNueva(const QString& clave) {
+    bool nueva = false;
+    const int indice = AnyadirOBuscar(clave, nueva);
+    return nueva ? indice : 0;
+}
+
+int Claves::AnyadirOBuscar(const QString& clave, bool& nueva) {
     int& indice = indices_[clave];
-    if (indice != 0) return 0;
-    claves_ << clave;
-    indice = static_cast<int>(claves_.size());
+    nueva = indice == 0;
+    if (nueva) {
+        claves_ << clave;
+        indice = static_cast<int>(claves_.size());
+    }
     return indice;
 }
 

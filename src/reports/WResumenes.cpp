@@ -14,6 +14,7 @@
 #include "core/Programa.h"
 #include "core/Textos.h"
 #include "core/Utilidades.h"
+#include "core/WTextoPantalla.h"
 #include "db/Statement.h"
 #include "maps/AbrirMapa.h"
 #include "platform/Beep.h"
@@ -671,8 +672,8 @@ void WResumenes::Salida(const QString& destino) {
     bool hecho = false;
     Protegido([&] { hecho = Ejecutar(fichero); });
     if (!hecho) return;
-    if (fichero == kDestinoPantalla) vb::OpenDocument(QUrl::fromLocalFile(FicheroDeDestino(kDestinoPantalla)));
     Unload();
+    if (fichero == kDestinoPantalla) MostrarFicheroEnPantalla(FicheroDeDestino(kDestinoPantalla));
 }
 
 void WResumenes::BAPantalla_Click() {

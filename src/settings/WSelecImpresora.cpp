@@ -52,20 +52,26 @@ void WSelecImpresora::Form_Load() {
         const int i = CSeleImpresora->AddItem(nombre);
         if (nombre == Impresora && CSeleImpresora->ListIndex() < 0) CSeleImpresora->SetListIndex(i);
     }
+    const bool hay = CSeleImpresora->ListCount() > 0;
     // Nothing chosen yet, or a printer no longer installed: the first one
     // is offered, and stored only if accepted.
-    if (CSeleImpresora->ListIndex() < 0 && CSeleImpresora->ListCount() > 0) CSeleImpresora->SetListIndex(0);
-    // With no printer there is nothing to choose: the list says so.
-    const bool hay = CSeleImpresora->ListCount() > 0;
-    CSeleImpresora->setEnabled(hay);
+    if (CSeleImpresora->ListIndex() < 0 && hay && Impresora != vb::kImpresoraPdf) CSeleImpresora->SetListIndex(0);
+    // Last, printing into a PDF file, the only choice when no printer is
+    // installed (and where printing goes then anyway).
+    const int pdf = CSeleImpresora->AddItem(T("ImpresoraPdf"));
+    if (Impresora == vb::kImpresoraPdf) CSeleImpresora->SetListIndex(pdf);
     CSeleImpresora->setPlaceholderText(hay ? QString() : T("SinImpresoras"));
 
     // Selecting an entry ran the list's click handler.
     modificado_ = false;
 }
 
+QString WSelecImpresora::Elegida() const {
+    return CSeleImpresora->ListIndex() == CSeleImpresora->ListCount() - 1 ? vb::kImpresoraPdf : CSeleImpresora->Text();
+}
+
 bool WSelecImpresora::GuardarImpresora() {
-    const QString elegida = CSeleImpresora->Text();
+    const QString elegida = Elegida();
     // Without a printer in the list there is no choice to store; the one
     // stored stays for when the printer is back.
     if (CSeleImpresora->ListIndex() < 0) return true;
@@ -81,6 +87,6 @@ bool WSelecImpresora::GuardarImpresora() {
 }
 
 void WSelecImpresora::CSeleImpresora_Click() {
-    if (CSeleImpresora->Text() != Impresora) modificado_ = true;
+    if (Elegida() != Impresora) modificado_ = true;
 }
 

@@ -27,6 +27,9 @@ protected:
     void Form_Load() override;
 
 private:
+    // The printer name the list's selection stands for (vb::kImpresoraPdf
+    // for its last entry, the PDF file).
+    QString Elegida() const;
     // False when the choice could not be stored (reported already).
     bool GuardarImpresora();
     bool GuardarAjustes() override { return GuardarImpresora(); }

@@ -6,9 +6,11 @@
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
 #include "core/Globales.h"
+#include "core/Textos.h"
 #include "core/Web.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/MsgBox.h"
 #include "platform/Process.h"
 
 class TestWeb : public QObject {
@@ -32,6 +34,7 @@ private slots:
     void cleanup() {
         vb::SetDialogResponder(nullptr);
         vb::SetProcessResponder(nullptr);
+        vb::SetMessageResponder(nullptr);
         CerrarBasesDePrueba();
         carpeta.reset();
     }
@@ -84,6 +87,24 @@ private slots:
         QCOMPARE(pedidos.first().kind, vb::ProcessRecord::Open);
         QCOMPARE(pedidos.first().url.host(), QString("example.org"));
         QCOMPARE(LeerValorRegistro("http\\shell\\open\\command", ""), QString());
+    }
+
+    // Deliberate mend: a desktop without a browser opened nothing and said
+    // nothing; the user is told, with the address.
+    void webPageThatCannotOpenIsReported() {
+        vb::SetProcessResponder([](const vb::ProcessRecord&) { return 0; });
+        QList<vb::MessageRecord> mensajes;
+        vb::SetMessageResponder([&](const vb::MessageRecord& m) {
+            mensajes << m;
+            return int(vb::vbOK);
+        });
+        AbrirPaginaWeb("https://example.org/marel");
+        QCOMPARE(mensajes.size(), 1);
+        QVERIFY(mensajes[0].text.startsWith(ObtenerTexto("PaginaWebNoAbierta")));
+        QVERIFY(mensajes[0].text.endsWith("https://example.org/marel"));
+        QCOMPARE(mensajes[0].style & vb::vbExclamation, int(vb::vbExclamation));
+        AbrirPaginaWeb("  ");
+        QCOMPARE(mensajes.size(), 1);
     }
 
     // The addresses the program ships: each a page of the help in the

@@ -601,6 +601,11 @@ private slots:
         QCOMPARE(e_.mensajes.size(), 1);
         QVERIFY(e_.mensajes.last().text.startsWith(T("ErrorImprimirVentana")));
         QVERIFY(w.isVisible());
+
+        // A job the user cancelled is not reported.
+        impresora.failEndDocWith = vb::kErrPrintCancelled;
+        w.Item("Imprimir")->trigger();
+        QCOMPARE(e_.mensajes.size(), 1);
     }
 
     // The help menu asks the help window for its contents, its search and its

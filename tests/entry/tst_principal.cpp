@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include "RotulosDePrueba.h"
 #include "VentanaPrincipalDePrueba.h"
 #include "core/Textos.h"
 #include "db/Recordset.h"
@@ -404,7 +405,7 @@ private slots:
         w.DeshacerCambios->trigger();
         QCOMPARE(Leer(w, "TBIndicativo"), QStringLiteral("EA3XYZ"));
         QCOMPARE(Leer(w, "TBNombre"), QString());
-        QCOMPARE(Leer(w, "TBFrecDown"), QStringLiteral("435.1"));
+        QCOMPARE(Leer(w, "TBFrecDown"), QStringLiteral("435.100"));
         QCOMPARE(Leer(w, "MEHoraFin"), QStringLiteral("10:20"));
         QCOMPARE(Leer(w, "CQSOCompleto"), QStringLiteral("SI"));
 
@@ -413,7 +414,70 @@ private slots:
         w.BAceptar_Click();
         BDLog.execute("DELETE FROM Log WHERE Frecuencia = 144.31");
         w.DeshacerCambios->trigger();
-        QCOMPARE(Leer(w, "TBFrecuencia"), QStringLiteral("144.3"));
+        QCOMPARE(Leer(w, "TBFrecuencia"), QStringLiteral("144.300"));
+    }
+
+    // Deliberate mend: the last contact read back at start showed "21.3" for
+    // the 21.300 typed and "0" in a downlink box left empty.
+    void frecuenciasTrasReiniciar_data() {
+        QTest::addColumn<QString>("frecuencia");
+        QTest::addColumn<QString>("bajada");
+        QTest::addColumn<QString>("frecuenciaVista");
+        QTest::addColumn<QString>("bajadaVista");
+        QTest::newRow("sin bajada") << "21.300"
+                                    << ""
+                                    << "21.300"
+                                    << "";
+        QTest::newRow("decimales que faltan") << "21.3"
+                                              << "435.1"
+                                              << "21.300"
+                                              << "435.100";
+        QTest::newRow("entero") << "144"
+                                << "10368.25"
+                                << "144.000"
+                                << "10368.250";
+        QTest::newRow("sin frecuencia") << ""
+                                        << ""
+                                        << ""
+                                        << "";
+    }
+    void frecuenciasTrasReiniciar() {
+        QFETCH(QString, frecuencia);
+        QFETCH(QString, bajada);
+        e_.Abrir();
+        {
+            WPrincipal& w = e_.Mostrar();
+            Rellenar(w, "EA3XYZ", frecuencia);
+            Poner(w, "TBFrecDown", bajada);
+            w.BAceptar_Click();
+            QCOMPARE(Contactos(), 1);
+        }
+        vb::FreeInstances();
+        WPrincipal& w = e_.Mostrar();
+        QCOMPARE(Leer(w, "TBIndicativo"), QStringLiteral("EA3XYZ"));
+        QTEST(Leer(w, "TBFrecuencia"), "frecuenciaVista");
+        QTEST(Leer(w, "TBFrecDown"), "bajadaVista");
+        // The next contact stores what the boxes show.
+        Poner(w, "MEHora", "10:05");
+        w.BAceptar_Click();
+        QCOMPARE(BDLog.scalar("SELECT count(DISTINCT Frecuencia || '/' || ifnull(FrecDown, 0)) FROM Log").toInt(), 1);
+    }
+
+    // Every caption of the entry frame fits in the three languages.
+    void rotulosCaben_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("es") << 1;
+        QTest::newRow("en") << 2;
+        QTest::newRow("ca") << 3;
+    }
+    void rotulosCaben() {
+        QFETCH(int, idioma);
+        e_.Abrir(QStringLiteral("UPDATE Configuracion SET Idioma = %1").arg(idioma));
+        Idioma = idioma;
+        WPrincipal& w = e_.Mostrar();
+        const QStringList cortados = RotulosCortados(&w);
+        Idioma = 1;
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
     }
 
     void primeraVezDatosEstacion() {

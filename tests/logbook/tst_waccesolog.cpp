@@ -184,6 +184,22 @@ private slots:
         QCOMPARE(enfocado, foco);
     }
 
+    // Deliberate mend: the look-up by record number (F7) opened with no
+    // focus in its number box after another kind had been opened.
+    void focoAlAbrir() {
+        LogDeEjemplo();
+        const QStringList tipos = {"Fecha", "Registro", "Indicativo", "Registro", "Cuadricula", "Fecha"};
+        for (const QString& tipo : tipos) {
+            QString enfocado;
+            Abrir(tipo, [&](WAccesoLog& w) {
+                enfocado = w.focusWidget() ? w.focusWidget()->objectName() : QString();
+                w.BCancelar->setFocus();
+            });
+            QCOMPARE(enfocado,
+                     tipo == QLatin1String("Fecha") ? QStringLiteral("MEFecha") : QStringLiteral("TBIndicativo"));
+        }
+    }
+
     void registroInexistente() {
         LogDeEjemplo();
         Abrir(QStringLiteral("Registro"), [&](WAccesoLog& w) {

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "LogDePrueba.h"
+#include "RotulosDePrueba.h"
 #include "core/Textos.h"
 #include "logbook/ServiciosLog.h"
 #include "logbook/WDatosLog.h"
@@ -94,6 +95,25 @@ private slots:
         QString visto;
         Abrir(n, QStringLiteral("Consultar"), [&](WDatosLog& w) { visto = Texto(w, control); });
         QCOMPARE(visto, mostrado);
+    }
+
+    // Deliberate mend: "Propagación", "QSO completo" and "Aleatorio" were cut.
+    void rotulosCaben_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("es") << 1;
+        QTest::newRow("en") << 2;
+        QTest::newRow("ca") << 3;
+    }
+    void rotulosCaben() {
+        QFETCH(int, idioma);
+        Idioma = idioma;
+        CargarListasTablas();
+        const qint32 n = log_->Contacto(QStringLiteral("EA3XYZ"), {});
+        QStringList cortados;
+        Abrir(n, QStringLiteral("Modificar"), [&](WDatosLog& w) { cortados = RotulosCortados(&w); });
+        Idioma = 1;
+        CargarListasTablas();
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
     }
 
     void cargaDXCC_data() {

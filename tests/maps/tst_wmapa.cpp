@@ -72,6 +72,8 @@ private slots:
     void cleanup();
 
     void qsoEnEuropaConDistanciaYAprox();
+    void vistaLlenaLaVentana_data();
+    void vistaLlenaLaVentana();
     void qsoConLocatorsDeSeisSinAprox();
     void qsoConNuevaYorkAbreElMundo();
     void mismoLocatorEnAmbosExtremos();
@@ -280,6 +282,38 @@ void TestWMapa::cambioDeMapaPorBarra() {
     QCOMPARE(w.PictureIn().size(), QSize(720, 540));
 }
 
+// Deliberate mend: maximised, the window showed the map in a box of the
+// map's size in its corner. The viewport fills the window; the whole map
+// shows when it is the smaller, scroll bars move it when it is the larger.
+void TestWMapa::vistaLlenaLaVentana_data() {
+    QTest::addColumn<QSize>("ventana");  // empty: maximised
+    QTest::newRow("maximised") << QSize();
+    QTest::newRow("larger than the map") << QSize(1400, 900);
+    QTest::newRow("smaller than the map") << QSize(500, 400);
+}
+
+void TestWMapa::vistaLlenaLaVentana() {
+    QFETCH(QSize, ventana);
+    WMapa& w = AbrirQSO(QStringLiteral("IN80"), QStringLiteral("JN11"));
+    w.Show();
+    if (ventana.isEmpty()) {
+        QVERIFY(w.isMaximized());
+    } else {
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(ventana);
+    }
+    QTest::qWait(50);
+    const QRect vista = w.PictureOut->geometry();
+    QCOMPARE(vista.right() + 1 + w.VScroll1->width(), w.width());
+    QCOMPARE(vista.bottom() + 1 + w.HScroll1->height(), w.height());
+    const QSize mapa = w.PictureIn().size();
+    const QSize interior = w.PictureOut->contentsRect().size();
+    QCOMPARE(w.Vista().size(), interior.boundedTo(mapa));
+    QCOMPARE(w.HScroll1->maximum(), std::max(0, mapa.width() - interior.width()));
+    QCOMPARE(w.VScroll1->maximum(), std::max(0, mapa.height() - interior.height()));
+    w.Unload();
+}
+
 void TestWMapa::vistaCentradaEnElQSO() {
     WMapa& w = vb::Instance<WMapa>();
     w.Mapa = QStringLiteral("QSO");
@@ -350,7 +384,8 @@ void TestWMapa::copiarAreaVisible() {
     w.resize(500, 400);
     w.CopiarArea_Click();
     const QImage copiada = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(copiada.size(), w.PictureOut->contentsRect().size());
+    // What the viewport shows: all of the map along a side where it is larger.
+    QCOMPARE(copiada.size(), w.PictureOut->contentsRect().size().boundedTo(w.PictureIn().size()));
     QCOMPARE(copiada, w.Vista().toImage().convertToFormat(QImage::Format_RGB32));
     w.CopiarTodo_Click();
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), w.PictureIn());
@@ -396,8 +431,19 @@ void TestWMapa::imprimir() {
     QCOMPARE(impresora.pictures.size(), size_t(1));
     QCOMPARE(impresora.pictures[0].x, 0.0);
     QCOMPARE(impresora.pictures[0].y, margen ? 1200.0 : 400.0);
-    const QSize tamanyo = entero ? w.PictureIn().size() : w.PictureOut->contentsRect().size();
+    const QSize tamanyo =
+        entero ? w.PictureIn().size() : w.PictureOut->contentsRect().size().boundedTo(w.PictureIn().size());
     QCOMPARE(impresora.pictures[0].pixels, tamanyo);
+    // Deliberate mend: the whole map was printed at its own size, past the
+    // paper's edge; it now stands whole on the page, in its own shape.
+    const auto& dibujo = impresora.pictures[0];
+    const QSizeF pagina = impresora.pages[0].size;
+    QVERIFY(dibujo.x + dibujo.width <= pagina.width() + 0.5);
+    QVERIFY(dibujo.y + dibujo.height <= pagina.height() + 0.5);
+    QVERIFY(dibujo.width <= tamanyo.width() * 15.0 + 0.5);
+    QVERIFY(std::abs(dibujo.width / dibujo.height - double(tamanyo.width()) / tamanyo.height()) < 0.01);
+    if (tamanyo.width() * 15.0 <= pagina.width() && tamanyo.height() * 15.0 <= pagina.height() - dibujo.y)
+        QCOMPARE(dibujo.width, tamanyo.width() * 15.0);
     // The printer gets back what it had.
     QCOMPARE(impresora.Orientation(), vb::vbPRORPortrait);
     QCOMPARE(impresora.ColorMode(), vb::vbPRCMColor);

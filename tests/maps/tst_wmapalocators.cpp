@@ -35,6 +35,7 @@ private slots:
 
     void opcionesGuardadas();
     void bandaGuardadaQueNoEsta();
+    void bandaElegidaAlVolverAAbrir();
     void sateliteDeshabilitaLaBanda();
     void entidadesSinMapa();
     void mapaDeLasPendientes();
@@ -124,6 +125,27 @@ void TestWMapaLocators::bandaGuardadaQueNoEsta() {
     QVERIFY(w.RBTerrEME->isChecked());
     QCOMPARE(Guardado("MLBanda"), QStringLiteral("All"));
     QCOMPARE(w.DefaultButton(), w.BAPantalla);
+}
+
+// Deliberate mend: opened again, the window emptied its band list at load and
+// stored the empty choice, so it always came back with 144 MHz.
+void TestWMapaLocators::bandaElegidaAlVolverAAbrir() {
+    for (int vez = 0; vez < 2; ++vez) {
+        WMapaLocators& w = Abrir(QStringLiteral("Mapa"));
+        w.RBConfirmadas->click();
+        w.CBanda->setFocus();
+        w.CBanda->SetText(QStringLiteral("2 m."));
+        QTest::keyClick(w.CBanda, Qt::Key_Up);
+        const QString elegida = w.CBanda->Text();
+        QVERIFY(elegida != QStringLiteral("2 m."));
+        QVERIFY(w.Unload());
+        QCOMPARE(Guardado("MLBanda"), elegida);
+        WMapaLocators& otra = Abrir(QStringLiteral("Resumen"));
+        QCOMPARE(otra.CBanda->Text(), elegida);
+        QVERIFY(otra.RBConfirmadas->isChecked());
+        QCOMPARE(Guardado("MLBanda"), elegida);
+        QVERIFY(otra.Unload());
+    }
 }
 
 void TestWMapaLocators::sateliteDeshabilitaLaBanda() {

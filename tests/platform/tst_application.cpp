@@ -1,4 +1,7 @@
+#include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -11,6 +14,7 @@
 #include "core/Estado.h"
 #include "core/Globales.h"
 #include "core/Programa.h"
+#include "core/Textos.h"
 #include "core/WEstado.h"
 #include "db/Database.h"
 #include "platform/Controls.h"
@@ -234,6 +238,34 @@ private slots:
         EstablecerFinPrograma(nullptr);
         QVERIFY(terminado);
         QVERIFY(mensajes.isEmpty());
+    }
+
+    // Qt's own buttons speak the program's language, and follow it when it
+    // changes.
+    void qtButtonsInTheProgramsLanguage_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QStringList>("botones");  // Yes, No, Cancel
+        QTest::newRow("es") << 1 << QStringList{"Sí", "No", "Cancelar"};
+        QTest::newRow("en") << 2 << QStringList{"Yes", "No", "Cancel"};
+        QTest::newRow("ca") << 3 << QStringList{"Sí", "No", "Cancel·la"};
+        QTest::newRow("es again") << 1 << QStringList{"Sí", "No", "Cancelar"};
+    }
+    void qtButtonsInTheProgramsLanguage() {
+        if (QLibraryInfo::path(QLibraryInfo::TranslationsPath).isEmpty() ||
+            !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm"))
+            QSKIP("qt6-translations-l10n is not installed");
+        QFETCH(int, idioma);
+        QFETCH(QStringList, botones);
+        Idioma = idioma;
+        ObtenerTexto(QStringLiteral("Atencion"));
+        QMessageBox caja;
+        caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QStringList vistos;
+        for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            vistos << caja.button(b)->text().remove(QLatin1Char('&'));
+        Idioma = 2;
+        ObtenerTexto(QStringLiteral("Atencion"));
+        QCOMPARE(vistos, botones);
     }
 };
 

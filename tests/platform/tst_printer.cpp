@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include "BasesDePrueba.h"
+#include "platform/Dialogs.h"
+#include "platform/Impresoras.h"
 #include "platform/Printer.h"
 
 namespace {
@@ -81,6 +83,12 @@ class TestPrinter : public QObject {
 
 private slots:
     void init() { vb::SetPrinter(nullptr); }
+    void cleanup() {
+        vb::SetPrinter(nullptr);
+        vb::SetPrinterListProvider({});
+        vb::SetDialogResponder({});
+        vb::EstablecerImpresoraActual(QString());
+    }
 
     void fontsMapToInstalledFaces_data() {
         QTest::addColumn<QString>("name");
@@ -328,6 +336,111 @@ private slots:
                      qPrintable(QString("%1: %2 against %3").arg(first).arg(w.yMin * 20).arg(t.y)));
         }
         vb::SetPrinter(nullptr);
+    }
+
+    // Where a job goes is decided from the printer list read as it starts.
+    void aJobGoesWhereThePrinterListSaysWhenItStarts_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("target");
+        const QString pdf = vb::kImpresoraPdf;
+        QTest::newRow("no printer") << QStringList{} << "" << pdf;
+        QTest::newRow("the chosen one gone, none left") << QStringList{} << "Laser" << pdf;
+        QTest::newRow("the chosen one") << QStringList{"Laser", "Tinta"} << "Tinta"
+                                        << "Tinta";
+        QTest::newRow("the chosen one gone: the first") << QStringList{"Laser", "Tinta"} << "Vieja"
+                                                        << "Laser";
+        QTest::newRow("the system's default") << QStringList{"Laser"} << ""
+                                              << "Laser";
+        QTest::newRow("the PDF file chosen") << QStringList{"Laser"} << pdf << pdf;
+    }
+    void aJobGoesWhereThePrinterListSaysWhenItStarts() {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, chosen);
+        QStringList list;
+        vb::SetPrinterListProvider([&list] { return list; });
+        QCOMPARE(vb::ImpresoraDelTrabajo(chosen), vb::kImpresoraPdf);
+        // A printer installed while the program runs is seen at once.
+        list = installed;
+        QTEST(vb::ImpresoraDelTrabajo(chosen), "target");
+    }
+
+    // With no printer installed, or the PDF file chosen, the job asks for a
+    // PDF file as it starts and prints into it.
+    void withoutAPrinterTheJobGoesIntoAPdfFile_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("no printer installed") << QStringList{} << "";
+        QTest::newRow("the chosen printer removed") << QStringList{} << "Laser";
+        QTest::newRow("the PDF file chosen") << QStringList{"Laser"} << vb::kImpresoraPdf;
+    }
+    void withoutAPrinterTheJobGoesIntoAPdfFile() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils is not installed");
+        QFETCH(QStringList, installed);
+        QFETCH(QString, chosen);
+        vb::SetPrinterListProvider([installed] { return installed; });
+        vb::EstablecerImpresoraActual(chosen);
+        QTemporaryDir dir;
+        QList<vb::DialogRecord> asked;
+        vb::SetDialogResponder([&](const vb::DialogRecord& r) {
+            asked << r;
+            return vb::DialogAnswer::Path(dir.filePath(QString("job%1.pdf").arg(asked.size())));
+        });
+        for (int job = 1; job <= 2; ++job) {
+            vb::Printer& p = vb::printer();
+            p.SetPaperSize(vb::vbPRPSA4);
+            p.SetFont(Fuente("Courier New", 10));
+            p.Print(QString("Resumen %1").arg(job));
+            QCOMPARE(p.DeviceName(), QString("PDF"));
+            p.Print("EA3XYZ");
+            p.EndDoc();
+            // One question a job, none while it prints.
+            QCOMPARE(asked.size(), job);
+            QCOMPARE(asked.back().kind, vb::DialogKind::Save);
+            QCOMPARE(asked.back().defaultExt, QString("pdf"));
+            QVERIFY(asked.back().overwritePrompt);
+            const QString text = Run("pdftotext", {dir.filePath(QString("job%1.pdf").arg(job)), "-"});
+            QVERIFY2(text.contains(QString("Resumen %1").arg(job)) && text.contains("EA3XYZ"), qPrintable(text));
+        }
+    }
+
+    // Cancelling the file's dialog cancels the job: nothing is written, the
+    // rest of its output asks nothing, and the next job asks again.
+    void cancellingThePdfFileCancelsTheJob() {
+        vb::SetPrinterListProvider([] { return QStringList{}; });
+        int asked = 0;
+        vb::SetDialogResponder([&](const vb::DialogRecord&) {
+            ++asked;
+            return vb::DialogAnswer::Cancel();
+        });
+        vb::Printer& p = vb::printer();
+        QCOMPARE(NumeroDeError([&] { p.Print("first line"); }), vb::kErrPrintCancelled);
+        QCOMPARE(NumeroDeError([&] { p.Print("second line"); }), vb::kErrPrintCancelled);
+        QCOMPARE(NumeroDeError([&] { p.NewPage(); }), vb::kErrPrintCancelled);
+        QCOMPARE(asked, 1);
+        QVERIFY(!p.Printing());
+        p.EndDoc();
+        QCOMPARE(NumeroDeError([&] { p.Print("next job"); }), vb::kErrPrintCancelled);
+        QCOMPARE(asked, 2);
+        p.KillDoc();
+    }
+
+    // A listing's margins: lines start at the left one, pages at the top
+    // one, and no line runs into the bottom one.
+    void linesKeepTheMarginsSet() {
+        vb::RecordingPrinter p;
+        p.SetFont(Fuente("Courier New", 10));
+        p.SetMargins(400, 600);
+        p.SetCurrentX(400);
+        p.SetCurrentY(600);
+        const double h = p.TextHeight();
+        const int perPage = int((p.Height() - 1200) / h);
+        for (int i = 0; i < perPage + 1; ++i) p.Print(QString("line %1").arg(i));
+        for (const auto& t : p.texts) QCOMPARE(t.x, 400.0);
+        QCOMPARE(p.texts[perPage - 1].page, 1);
+        QVERIFY(p.texts[perPage - 1].y + h <= p.Height() - 600);
+        QCOMPARE(p.texts[perPage].page, 2);
+        QCOMPARE(p.texts[perPage].y, 600.0);
     }
 
     void aJobThatCannotStartIsAPrinterError() {

@@ -160,7 +160,9 @@ private slots:
         QCOMPARE(e[LFrecuencia].texto, QString("144.300"));
         QVERIFY(!e[LFrecuencia2].visible);
         QCOMPARE(e[LSuLocator].texto, QString("(In JN11CK)"));
-        QCOMPARE(e[LMiLocator].texto, QString("JN01AA"));
+        // Named as in the dialog's sample (a deliberate departure: the
+        // printed label left the name out).
+        QCOMPARE(e[LMiLocator].texto, QString("My Loc: JN01AA"));
         QCOMPARE(e[LInfo].texto, QString("QSO via: TR"));
         QCOMPARE(e[LTextoUsuario].texto, QString("73 de EA3AAA"));
         QCOMPARE(m.marco[0].alto, 1360.8 + 250);
@@ -186,6 +188,7 @@ private slots:
         QCOMPARE(e2[LHora2].texto, QString());
         QCOMPARE(e2[LFrecuencia2].texto, QString("432"));
         QCOMPARE(e2[LFecha].texto, QString("23/Ago/2000"));
+        if (e2[LMiLocator].visible) QCOMPARE(e2[LMiLocator].texto, QString("Mi Loc: JN01AA"));
         QCOMPARE(e2[LToRadio].texto, QString("A Radio:"));
         QCOMPARE(e2[LSuLocator].texto, QString("(En JN11CK)"));
         // The same report on another propagation is only a report.

@@ -11,6 +11,7 @@
 #include <QPieSeries>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QValueAxis>
 
 #include <cmath>
 #include <memory>
@@ -111,6 +112,8 @@ private slots:
     void elegirTipo();
     void filasDelGrafico_data();
     void filasDelGrafico();
+    void ejeDeCuentasEntero_data();
+    void ejeDeCuentasEntero();
     void cierre_data();
     void cierre();
     void guardarImagen_data();
@@ -288,10 +291,17 @@ void TestEstadisticas::bandas() {
 
     OpcionesResumen o = Opciones(QStringLiteral("EstadisticasBanda"));
     o.Locator = locator;
+    // The band the options were left at plays no part (deliberate mend: the
+    // title read "on band 2 m." over every band's bar).
+    o.Banda = QStringLiteral("2 m.");
     QVERIFY(EstadisticaBandas(o));
     QCOMPARE(Filas(), filas);
     QVERIFY(mensajes_.isEmpty());
-    QCOMPARE(vb::Instance<WEstadisticas>().Cabecera1, LineasTitulo(o, 1).linea1);
+    OpcionesResumen todas = o;
+    todas.Banda = TextoTodas;
+    const QString titulo = vb::Instance<WEstadisticas>().Cabecera1;
+    QCOMPARE(titulo, LineasTitulo(todas, 1).linea1);
+    QVERIFY(titulo.endsWith(ObtenerTexto("TodasLasBandas")));
 }
 
 void TestEstadisticas::bandasNingunaContada() {
@@ -448,6 +458,41 @@ void TestEstadisticas::filasDelGrafico() {
     AbrirGrafico({}, {});
     QVERIFY(w.MSChart1->chart()->series().isEmpty());
     QVERIFY(grafico->Leyenda().isEmpty());
+}
+
+// Counts are whole: every tick of the value axis stands on a whole number,
+// a step apart of at least one, the highest bar below the top.
+void TestEstadisticas::ejeDeCuentasEntero_data() {
+    QTest::addColumn<QList<qint32>>("cuentas");
+    QTest::newRow("none") << QList<qint32>{0};
+    QTest::newRow("one") << QList<qint32>{1};
+    QTest::newRow("two") << QList<qint32>{2, 1};
+    QTest::newRow("three") << QList<qint32>{3};
+    QTest::newRow("seven") << QList<qint32>{7, 2, 5};
+    QTest::newRow("thirteen") << QList<qint32>{13};
+    QTest::newRow("hundreds") << QList<qint32>{999, 17};
+    QTest::newRow("large") << QList<qint32>{1234567};
+}
+
+void TestEstadisticas::ejeDeCuentasEntero() {
+    QFETCH(QList<qint32>, cuentas);
+    QStringList rotulos;
+    for (int i = 0; i < cuentas.size(); ++i) rotulos << QString("Fila %1").arg(i);
+    for (int tipo : {kDiagramaBarras, kDiagramaBarras3D}) {
+        GraficoEstadistica grafico;
+        grafico.Dibujar(tipo, rotulos, cuentas);
+        const auto ejes = grafico.axes(Qt::Vertical);
+        QCOMPARE(ejes.size(), 1);
+        auto* eje = qobject_cast<QValueAxis*>(ejes.first());
+        QVERIFY(eje);
+        QCOMPARE(eje->min(), 0.0);
+        QVERIFY(eje->tickCount() >= 2);
+        const double paso = eje->max() / (eje->tickCount() - 1);
+        QVERIFY2(paso >= 1 && paso == std::floor(paso), qPrintable(QString::number(paso)));
+        QCOMPARE(eje->labelFormat(), QString("%d"));
+        QVERIFY(eje->max() > *std::max_element(cuentas.begin(), cuentas.end()));
+        QVERIFY(eje->tickCount() <= 8);
+    }
 }
 
 void TestEstadisticas::cierre_data() {
@@ -628,7 +673,9 @@ void TestEstadisticas::desdeLaVentanaDeResumenes() {
     QVERIFY(mensajes_.isEmpty());
     QCOMPARE(vistas.size(), 3);
     QCOMPARE(vistas.at(0), ObtenerTexto(QStringLiteral("WResumenEstadisticasBanda")));
-    QCOMPARE(vistas.at(1), LineasTitulo(r.Opciones(), 1).linea1);
+    OpcionesResumen todas = r.Opciones();
+    todas.Banda = TextoTodas;
+    QCOMPARE(vistas.at(1), LineasTitulo(todas, 1).linea1);
     QCOMPARE(vistas.at(2), QStringLiteral("2"));
     QCOMPARE(Filas(), QStringList({"20 m.=2", "2 m.=1"}));
     // The summary window closes once the chart is closed.

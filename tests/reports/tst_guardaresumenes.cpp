@@ -67,7 +67,9 @@ const Caso kCasos[] = {
      },
      "06882c8a17321fb12aa877b05790e46fe4c4d718"},
     {"QSOs al mapa", "QSOs", Destino::Mapa, {}, "e89057ae03f1b61b2beb910371d275f3d983f214"},
-    {"QSOs a la impresora", "QSOs", Destino::Impresora, Estrecho, "8bda9347526c0e0edfe4fca8d564b49d4e4e2ad3"},
+    // The printed outputs as written since printed summaries keep a margin
+    // from the paper's edges (the same lines, a quarter of an inch in).
+    {"QSOs a la impresora", "QSOs", Destino::Impresora, Estrecho, "3aa6fd2e85bf5ee4bb0953f23d9ec58c2db5d496"},
     {"Iniciales", "Iniciales", Destino::Fichero, {}, "6c5910c086463986c3a2994d718b7254d7428e2c"},
     {"Iniciales confirmados", "Iniciales", Destino::Fichero,
      [](OpcionesResumen& o) { o.Trabajadas = QLatin1Char('C'); }, "f3d209b16508968d595b69fca4bf39bd2e5b9c78"},
@@ -99,7 +101,7 @@ const Caso kCasos[] = {
          o.Banda = QStringLiteral("2 m.");
      },
      "36a97fa0c3bdc053bc7384aeb2119b713a9de713"},
-    {"Listado a la impresora", "Listado", Destino::Impresora, Estrecho, "40860f7229d284fbfcdd5bfbef92fe66cb1029c1"},
+    {"Listado a la impresora", "Listado", Destino::Impresora, Estrecho, "07df23f787b8f52dd1bfed5e739cf4daa30ec7a7"},
     {"Aperturas", "Aperturas", Destino::Fichero, {}, "583634c733dce69c7a3744149f44bbffeb7359e1"},
     {"Aperturas 6 m. Es", "Aperturas", Destino::Fichero,
      [](OpcionesResumen& o) {

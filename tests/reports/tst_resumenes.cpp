@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,9 +14,11 @@
 #include "ProgramFolder.h"
 #include "PruebaPrincipal.h"
 #include "ResumenesDePrueba.h"
+#include "RotulosDePrueba.h"
 #include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Textos.h"
+#include "core/WTextoPantalla.h"
 #include "db/Database.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -68,6 +71,8 @@ private slots:
     void cleanup();
 
     void rangoDeFechas();
+    void rotulosCaben_data();
+    void rotulosCaben();
     void condiciones_data();
     void condiciones();
     void comprobarOpciones_data();
@@ -90,6 +95,7 @@ private slots:
     void ventanaSinRegistros();
     void ventanaFechaNoValida();
     void ventanaAPantalla();
+    void aPantallaSinProgramaDelEscritorio();
     void ventanaAFicheroCancelado();
     void ventanaOpcionesGuardadas();
     void ventanaPrimeraApertura();
@@ -557,6 +563,30 @@ void TestResumenes::ventanaCompletaAnyo_data() {
                           << "1999";
 }
 
+// Deliberate mend: Activity DX's mode list showed "Fonía (SSB, FM...".
+void TestResumenes::rotulosCaben_data() {
+    QTest::addColumn<int>("idioma");
+    QTest::addColumn<QString>("resumen");
+    for (const char* resumen : {"ActivityDX", "QSOs", "Cuadriculas"}) {
+        QTest::addRow("es %s", resumen) << 1 << resumen;
+        QTest::addRow("en %s", resumen) << 2 << resumen;
+        QTest::addRow("ca %s", resumen) << 3 << resumen;
+    }
+}
+
+void TestResumenes::rotulosCaben() {
+    QFETCH(int, idioma);
+    QFETCH(QString, resumen);
+    Idioma = idioma;
+    CargarListasTablas();
+    WResumenes& w = AbrirVentana(resumen);
+    const QStringList cortados = RotulosCortados(&w);
+    w.Unload();
+    Idioma = 1;
+    CargarListasTablas();
+    QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
+}
+
 void TestResumenes::ventanaCompletaAnyo() {
     QFETCH(QString, tecleado);
     QFETCH(QString, resultado);
@@ -619,6 +649,34 @@ void TestResumenes::ventanaAPantalla() {
     QCOMPARE(procesos_.at(0).url.toLocalFile(), FicheroDeDestino(kDestinoPantalla));
     QVERIFY(QFile::exists(FicheroDeDestino(kDestinoPantalla)));
     QVERIFY(!w.isVisible());
+}
+
+// Deliberate mend: on a desktop that cannot open the file, "to screen"
+// wrote it and showed nothing. The program's text window shows it, read
+// back from the code page it was written in.
+void TestResumenes::aPantallaSinProgramaDelEscritorio() {
+    vb::SetProcessResponder([this](const vb::ProcessRecord& p) {
+        procesos_ << p;
+        return 0;
+    });
+    Anyadir(Contacto());
+    WResumenes& w = AbrirVentana(QStringLiteral("QSOs"));
+    w.MEDesde->SetText(QStringLiteral("01/01/2003"));
+    w.MEHasta->SetText(QStringLiteral("31/12/2003"));
+    QTest::mouseClick(w.BAPantalla, Qt::LeftButton);
+    QCOMPARE(procesos_.size(), 1);
+    QVERIFY(mensajes_.isEmpty());
+    QVERIFY(!w.isVisible());
+    WTextoPantalla& t = vb::Instance<WTextoPantalla>();
+    QVERIFY(t.isVisible());
+    QVERIFY(t.TTexto->isReadOnly());
+    const QString texto = t.TTexto->toPlainText();
+    QVERIFY2(texto.contains(ObtenerTexto(QStringLiteral("TipoDePropagacion:"))), qPrintable(texto));
+    QVERIFY(texto.contains(QStringLiteral("EA3QQQ")));
+    QVERIFY(QFontInfo(t.TTexto->font()).fixedPitch());
+    // Esc closes it.
+    QTest::keyClick(t.TTexto, Qt::Key_Escape);
+    QVERIFY(!t.isVisible());
 }
 
 void TestResumenes::ventanaAFicheroCancelado() {

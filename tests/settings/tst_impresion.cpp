@@ -126,14 +126,22 @@ private slots:
         QTest::addColumn<QString>("tecleado");
         QTest::addColumn<QString>("enLaCaja");
         QTest::addColumn<int>("guardado");
-        QTest::newRow("empty box stores 1") << "" << "" << 1;
-        QTest::newRow("zero stores 1") << "0" << "0" << 1;
-        QTest::newRow("double zero stores 1") << "00" << "00" << 1;
-        QTest::newRow("leading zero") << "07" << "07" << 7;
-        QTest::newRow("two digits") << "99" << "99" << 99;
-        QTest::newRow("third digit refused") << "123" << "12" << 12;
-        QTest::newRow("letters removed") << "5x" << "5" << 5;
-        QTest::newRow("sign removed") << "-8" << "8" << 8;
+        QTest::newRow("empty box stores 1") << ""
+                                            << "" << 1;
+        QTest::newRow("zero stores 1") << "0"
+                                       << "0" << 1;
+        QTest::newRow("double zero stores 1") << "00"
+                                              << "00" << 1;
+        QTest::newRow("leading zero") << "07"
+                                      << "07" << 7;
+        QTest::newRow("two digits") << "99"
+                                    << "99" << 99;
+        QTest::newRow("third digit refused") << "123"
+                                             << "12" << 12;
+        QTest::newRow("letters removed") << "5x"
+                                         << "5" << 5;
+        QTest::newRow("sign removed") << "-8"
+                                      << "8" << 8;
     }
 
     void opcionesLineasGuardadas() {
@@ -277,9 +285,10 @@ private slots:
     void impresoraSinElegirOfreceLaPrimera() {
         impresoras_ = {"Matricial", "Laser-Oficina"};
         WSelecImpresora& w = AbrirImpresoras();
-        QCOMPARE(w.CSeleImpresora->ListCount(), 2);
+        QCOMPARE(w.CSeleImpresora->ListCount(), 3);
         QCOMPARE(w.CSeleImpresora->List(0), QString("Matricial"));
         QCOMPARE(w.CSeleImpresora->List(1), QString("Laser-Oficina"));
+        QCOMPARE(w.CSeleImpresora->List(2), ObtenerTexto("ImpresoraPdf"));
         QCOMPARE(w.CSeleImpresora->Text(), QString("Matricial"));
         QCOMPARE(w.CSeleImpresora->toolTip(), ObtenerTexto("TTTCSelecImpresora"));
         QCOMPARE(w.HelpContextID(), 12);
@@ -368,8 +377,10 @@ private slots:
         impresoras_.clear();
         GuardarImpresora("Laser-Oficina");
         WSelecImpresora& w = AbrirImpresoras();
-        QCOMPARE(w.CSeleImpresora->ListCount(), 0);
-        QVERIFY(!w.CSeleImpresora->isEnabled());
+        // Only the PDF file is there to choose, and nothing is chosen.
+        QCOMPARE(w.CSeleImpresora->ListCount(), 1);
+        QCOMPARE(w.CSeleImpresora->List(0), ObtenerTexto("ImpresoraPdf"));
+        QCOMPARE(w.CSeleImpresora->ListIndex(), -1);
         QCOMPARE(w.CSeleImpresora->placeholderText(), ObtenerTexto("SinImpresoras"));
         w.BAceptar->click();
         QVERIFY(!w.isVisible());
@@ -378,12 +389,33 @@ private slots:
         QCOMPARE(Impresora, QString("Laser-Oficina"));
     }
 
+    // The PDF file chosen as the printer: stored under a name no printer
+    // has, made the current printer, and offered again at the next opening.
+    void impresoraPdfElegida() {
+        GuardarImpresora("Laser-Oficina");
+        WSelecImpresora& w = AbrirImpresoras();
+        w.CSeleImpresora->SetListIndex(w.CSeleImpresora->ListCount() - 1);
+        QVERIFY(w.Modificado());
+        w.BAceptar->click();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(ImpresoraGuardada().toString(), vb::kImpresoraPdf);
+        QCOMPARE(vb::ImpresoraActual(), vb::kImpresoraPdf);
+        QCOMPARE(vb::ImpresoraDelTrabajo(vb::ImpresoraActual()), vb::kImpresoraPdf);
+        AbrirImpresoras();
+        QCOMPARE(w.CSeleImpresora->Text(), ObtenerTexto("ImpresoraPdf"));
+        QVERIFY(!w.Modificado());
+        w.CSeleImpresora->SetListIndex(0);
+        w.BAceptar->click();
+        QCOMPARE(vb::ImpresoraActual(), QString("Laser-Oficina"));
+    }
+
     void impresoraGuardadoFallidoSeQueda() {
         WSelecImpresora& w = AbrirImpresoras();
         w.CSeleImpresora->SetListIndex(1);
         // A settings file that refuses writes.
-        BDConfig.execute("CREATE TRIGGER sinCambios BEFORE UPDATE ON Configuracion "
-                         "BEGIN SELECT RAISE(ABORT, 'read only'); END");
+        BDConfig.execute(
+            "CREATE TRIGGER sinCambios BEFORE UPDATE ON Configuracion "
+            "BEGIN SELECT RAISE(ABORT, 'read only'); END");
         w.BAceptar->click();
         QVERIFY(w.isVisible());
         QCOMPARE(mensajes_.size(), 1);
