@@ -68,7 +68,9 @@ inline void Comprobar(const QString& carpeta, const QString& fichero, qlonglong 
             QTest::qWait(espera);
             hijo.kill();
         }
-        QVERIFY(hijo.waitForFinished(120000));
+        // A child that finished before the kill is done as well.
+        hijo.waitForFinished(120000);
+        QCOMPARE(hijo.state(), QProcess::NotRunning);
 
         AbrirBasesDeCarpeta(carpeta);
         const QString contexto = QStringLiteral("killed after %1 ms").arg(espera);

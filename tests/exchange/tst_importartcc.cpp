@@ -299,7 +299,9 @@ private slots:
             QTest::qWait(espera);
             if (hijo.state() != QProcess::NotRunning) {
                 hijo.kill();
-                QVERIFY(hijo.waitForFinished());
+                // A child that finished before the kill is done as well.
+                hijo.waitForFinished();
+                QCOMPARE(hijo.state(), QProcess::NotRunning);
             }
             AbrirBasesDePrueba(*e_.carpeta);
             QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));

@@ -241,7 +241,9 @@ private slots:
             QVERIFY(hijo.waitForReadyRead(20000));
             QTest::qWait(espera);
             hijo.kill();
-            QVERIFY(hijo.waitForFinished());
+            // A child that finished before the kill is done as well.
+            hijo.waitForFinished();
+            QCOMPARE(hijo.state(), QProcess::NotRunning);
             AbrirBasesDePrueba(*e_.carpeta);
             QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
             const int n = Contactos();
