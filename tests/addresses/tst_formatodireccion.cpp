@@ -18,18 +18,10 @@ namespace {
 // The 48 columns of a prefix as stored, by name.
 QVariantList Columnas(Prefijo p) {
     QVariantList v;
-    const QStringList c = ColumnasFormato(p);
-    QStringList columnas;
-    for (const QString& n : c) columnas << ColumnaDeTabla(BDConfig, "Configuracion", n);
-    db::Statement st(BDConfig.connection(), "SELECT " + columnas.join(", ") + " FROM Configuracion");
-    if (!st.step()) return v;
-    for (int i = 0; i < c.size(); ++i) v << st.raw(i);
+    for (const QString& n : ColumnasFormato(p)) v << LeerAjuste(n);
     return v;
 }
 
-void Poner(const QString& columna, const QVariant& valor) {
-    BDConfig.execute("UPDATE Configuracion SET " + ColumnaDeTabla(BDConfig, "Configuracion", columna) + " = ?", {valor});
-}
 
 }  // namespace
 
@@ -69,15 +61,15 @@ private slots:
     }
 
     void readsBothPrefixesAndBothAddresses() {
-        Poner("IndicativoPrincipal", "EA4XYZ");
-        Poner("DirPcpalLinea1", "Calle Mayor 1");
-        Poner("DirSecLinea1", "Apartado 7");
-        Poner("DirSecPais", "Spain");
-        Poner("CIDLinea3FontColor", 0x0000FF);
-        Poner("CIEDLinea3FontColor", 0x00FF00);
-        Poner("CIEDTipoEtiq", 2);
-        Poner("CIEDUltimaLinea", 1);
-        Poner("CIDPaisYdImpr", 0);
+        PonerAjuste("IndicativoPrincipal", "EA4XYZ");
+        PonerAjuste("DirPcpalLinea1", "Calle Mayor 1");
+        PonerAjuste("DirSecLinea1", "Apartado 7");
+        PonerAjuste("DirSecPais", "Spain");
+        PonerAjuste("CIDLinea3FontColor", 0x0000FF);
+        PonerAjuste("CIEDLinea3FontColor", 0x00FF00);
+        PonerAjuste("CIEDTipoEtiq", 2);
+        PonerAjuste("CIEDUltimaLinea", 1);
+        PonerAjuste("CIDPaisYdImpr", 0);
         const FilaFormato s = CargarFormatoDireccion(Prefijo::Sobre, true);
         QCOMPARE(s.textos[EIndicativo], QString("EA4XYZ"));
         QCOMPARE(s.textos[ELinea1], QString("Calle Mayor 1"));
@@ -109,8 +101,9 @@ private slots:
         QFETCH(double, guardado);
         QFETCH(int, leido);
         QCOMPARE(int(RedondearTamanyo(guardado)), leido);
-        // A fractional value found in the row is read the same way.
-        Poner("CIDNombreFontSize", guardado);
+        // A fractional value found in the row (stored as it stands, past the
+        // recordset's conversion to the column's type) is read the same way.
+        BDConfig.execute(QStringLiteral("UPDATE Configuracion SET CIDNombreFontSize = ?"), {guardado});
         QCOMPARE(int(CargarFormatoDireccion(Prefijo::Sobre, true).formato[ENombre].FontSize), leido);
     }
 
@@ -119,7 +112,7 @@ private slots:
     void nullColumnsReadAsEmptyOrZero() {
         for (const char* c :
              {"IndicativoPrincipal", "DirPcpalLinea2", "CIDNombreFontName", "CIDNombreFontSize", "CIDNombreFontColor"})
-            Poner(c, QVariant());
+            PonerAjuste(c, QVariant());
         const FilaFormato f = CargarFormatoDireccion(Prefijo::Sobre, true);
         QCOMPARE(f.textos[EIndicativo], QString());
         QCOMPARE(f.textos[ELinea2], QString());
@@ -140,7 +133,7 @@ private slots:
         const Prefijo otro = sobre ? Prefijo::Etiqueta : Prefijo::Sobre;
         // Nulls where the row takes them show that every column is written.
         for (const QString& c : ColumnasFormato(propio))
-            if (c.endsWith("FontName") || c.endsWith("FontSize") || c.endsWith("FontColor")) Poner(c, QVariant());
+            if (c.endsWith("FontName") || c.endsWith("FontSize") || c.endsWith("FontColor")) PonerAjuste(c, QVariant());
         const QVariantList antes = Columnas(otro);
         FormatoDireccion f;
         for (int e = 0; e < kElementos; ++e) {

@@ -21,9 +21,6 @@ using namespace direcc;
 
 namespace {
 
-void Poner(const QString& columna, const QVariant& valor) {
-    BDConfig.execute("UPDATE Configuracion SET " + ColumnaDeTabla(BDConfig, "Configuracion", columna) + " = ?", {valor});
-}
 
 QFont Fuente(const QString& nombre, double puntos, bool negrita = false) {
     QFont f(nombre);
@@ -77,11 +74,11 @@ private slots:
     }
 
     void loadsTheStoredFormatWithPlaceholders() {
-        Poner("IndicativoPrincipal", "EA4XYZ");
-        Poner("DirPcpalLinea1", "Calle Mayor 1");
-        Poner("DirPcpalLinea2", "   ");
-        Poner("DirPcpalPais", QVariant());
-        Poner("CIDLinea3YdImpr", 0);
+        PonerAjuste("IndicativoPrincipal", "EA4XYZ");
+        PonerAjuste("DirPcpalLinea1", "Calle Mayor 1");
+        PonerAjuste("DirPcpalLinea2", "   ");
+        PonerAjuste("DirPcpalPais", QVariant());
+        PonerAjuste("CIDLinea3YdImpr", 0);
         WConfigImprDirecc& w = Abrir();
         QCOMPARE(w.Caption(), ObtenerTexto("WConfigImprDirecc"));
         QCOMPARE(w.HelpContextID(), 1);
@@ -178,7 +175,7 @@ private slots:
     }
 
     void aSizeTheElementAlreadyRoundsToStillMarks() {
-        Poner("CIDLinea1FontSize", 10);
+        PonerAjuste("CIDLinea1FontSize", 10);
         WConfigImprDirecc& w = Abrir();
         respuestasFuente_ = {vb::DialogAnswer::FontEffects(Fuente("Arial", 10.5), Qt::black)};
         w.B[ELinea1]->click();
@@ -187,7 +184,7 @@ private slots:
     }
 
     void anElementWithoutFontOpensOnTheLastFontShown() {
-        Poner("CIDLinea2FontName", "");
+        PonerAjuste("CIDLinea2FontName", "");
         WConfigImprDirecc& w = Abrir();
         // Nothing shown yet in this opening: no preset at all.
         w.B[ELinea2]->click();
@@ -203,8 +200,8 @@ private slots:
     }
 
     void aceptarWritesAll48Columns() {
-        Poner("CIDPaisFontName", QVariant());
-        Poner("CIEDPaisFontName", QVariant());
+        PonerAjuste("CIDPaisFontName", QVariant());
+        PonerAjuste("CIEDPaisFontName", QVariant());
         WConfigImprDirecc& w = Abrir();
         w.BAceptar->click();
         QVERIFY(!BDConfig.scalar("SELECT CIDPaisFontName FROM Configuracion").isNull());
@@ -212,8 +209,8 @@ private slots:
     }
 
     void theSampleEnvelopeUsesTheUnsavedBoxes() {
-        Poner("IndicativoPrincipal", "EA4XYZ");
-        Poner("DirPcpalPais", "Spain");
+        PonerAjuste("IndicativoPrincipal", "EA4XYZ");
+        PonerAjuste("DirPcpalPais", "Spain");
         WConfigImprDirecc& w = Abrir();
         w.CB[EPais]->click();
         w.CB[EIndicativo]->click();

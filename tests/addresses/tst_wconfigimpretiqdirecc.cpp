@@ -18,9 +18,6 @@ using namespace direcc;
 
 namespace {
 
-void Poner(const QString& columna, const QVariant& valor) {
-    BDConfig.execute("UPDATE Configuracion SET " + ColumnaDeTabla(BDConfig, "Configuracion", columna) + " = ?", {valor});
-}
 
 FilaFormato Guardada() { return *LeerFormatoDireccion(Prefijo::Etiqueta, true); }
 
@@ -83,8 +80,8 @@ private slots:
         QFETCH(int, elegido);
         QFETCH(int, escrito);
         EscribirGeometriaUsuario(FamiliaEtiquetas::Direccion, HojaUsuario(2, 5, 30, 60));
-        Poner("CIEDTipoEtiq", guardado);
-        Poner("CIEDUltimaLinea", 0);
+        PonerAjuste("CIEDTipoEtiq", guardado);
+        PonerAjuste("CIEDUltimaLinea", 0);
         WConfigImprEtiqDirecc& w = Abrir();
         QCOMPARE(w.Caption(), ObtenerTexto("WConfigImprEtiqDirecc"));
         QCOMPARE(w.HelpContextID(), 10);
@@ -103,8 +100,8 @@ private slots:
     }
 
     void closingWithoutAChangeAsksNothingAndWritesNothing() {
-        Poner("CIEDTipoEtiq", 2);
-        Poner("CIEDPaisFontName", QVariant());
+        PonerAjuste("CIEDTipoEtiq", 2);
+        PonerAjuste("CIEDPaisFontName", QVariant());
         WConfigImprEtiqDirecc& w = Abrir();
         w.BCancelar->click();
         QVERIFY(!w.isVisible());
@@ -122,9 +119,9 @@ private slots:
 
     void changesUndoneStillAsk() {
         QFETCH(bool, tipo);
-        Poner("CIEDTipoEtiq", 2);
-        Poner("CIEDUltimaLinea", 1);
-        Poner("CIDPaisYdImpr", 1);
+        PonerAjuste("CIEDTipoEtiq", 2);
+        PonerAjuste("CIEDUltimaLinea", 1);
+        PonerAjuste("CIDPaisYdImpr", 1);
         WConfigImprEtiqDirecc& w = Abrir();
         if (tipo) {
             w.CTipoEtiq->SetListIndex(0);
@@ -150,7 +147,7 @@ private slots:
 
     // The sample frame is the label and 500 twips each way.
     void theSampleFollowsTheLabel() {
-        Poner("CIEDTipoEtiq", 2);
+        PonerAjuste("CIEDTipoEtiq", 2);
         WConfigImprEtiqDirecc& w = Abrir();
         QCOMPARE(w.Muestra().ancho, 3969 + 500.0);
         QCOMPARE(w.Muestra().alto, 1984.5 + 500);
@@ -164,7 +161,7 @@ private slots:
     // The user-sheet question: never at the load, asked when the empty user
     // sheet is picked, and again after the user-sheet dialog left it empty.
     void theUserSheetQuestion() {
-        Poner("CIEDTipoEtiq", 999);
+        PonerAjuste("CIEDTipoEtiq", 999);
         WConfigImprEtiqDirecc& w = Abrir();
         QCOMPARE(Veces("ConfigEtiqUsuario?"), 0);
         QCOMPARE(w.Muestra().ancho, 500.0);
@@ -198,7 +195,7 @@ private slots:
 
     // The user-sheet dialog stores its own columns: the window is not marked.
     void theUserSheetButtonNeverMarks() {
-        Poner("CIEDTipoEtiq", 999);
+        PonerAjuste("CIEDTipoEtiq", 999);
         EscribirGeometriaUsuario(FamiliaEtiquetas::Direccion, HojaUsuario(2, 5, 30, 60));
         WConfigImprEtiqDirecc& w = Abrir();
         QCOMPARE(w.Muestra().ancho, 60 * 56.7 + 500);
@@ -218,9 +215,9 @@ private slots:
 
     // The sample sheet prints the unsaved boxes, type and last-row rule.
     void theSampleSheetUsesTheUnsavedChoice() {
-        Poner("IndicativoPrincipal", "EA4XYZ");
-        Poner("CIEDTipoEtiq", 2);
-        Poner("CIEDUltimaLinea", 1);
+        PonerAjuste("IndicativoPrincipal", "EA4XYZ");
+        PonerAjuste("CIEDTipoEtiq", 2);
+        PonerAjuste("CIEDUltimaLinea", 1);
         WConfigImprEtiqDirecc& w = Abrir();
         w.CB[ENombre]->click();
         w.CBUltimaLinea->click();

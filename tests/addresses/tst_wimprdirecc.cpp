@@ -20,21 +20,18 @@ using namespace direcc;
 
 namespace {
 
-void Poner(const QString& columna, const QVariant& valor) {
-    BDConfig.execute("UPDATE Configuracion SET " + ColumnaDeTabla(BDConfig, "Configuracion", columna) + " = ?", {valor});
-}
 
 void DireccionesPropias() {
-    Poner("IndicativoPrincipal", "EA4XYZ");
-    Poner("Nombre", "Luis");
-    Poner("DirPcpalLinea1", "Calle Mayor 1");
-    Poner("DirPcpalLinea2", "28001 Madrid");
-    Poner("DirPcpalLinea3", "");
-    Poner("DirPcpalPais", "Spain");
-    Poner("DirSecLinea1", "Apartado 7");
-    Poner("DirSecLinea2", "44001 Teruel");
-    Poner("DirSecLinea3", "Aragon");
-    Poner("DirSecPais", "Espana");
+    PonerAjuste("IndicativoPrincipal", "EA4XYZ");
+    PonerAjuste("Nombre", "Luis");
+    PonerAjuste("DirPcpalLinea1", "Calle Mayor 1");
+    PonerAjuste("DirPcpalLinea2", "28001 Madrid");
+    PonerAjuste("DirPcpalLinea3", "");
+    PonerAjuste("DirPcpalPais", "Spain");
+    PonerAjuste("DirSecLinea1", "Apartado 7");
+    PonerAjuste("DirSecLinea2", "44001 Teruel");
+    PonerAjuste("DirSecLinea3", "Aragon");
+    PonerAjuste("DirSecPais", "Espana");
 }
 
 QStringList Impresos(const vb::RecordingPrinter& p) {
@@ -157,8 +154,8 @@ private slots:
     // Deliberate mend: Null address columns read as empty texts.
     void nullAddressColumnsStillOpenAndPrint() {
         DireccionesPropias();
-        Poner("DirPcpalLinea2", QVariant());
-        Poner("Nombre", QVariant());
+        PonerAjuste("DirPcpalLinea2", QVariant());
+        PonerAjuste("Nombre", QVariant());
         ImprDirPcpal = true;
         WImprDirecc& w = Abrir<WImprDirecc>();
         QCOMPARE(w.Muestra()[LLinea2].caption, QString());
@@ -197,7 +194,7 @@ private slots:
     }
 
     void typedAddress() {
-        Poner("CIDPaisYdImpr", 0);
+        PonerAjuste("CIDPaisYdImpr", 0);
         WImprDireccLibre& w = Abrir<WImprDireccLibre>();
         QCOMPARE(w.Caption(), ObtenerTexto("WImprDireccLibre"));
         QCOMPARE(w.HelpContextID(), 55);

@@ -24,21 +24,18 @@ using namespace direcc;
 
 namespace {
 
-void Poner(const QString& columna, const QVariant& valor) {
-    BDConfig.execute("UPDATE Configuracion SET " + ColumnaDeTabla(BDConfig, "Configuracion", columna) + " = ?", {valor});
-}
 
 void DireccionesPropias() {
-    Poner("IndicativoPrincipal", "EA4XYZ");
-    Poner("Nombre", "Luis");
-    Poner("DirPcpalLinea1", "Calle Mayor 1");
-    Poner("DirPcpalLinea2", "28001 Madrid");
-    Poner("DirPcpalLinea3", "");
-    Poner("DirPcpalPais", "Spain");
-    Poner("DirSecLinea1", "Apartado 7");
-    Poner("DirSecLinea2", "44001 Teruel");
-    Poner("DirSecLinea3", "Aragon");
-    Poner("DirSecPais", "Espana");
+    PonerAjuste("IndicativoPrincipal", "EA4XYZ");
+    PonerAjuste("Nombre", "Luis");
+    PonerAjuste("DirPcpalLinea1", "Calle Mayor 1");
+    PonerAjuste("DirPcpalLinea2", "28001 Madrid");
+    PonerAjuste("DirPcpalLinea3", "");
+    PonerAjuste("DirPcpalPais", "Spain");
+    PonerAjuste("DirSecLinea1", "Apartado 7");
+    PonerAjuste("DirSecLinea2", "44001 Teruel");
+    PonerAjuste("DirSecLinea3", "Aragon");
+    PonerAjuste("DirSecPais", "Espana");
 }
 
 QStringList Captions(const MuestraDireccion& m) {
@@ -71,8 +68,8 @@ private slots:
     void init() {
         a_ = std::make_unique<AgendaDePrueba>();
         ImprDirPcpal = false;
-        Poner("CIEDTipoEtiq", 2);
-        Poner("CIEDUltimaLinea", 0);
+        PonerAjuste("CIEDTipoEtiq", 2);
+        PonerAjuste("CIEDUltimaLinea", 0);
     }
     void cleanup() {
         vb::SetPrinter(nullptr);
@@ -162,8 +159,8 @@ private slots:
         u.Alto = 30;
         u.Ancho = 60;
         EscribirGeometriaUsuario(FamiliaEtiquetas::Direccion, u);
-        Poner("CIEDTipoEtiq", tipo);
-        Poner("CIEDUltimaLinea", ultima ? 1 : 0);
+        PonerAjuste("CIEDTipoEtiq", tipo);
+        PonerAjuste("CIEDUltimaLinea", ultima ? 1 : 0);
         for (auto* w : std::initializer_list<WEtiquetas*>{&Abrir<WImprEtiqDirecc>(), &Abrir<WImprEtiqDireccLibre>()}) {
             QCOMPARE(w->TBTipoEtiq->text(), texto);
             QVERIFY(!w->TBTipoEtiq->isEnabled());
@@ -176,7 +173,7 @@ private slots:
     // Deliberate choice: a sheet that holds no label offers 0 and prints
     // nothing, saying so.
     void aSheetWithoutLabels() {
-        Poner("CIEDTipoEtiq", 999);
+        PonerAjuste("CIEDTipoEtiq", 999);
         EscribirGeometriaUsuario(FamiliaEtiquetas::Direccion, GeometriaUsuario{});
         WImprEtiqDirecc& w = Abrir<WImprEtiqDirecc>();
         QCOMPARE(w.TBNroEtiq->text(), QString("0"));
@@ -303,7 +300,7 @@ private slots:
     }
 
     void typedAddress() {
-        Poner("CIEDPaisYdImpr", 0);
+        PonerAjuste("CIEDPaisYdImpr", 0);
         WImprEtiqDireccLibre& w = Abrir<WImprEtiqDireccLibre>();
         QCOMPARE(w.Caption(), ObtenerTexto("WImprEtiqDireccLibre"));
         QCOMPARE(w.HelpContextID(), 100);
@@ -358,7 +355,7 @@ private slots:
     // while its frame on screen stops at the window's edge and above the
     // buttons of each of the three label windows.
     void aLargeLabelStaysInsideTheWindows() {
-        Poner("CIEDTipoEtiq", 999);
+        PonerAjuste("CIEDTipoEtiq", 999);
         GeometriaUsuario u;
         u.NroEtiqH = 1;
         u.NroEtiqV = 1;

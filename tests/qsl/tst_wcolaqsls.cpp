@@ -14,6 +14,7 @@
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "db/Database.h"
+#include "db/Recordset.h"
 #include "db/Statement.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
@@ -43,21 +44,16 @@ void Encolar(int n) {
     AnyadirAColaQSLs(contactos);
 }
 
-// Sets columns of the QSL settings row. Every value is bound; a column name
-// must be one of the table's own, so the statement's shape never depends on
-// the test data.
+// Sets columns of the QSL settings row, each a column of the table's own.
 void Configurar(std::initializer_list<std::pair<QString, QVariant>> valores) {
-    QStringList columnas;
-    db::Statement info(BDConfig.connection(), "PRAGMA table_info(ConfigQSL)");
-    while (info.step()) columnas << info.value(1).toString();
-    QStringList asignaciones;
-    QVariantList v;
+    // Through a recordset: no statement is built from a column name.
+    db::Recordset rs = BDConfig.openRecordset(QStringLiteral("SELECT * FROM ConfigQSL"));
+    rs.edit();
     for (const auto& [columna, valor] : valores) {
-        if (!columnas.contains(columna, Qt::CaseInsensitive)) qFatal("ConfigQSL has no column %s", qPrintable(columna));
-        asignaciones << columna + " = ?";
-        v << valor;
+        if (rs.fieldIndex(columna) < 0) qFatal("ConfigQSL has no column %s", qPrintable(columna));
+        rs.setField(columna, valor);
     }
-    BDConfig.execute("UPDATE ConfigQSL SET " + asignaciones.join(", "), v);
+    rs.update();
 }
 
 // The call signs of the list, top to bottom.

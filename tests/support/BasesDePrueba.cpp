@@ -5,6 +5,7 @@
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "db/Database.h"
+#include "db/Recordset.h"
 #include "db/Schema.h"
 #include "db/Statement.h"
 
@@ -77,11 +78,16 @@ void SinComprobarAnchos(const std::function<void()>& f) {
     BDLog.execute(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
 }
 
-QString ColumnaDeTabla(db::Database& base, const QString& tabla, const QString& columna) {
-    db::Statement info(base.connection(), QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-    info.bind(1, tabla);
-    while (info.step())
-        if (info.value(0).toString().compare(columna, Qt::CaseInsensitive) == 0)
-            return db::quoteIdentifier(info.value(0).toString());
-    qFatal("%s has no column %s", qPrintable(tabla), qPrintable(columna));
+void PonerAjuste(const QString& columna, const QVariant& valor) {
+    db::Recordset rs = BDConfig.openRecordset(QStringLiteral("SELECT * FROM Configuracion"));
+    if (rs.fieldIndex(columna) < 0) qFatal("Configuracion has no column %s", qPrintable(columna));
+    rs.edit();
+    rs.setField(columna, valor);
+    rs.update();
+}
+
+QVariant LeerAjuste(const QString& columna) {
+    db::Recordset rs = BDConfig.openRecordset(QStringLiteral("SELECT * FROM Configuracion"));
+    if (rs.fieldIndex(columna) < 0) qFatal("Configuracion has no column %s", qPrintable(columna));
+    return rs.field(columna);
 }

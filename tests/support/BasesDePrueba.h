@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 class ProgramFolder;
@@ -32,10 +33,7 @@ int EstropearPagina(const QString& fichero, const QString& tabla, double donde);
 // The bytes of every file of a folder, by name, to show what a run changed.
 QHash<QString, QByteArray> ContenidoCarpeta(const QString& carpeta);
 
-namespace db {
-class Database;
-}
-
-// A column of a table as SQL text: the name must be one of the table's own
-// columns (quoted), so that a statement's shape never comes from test data.
-QString ColumnaDeTabla(db::Database& base, const QString& tabla, const QString& columna);
+// A column of the settings row, by name: set and read through a recordset,
+// so that no statement is built from a name a test gives.
+void PonerAjuste(const QString& columna, const QVariant& valor);
+QVariant LeerAjuste(const QString& columna);
