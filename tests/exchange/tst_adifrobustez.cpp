@@ -178,7 +178,7 @@ int main(int argc, char* argv[]) {
     vb::Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     int codigo;
-    if (importacion_matada::EsHijo(argc, argv, [](const QString& f) { ImportarFicheroADIF(f); }, codigo)) return codigo;
+    if (importacion_matada::EsHijo(argc, argv, [](const QString& f, const QString&) { ImportarFicheroADIF(f); }, codigo)) return codigo;
     TstADIFRobustez tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);

@@ -407,7 +407,7 @@ private slots:
                             QStringLiteral("%1:%2").arg(i % 24, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')),
                             1 + i % 13, 1 + i % 9));
         const QString fichero = Guardar(t, QStringLiteral("grande.dbf"));
-        importacion_matada::Comprobar(e_.carpeta->path(), fichero, 100000, {0, 300, 900, 2500});
+        importacion_matada::Comprobar(e_.carpeta->path(), fichero, 100000, {0, 300, 900, 2500, -1});
     }
 
     // Cut, spoilt and empty files: a clear message or the rows they hold,
@@ -453,7 +453,7 @@ private slots:
 int main(int argc, char* argv[]) {
     vb::Application app(argc, argv);
     int codigo;
-    if (importacion_matada::EsHijo(argc, argv, [](const QString&) { ImportarEALog_Click(); }, codigo)) return codigo;
+    if (importacion_matada::EsHijo(argc, argv, [](const QString&, const QString&) { ImportarEALog_Click(); }, codigo)) return codigo;
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TstImportacion t;
     return QTest::qExec(&t, argc, argv);

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "ImportacionDePrueba.h"
+#include "ImportacionMatada.h"
 #include "EscritorDbf.h"
 #include "core/Arranque.h"
 #include "core/Globales.h"
@@ -617,26 +618,7 @@ private slots:
         } else {
             EscritorDbf::guardar(fichero, RegistrosXX6XE(100000));
         }
-        CerrarBasesDePrueba();
-        for (int espera : {0, 400, 1200, 3000}) {
-            QProcess hijo;
-            hijo.start(QCoreApplication::applicationFilePath(), {"--importar", e_.carpeta->path(), fichero, formato});
-            QVERIFY(hijo.waitForStarted());
-            QVERIFY(hijo.waitForReadyRead(20000));
-            QTest::qWait(espera);
-            hijo.kill();
-            // A child that finished before the kill is done as well.
-            hijo.waitForFinished();
-            QCOMPARE(hijo.state(), QProcess::NotRunning);
-            AbrirBasesDePrueba(*e_.carpeta);
-            QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-            const int n = Contactos();
-            QVERIFY2(n % 100000 == 0, qPrintable(QString::number(n)));
-            const QString contados = Contadores();
-            QCOMPARE(Recuento(), contados);
-            CerrarBasesDePrueba();
-        }
-        AbrirBasesDePrueba(*e_.carpeta);
+        importacion_matada::Comprobar(e_.carpeta->path(), fichero, 100000, {0, 400, 1200, 3000, -1}, formato);
     }
 
     void Procedimientos() {
@@ -655,29 +637,14 @@ private slots:
     }
 };
 
-// The child of the kill test: imports the file into the program folder's log
-// and says when it starts.
-int ImportarEnHijo(const QString& carpeta, const QString& fichero, const QString& formato) {
-    EstablecerCarpetaPrograma(carpeta);
-    BDConfig = db::Database::open(carpeta + QStringLiteral("/config.mdb"), db::OpenMode::Exclusive);
-    BDTablas = db::Database::open(carpeta + QStringLiteral("/tablas.mdb"), db::OpenMode::Exclusive);
-    BDLog = db::Database::open(carpeta + QStringLiteral("/log.mdb"), db::OpenMode::Exclusive);
-    CargarTablaBandas();
-    CargarTablaDXCC();
-    CargarDiplomas();
-    vb::SetDialogResponder([&](const vb::DialogRecord&) { return vb::DialogAnswer::Path(fichero); });
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbYes); });
-    std::printf("start\n");
-    std::fflush(stdout);
-    if (formato == QLatin1String("LogVRR")) ImportLogVRR_Click();
-    else ImportXX6XE_Click();
-    return 0;
-}
-
 int main(int argc, char* argv[]) {
     vb::Application app(argc, argv);
-    if (argc == 5 && QByteArray(argv[1]) == "--importar")
-        return ImportarEnHijo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    int codigo;
+    const auto importar = [](const QString&, const QString& formato) {
+        if (formato == QLatin1String("LogVRR")) ImportLogVRR_Click();
+        else ImportXX6XE_Click();
+    };
+    if (importacion_matada::EsHijo(argc, argv, importar, codigo)) return codigo;
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TstImportadoresLibros t;
     return QTest::qExec(&t, argc, argv);

@@ -338,7 +338,7 @@ private slots:
     void MatadoAMitad() {
         const QString fichero = ficheros_.filePath(QStringLiteral("grande.log"));
         EscritorDbf::guardar(fichero, Registros(100000));
-        importacion_matada::Comprobar(e_.carpeta->path(), fichero, 100000, {0, 400, 1200, 3000});
+        importacion_matada::Comprobar(e_.carpeta->path(), fichero, 100000, {0, 400, 1200, 3000, -1});
     }
 
     void Procedimientos() {
@@ -354,7 +354,7 @@ private slots:
 int main(int argc, char* argv[]) {
     vb::Application app(argc, argv);
     int codigo;
-    if (importacion_matada::EsHijo(argc, argv, [](const QString&) { ImportLogEQF_Click(); }, codigo)) return codigo;
+    if (importacion_matada::EsHijo(argc, argv, [](const QString&, const QString&) { ImportLogEQF_Click(); }, codigo)) return codigo;
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TstImportarLogEQF t;
     return QTest::qExec(&t, argc, argv);

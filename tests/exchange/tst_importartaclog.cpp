@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "ImportacionDePrueba.h"
+#include "ImportacionMatada.h"
 #include "core/Arranque.h"
 #include "core/Textos.h"
 #include "core/WEstado.h"
@@ -407,27 +408,7 @@ private slots:
                      .arg(i % 4 ? "" : "X")
                      .toLatin1();
         Escribir(b);
-        const QString carpeta = e_.carpeta->path();
-        CerrarBasesDePrueba();
-        for (int espera : {0, 300, 1000, 2500}) {
-            QProcess hijo;
-            hijo.start(QCoreApplication::applicationFilePath(), {"--importar", carpeta, Fichero()});
-            QVERIFY(hijo.waitForStarted());
-            QVERIFY(hijo.waitForReadyRead(20000));
-            QTest::qWait(espera);
-            hijo.kill();
-            // A child that finished before the kill is done as well.
-            hijo.waitForFinished();
-            QCOMPARE(hijo.state(), QProcess::NotRunning);
-            AbrirBasesDePrueba(*e_.carpeta);
-            QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-            const int n = Contactos();
-            QVERIFY2(n % 100000 == 0, qPrintable(QString::number(n)));
-            const QString contados = Contadores();
-            QCOMPARE(Recuento(), contados);
-            CerrarBasesDePrueba();
-        }
-        AbrirBasesDePrueba(*e_.carpeta);
+        importacion_matada::Comprobar(e_.carpeta->path(), Fichero(), 100000, {0, 300, 1000, 2500, -1});
     }
 
     void segundaLineaNueva() {
@@ -440,26 +421,11 @@ private slots:
     }
 };
 
-// The child of the kill test: imports the file into the program folder's log
-// and says when it starts.
-int ImportarEnHijo(const QString& carpeta, const QString& fichero) {
-    EstablecerCarpetaPrograma(carpeta);
-    BDConfig = db::Database::open(carpeta + QStringLiteral("/config.mdb"), db::OpenMode::Exclusive);
-    BDTablas = db::Database::open(carpeta + QStringLiteral("/tablas.mdb"), db::OpenMode::Exclusive);
-    BDLog = db::Database::open(carpeta + QStringLiteral("/log.mdb"), db::OpenMode::Exclusive);
-    CargarTablaBandas();
-    CargarTablaDXCC();
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbYes); });
-    std::printf("start\n");
-    std::fflush(stdout);
-    ImportarFicheroTACLog(fichero, kQRG);
-    return 0;
-}
-
 int main(int argc, char* argv[]) {
     vb::Application app(argc, argv);
-    if (argc == 4 && QByteArray(argv[1]) == "--importar")
-        return ImportarEnHijo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    int codigo;
+    if (importacion_matada::EsHijo(argc, argv, [](const QString& f, const QString&) { ImportarFicheroTACLog(f, kQRG); }, codigo))
+        return codigo;
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TstImportarTACLog t;
     return QTest::qExec(&t, argc, argv);

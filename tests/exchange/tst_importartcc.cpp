@@ -17,6 +17,7 @@
 #include "BasesDePrueba.h"
 #include "EscritorDbf.h"
 #include "ImportacionDePrueba.h"
+#include "ImportacionMatada.h"
 #include "PruebaPrincipal.h"
 #include "core/Arranque.h"
 #include "core/Textos.h"
@@ -290,56 +291,23 @@ private slots:
             t.contacto("CQWW", "EA3AAA", QDate(2001, 10, 27).addDays(i / 1440), (i % 1440) / 60 + (i % 60) / 100.0,
                        QStringLiteral("EA%1A%2").arg(i % 9 + 1).arg(i));
         t.guardar(Carpeta());
-        CerrarBasesDePrueba();
-        for (int espera : {0, 150, 500, 1200}) {
-            QProcess hijo;
-            hijo.start(QCoreApplication::applicationFilePath(), {"--importar", e_.carpeta->path(), Carpeta()});
-            QVERIFY(hijo.waitForStarted());
-            QVERIFY(hijo.waitForReadyRead(20000));
-            QTest::qWait(espera);
-            if (hijo.state() != QProcess::NotRunning) {
-                hijo.kill();
-                // A child that finished before the kill is done as well.
-                hijo.waitForFinished();
-                QCOMPARE(hijo.state(), QProcess::NotRunning);
-            }
-            AbrirBasesDePrueba(*e_.carpeta);
-            QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-            const int n = Contactos();
-            QVERIFY2(n % 60000 == 0, qPrintable(QString::number(n)));
-            const QString contados = Contadores();
-            QCOMPARE(Recuento(), contados);
-            CerrarBasesDePrueba();
-        }
-        AbrirBasesDePrueba(*e_.carpeta);
+        importacion_matada::Comprobar(e_.carpeta->path(), Carpeta(), 60000, {0, 150, 500, 1200, -1});
     }
 };
 
-// The child of the kill test: imports every contest log of the TCC folder
-// into the program folder's log through the window, and says when it starts.
-int ImportarEnHijo(const QString& carpeta, const QString& tcc) {
-    EstablecerCarpetaPrograma(carpeta);
-    BDConfig = db::Database::open(carpeta + QStringLiteral("/config.mdb"), db::OpenMode::Exclusive);
-    BDTablas = db::Database::open(carpeta + QStringLiteral("/tablas.mdb"), db::OpenMode::Exclusive);
-    BDLog = db::Database::open(carpeta + QStringLiteral("/log.mdb"), db::OpenMode::Exclusive);
-    CargarTablaBandas();
-    CargarTablaDXCC();
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbYes); });
-    WImport2& w = vb::Instance<WImport2>();
-    w.Programa = QStringLiteral("TCC");
-    w.Path = tcc;
-    w.Show();
-    w.LBConcursos->selectAll();
-    std::printf("start\n");
-    std::fflush(stdout);
-    w.BAceptar_Click();
-    return 0;
-}
-
 int main(int argc, char* argv[]) {
     vb::Application app(argc, argv);
-    if (argc == 4 && QByteArray(argv[1]) == "--importar")
-        return ImportarEnHijo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    int codigo;
+    // Every contest log of the TCC folder, through the window.
+    const auto importar = [](const QString& tcc, const QString&) {
+        WImport2& w = vb::Instance<WImport2>();
+        w.Programa = QStringLiteral("TCC");
+        w.Path = tcc;
+        w.Show();
+        w.LBConcursos->selectAll();
+        w.BAceptar_Click();
+    };
+    if (importacion_matada::EsHijo(argc, argv, importar, codigo)) return codigo;
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TstImportarTCC t;
     return QTest::qExec(&t, argc, argv);

@@ -18,6 +18,7 @@
 #include "BasesDePrueba.h"
 #include "EscritorDbf.h"
 #include "ImportacionDePrueba.h"
+#include "ImportacionMatada.h"
 #include "ProgramFolder.h"
 #include "core/Globales.h"
 #include "core/Textos.h"
@@ -1009,57 +1010,29 @@ private slots:
         Poner(carpeta, tabla, t);
         if (!otra.isEmpty()) Poner(carpeta, otra, a);
         const int direccionesAntes = Direcciones();
-        CerrarBasesDePrueba();
-        for (int espera : {0, 400, 1200, 3000}) {
-            QProcess hijo;
-            hijo.start(QCoreApplication::applicationFilePath(),
-                       {"--importar", e_.carpeta->path(), carpeta, QLatin1String(SitioDe(tabla).programa)});
-            QVERIFY(hijo.waitForStarted());
-            QVERIFY(hijo.waitForReadyRead(20000));
-            QTest::qWait(espera);
-            // The child may have finished already.
-            hijo.kill();
-            hijo.waitForFinished();
-            QCOMPARE(hijo.state(), QProcess::NotRunning);
-            AbrirBasesDePrueba(*e_.carpeta);
-            QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-            QCOMPARE(BDDirecc.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-            const int n = Contactos();
-            // The pair's second table comes in with the first.
-            const int entera = otra.endsWith(QLatin1String("qso")) ? 120000 : 100000;
-            QVERIFY2(n % entera == 0, qPrintable(QString::number(n)));
-            QVERIFY2((Direcciones() - direccionesAntes) % 20000 == 0, qPrintable(QString::number(Direcciones())));
-            QCOMPARE(Recuento(), Contadores());
-            CerrarBasesDePrueba();
-        }
-        AbrirBasesDePrueba(*e_.carpeta);
+        // The pair's second table comes in with the first.
+        const int entera = otra.endsWith(QLatin1String("qso")) ? 120000 : 100000;
+        importacion_matada::Comprobar(e_.carpeta->path(), carpeta, entera, {0, 400, 1200, 3000, -1},
+                                      QLatin1String(SitioDe(tabla).programa), [direccionesAntes] {
+                                          QCOMPARE(BDDirecc.scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+                                                   QStringLiteral("ok"));
+                                          QVERIFY2((Direcciones() - direccionesAntes) % 20000 == 0,
+                                                   qPrintable(QString::number(Direcciones())));
+                                      });
     }
 };
 
-// The child of the kill test: imports the folder's log and address book
-// into the program folder's databases and says when it starts.
-int ImportarEnHijo(const QString& programa, const QString& carpeta, const QString& fuente) {
-    EstablecerCarpetaPrograma(programa);
-    for (auto [base, nombre] : {std::pair{&BDConfig, "config.mdb"}, std::pair{&BDTablas, "tablas.mdb"},
-                                std::pair{&BDLog, "log.mdb"}, std::pair{&BDDirecc, "direcc.mdb"}})
-        *base = db::Database::open(programa + QLatin1Char('/') + QLatin1String(nombre), db::OpenMode::Exclusive);
-    CargarTablaBandas();
-    CargarTablaDXCC();
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbYes); });
-    MostrarWImportMarel(fuente);
-    WImportMarel& w = vb::Instance<WImportMarel>();
-    w.DLB->SetPath(carpeta);
-    std::printf("start\n");
-    std::fflush(stdout);
-    w.BAceptar_Click();
-    return 0;
-}
-
 int main(int argc, char* argv[]) {
     vb::Application app(argc, argv);
-    if (argc == 5 && QByteArray(argv[1]) == "--importar")
-        return ImportarEnHijo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                              QString::fromLocal8Bit(argv[4]));
+    int codigo;
+    // The folder's log and address book, through the dialog.
+    const auto importar = [](const QString& carpeta, const QString& fuente) {
+        MostrarWImportMarel(fuente);
+        WImportMarel& w = vb::Instance<WImportMarel>();
+        w.DLB->SetPath(carpeta);
+        w.BAceptar_Click();
+    };
+    if (importacion_matada::EsHijo(argc, argv, importar, codigo)) return codigo;
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TstImportMarel t;
     return QTest::qExec(&t, argc, argv);

@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "ImportacionDePrueba.h"
+#include "ImportacionMatada.h"
 #include "EscritorDbf.h"
 #include "core/Arranque.h"
 #include "core/Textos.h"
@@ -635,25 +636,7 @@ private slots:
         QFETCH(QString, programa);
         const bool swiss = programa == QLatin1String("SwissLog");
         Escribir(Ruta(swiss ? "grande.dat" : "grande.clg"), swiss ? CabeceraSwissLog() + RegistrosSwissLog(100000) : LineasCLog(100000));
-        CerrarBasesDePrueba();
-        for (int espera : {0, 400, 1200, 3000}) {
-            QProcess hijo;
-            hijo.start(QCoreApplication::applicationFilePath(), {"--importar", e_.carpeta->path(), carpeta_->path(), programa});
-            QVERIFY(hijo.waitForStarted());
-            QVERIFY(hijo.waitForReadyRead(20000));
-            QTest::qWait(espera);
-            hijo.kill();
-            // (a child that finished first is not running any more)
-            QVERIFY(hijo.state() == QProcess::NotRunning || hijo.waitForFinished());
-            AbrirBasesDePrueba(*e_.carpeta);
-            QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-            const int n = Contactos();
-            QVERIFY2(n % 100000 == 0, qPrintable(QString::number(n)));
-            const QString contados = Contadores();
-            QCOMPARE(Recuento(), contados);
-            CerrarBasesDePrueba();
-        }
-        AbrirBasesDePrueba(*e_.carpeta);
+        importacion_matada::Comprobar(e_.carpeta->path(), carpeta_->path(), 100000, {0, 400, 1200, 3000, -1}, programa);
     }
 
     void Conversiones() {
@@ -667,33 +650,20 @@ private slots:
     }
 };
 
-// The child of the kill test: imports every file of the folder through the
-// window into the program folder's log and says when it starts.
-int ImportarEnHijo(const QString& programaCarpeta, const QString& carpeta, const QString& programa) {
-    EstablecerCarpetaPrograma(programaCarpeta);
-    BDConfig = db::Database::open(programaCarpeta + QStringLiteral("/config.mdb"), db::OpenMode::Exclusive);
-    BDTablas = db::Database::open(programaCarpeta + QStringLiteral("/tablas.mdb"), db::OpenMode::Exclusive);
-    BDLog = db::Database::open(programaCarpeta + QStringLiteral("/log.mdb"), db::OpenMode::Exclusive);
-    CargarTablaBandas();
-    CargarTablaDXCC();
-    CargarDiplomas();
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbYes); });
-    WImport2& w = vb::Instance<WImport2>();
-    w.Programa = programa;
-    w.Path = carpeta;
-    w.Show();
-    for (int i = 0; i < w.LBConcursos->count(); ++i) w.LBConcursos->item(i)->setSelected(true);
-    std::printf("start\n");
-    std::fflush(stdout);
-    w.BAceptar_Click();
-    return 0;
-}
-
 int main(int argc, char* argv[]) {
     vb::Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    if (argc == 5 && QByteArray(argv[1]) == "--importar")
-        return ImportarEnHijo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    int codigo;
+    // Every file of the folder, through the window.
+    const auto importar = [](const QString& carpeta, const QString& programa) {
+        WImport2& w = vb::Instance<WImport2>();
+        w.Programa = programa;
+        w.Path = carpeta;
+        w.Show();
+        for (int i = 0; i < w.LBConcursos->count(); ++i) w.LBConcursos->item(i)->setSelected(true);
+        w.BAceptar_Click();
+    };
+    if (importacion_matada::EsHijo(argc, argv, importar, codigo)) return codigo;
     TstLibrosConcursos t;
     return QTest::qExec(&t, argc, argv);
 }

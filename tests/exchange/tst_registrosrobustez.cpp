@@ -14,6 +14,7 @@
 
 #include "BasesDePrueba.h"
 #include "ImportacionDePrueba.h"
+#include "ImportacionMatada.h"
 #include "RegistrosDePrueba.h"
 #include "core/Arranque.h"
 #include "core/Textos.h"
@@ -233,50 +234,15 @@ private slots:
         const Formato& f = FormatoLlamado(formato);
         const QString ruta = carpeta_.filePath(QLatin1String(f.fichero));
         GuardarFichero(ruta, f.generar(60000));
-        CerrarBasesDePrueba();
-        for (int espera : {0, 400, 1500}) {
-            QProcess hijo;
-            hijo.start(QCoreApplication::applicationFilePath(), {"--importar", formato, e_.carpeta->path(), ruta});
-            QVERIFY(hijo.waitForStarted());
-            QVERIFY(hijo.waitForReadyRead(20000));
-            QTest::qWait(espera);
-            hijo.kill();
-            // A child that finished before the kill is done as well.
-            hijo.waitForFinished();
-            QCOMPARE(hijo.state(), QProcess::NotRunning);
-            AbrirBasesDePrueba(*e_.carpeta);
-            QCOMPARE(BDLog.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-            const int n = Contactos();
-            QVERIFY2(n % 60000 == 0, qPrintable(QString::number(n)));
-            const QString contados = Contadores();
-            QCOMPARE(Recuento(), contados);
-            CerrarBasesDePrueba();
-        }
-        AbrirBasesDePrueba(*e_.carpeta);
+        importacion_matada::Comprobar(e_.carpeta->path(), ruta, 60000, {0, 400, 1500, -1}, formato);
     }
 };
 
-// The child of the kill test: imports the file into the program folder's
-// log and says when it starts.
-int ImportarEnHijo(const QString& formato, const QString& carpeta, const QString& fichero) {
-    EstablecerCarpetaPrograma(carpeta);
-    BDConfig = db::Database::open(carpeta + QStringLiteral("/config.mdb"), db::OpenMode::Exclusive);
-    BDTablas = db::Database::open(carpeta + QStringLiteral("/tablas.mdb"), db::OpenMode::Exclusive);
-    BDLog = db::Database::open(carpeta + QStringLiteral("/log.mdb"), db::OpenMode::Exclusive);
-    CargarTablaBandas();
-    CargarTablaDXCC();
-    vb::SetMessageResponder([](const vb::MessageRecord&) { return int(vb::vbYes); });
-    std::printf("start\n");
-    std::fflush(stdout);
-    FormatoLlamado(formato).importar(fichero);
-    return 0;
-}
-
 int main(int argc, char* argv[]) {
     vb::Application app(argc, argv);
-    if (argc == 5 && QByteArray(argv[1]) == "--importar")
-        return ImportarEnHijo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                              QString::fromLocal8Bit(argv[4]));
+    int codigo;
+    const auto importar = [](const QString& fichero, const QString& formato) { FormatoLlamado(formato).importar(fichero); };
+    if (importacion_matada::EsHijo(argc, argv, importar, codigo)) return codigo;
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TstRegistrosRobustez t;
     return QTest::qExec(&t, argc, argv);
