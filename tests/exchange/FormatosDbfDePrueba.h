@@ -59,25 +59,6 @@ inline QList<Campo> EnMinusculas(const QList<Campo>& campos) {
     return minusculas;
 }
 
-// Checks a stored contact's columns against the expected values: a null
-// expects Null, dates, flags and numbers compare by value, the rest as text.
-inline void CompararContacto(const QVariantMap& contacto, const QVariantMap& esperado) {
-    for (auto it = esperado.cbegin(); it != esperado.cend(); ++it) {
-        const QVariant v = contacto.value(it.key());
-        if (it.value().isNull())
-            QVERIFY2(v.isNull(), qPrintable(it.key()));
-        else if (it.value().typeId() == QMetaType::QDateTime)
-            QCOMPARE(v.toDateTime().isValid() ? v.toDateTime() : db::parseStoredDate(v.toString()),
-                     it.value().toDateTime());
-        else if (it.value().typeId() == QMetaType::Bool)
-            QCOMPARE(v.toBool(), it.value().toBool());
-        else if (it.value().typeId() == QMetaType::Double)
-            QCOMPARE(v.toDouble(), it.value().toDouble());
-        else
-            QCOMPARE(v.toString(), it.value().toString());
-    }
-}
-
 // A spoilt copy of a table of `campos` fields, one of four ways by `vuelta`:
 // cut short, bytes of the header (types, widths, names) or of the records
 // (times, calls, numbers) changed, or a run of zero bytes as a disk leaves it.

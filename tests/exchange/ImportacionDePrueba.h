@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTest>
 #include <QVariantMap>
 
 #include <memory>
@@ -77,6 +78,33 @@ inline QVariantMap Contacto(int n) {
     if (st.step())
         for (int i = 0; i < st.columnCount(); ++i) fila.insert(st.columnName(i), st.value(i));
     return fila;
+}
+
+// Checks a stored contact's columns against what a rule gives: a null
+// expects Null, any other value a value equal to it (dates, flags and
+// numbers by value, the rest as text).
+inline void CompararContacto(const QVariantMap& contacto, const QVariantMap& esperado) {
+    for (auto it = esperado.cbegin(); it != esperado.cend(); ++it) {
+        const QVariant v = contacto.value(it.key());
+        const QByteArray columna = it.key().toUtf8();
+        if (it.value().isNull()) {
+            QVERIFY2(v.isNull(), columna.constData());
+            continue;
+        }
+        QVERIFY2(!v.isNull(), columna.constData());
+        switch (it.value().typeId()) {
+        case QMetaType::QDateTime:
+            QCOMPARE(v.toDateTime().isValid() ? v.toDateTime() : db::parseStoredDate(v.toString()),
+                     it.value().toDateTime());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Int: QCOMPARE(v.toDouble(), it.value().toDouble()); break;
+        case QMetaType::Bool: QVERIFY2(v.toBool() == it.value().toBool(), columna.constData()); break;
+        default:
+            QVERIFY2(v.toString() == it.value().toString(),
+                     qPrintable(QStringLiteral("%1: %2 instead of %3").arg(it.key(), v.toString(), it.value().toString())));
+        }
+    }
 }
 
 // A moment of a contact, in UTC.

@@ -130,22 +130,6 @@ struct LibroEnMemoria {
     }
 };
 
-// A column as the log holds it, compared with what a test expects.
-void Comparar(const QVariantMap& c, const QVariantMap& esperado) {
-    for (auto it = esperado.cbegin(); it != esperado.cend(); ++it) {
-        const QVariant v = c.value(it.key());
-        if (it.value().isNull())
-            QVERIFY2(v.isNull(), qPrintable(it.key()));
-        else if (it.value().typeId() == QMetaType::QDateTime)
-            QCOMPARE(v.toDateTime(), it.value().toDateTime());
-        else if (it.value().typeId() == QMetaType::Double)
-            QCOMPARE(v.toDouble(), it.value().toDouble());
-        else if (it.value().typeId() == QMetaType::Bool)
-            QCOMPARE(v.toBool(), it.value().toBool());
-        else
-            QCOMPARE(v.toString(), it.value().toString());
-    }
-}
 
 }  // namespace
 
@@ -309,7 +293,7 @@ private slots:
         ImportarUno(formato, campos);
         QCOMPARE(Textos(), QStringList{T("ImportOK")});
         QCOMPARE(Contactos(), 1);
-        Comparar(Contacto(0), esperado);
+        CompararContacto(Contacto(0), esperado);
         const QString contados = Contadores();
         QCOMPARE(Recuento(), contados);
     }

@@ -160,19 +160,7 @@ private slots:
         Importar(Registro(campos));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
         QCOMPARE(Contactos(), 1);
-        const QVariantMap c = Contacto(0);
-        for (auto it = esperado.cbegin(); it != esperado.cend(); ++it) {
-            const QVariant v = c.value(it.key());
-            QVERIFY2(!v.isNull(), qPrintable(it.key()));
-            if (it.value().typeId() == QMetaType::QDateTime)
-                QCOMPARE(v.toDateTime(), it.value().toDateTime());
-            else if (it.value().typeId() == QMetaType::Double)
-                QCOMPARE(v.toDouble(), it.value().toDouble());
-            else if (it.value().typeId() == QMetaType::Bool)
-                QCOMPARE(v.toBool(), it.value().toBool());
-            else
-                QCOMPARE(v.toString(), it.value().toString());
-        }
+        CompararContacto(Contacto(0), esperado);
         const QString contados = Contadores();
         QCOMPARE(Recuento(), contados);
     }

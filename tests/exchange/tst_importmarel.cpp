@@ -170,21 +170,6 @@ QStringList Direccion(int n) {
     return c;
 }
 
-void Comparar(const QVariantMap& contacto, const QVariantMap& esperado) {
-    for (auto it = esperado.cbegin(); it != esperado.cend(); ++it) {
-        const QVariant v = contacto.value(it.key());
-        const QByteArray que = it.key().toLatin1();
-        if (it.value().typeId() == QMetaType::QDateTime)
-            QCOMPARE(v.toDateTime(), it.value().toDateTime());
-        else if (it.value().typeId() == QMetaType::Double || it.value().typeId() == QMetaType::Int)
-            QCOMPARE(v.toDouble(), it.value().toDouble());
-        else if (it.value().typeId() == QMetaType::Bool)
-            QVERIFY2(v.toBool() == it.value().toBool(), que.constData());
-        else
-            QVERIFY2(v.toString() == it.value().toString(),
-                     qPrintable(QStringLiteral("%1: %2 instead of %3").arg(it.key(), v.toString(), it.value().toString())));
-    }
-}
 
 }  // namespace
 
@@ -409,7 +394,7 @@ private slots:
         Aceptar(QLatin1String(SitioDe(tabla).programa), carpeta);
         QCOMPARE(Textos(), OK());
         QCOMPARE(Contactos(), segunda ? 2 : 1);
-        Comparar(Contacto(segunda ? 1 : 0), esperado);
+        CompararContacto(Contacto(segunda ? 1 : 0), esperado);
         QCOMPARE(Recuento(), Contadores());
     }
 

@@ -168,21 +168,6 @@ QByteArray LineasCLog(int n, int desde = 0) {
     return b;
 }
 
-void Comparar(const QVariantMap& c, const QVariantMap& esperado) {
-    for (auto it = esperado.cbegin(); it != esperado.cend(); ++it) {
-        const QVariant v = c.value(it.key());
-        if (it.value().isNull())
-            QVERIFY2(v.isNull(), qPrintable(it.key()));
-        else if (it.value().typeId() == QMetaType::QDateTime)
-            QCOMPARE(v.toDateTime(), it.value().toDateTime());
-        else if (it.value().typeId() == QMetaType::Double)
-            QCOMPARE(v.toDouble(), it.value().toDouble());
-        else if (it.value().typeId() == QMetaType::Bool)
-            QCOMPARE(v.toBool(), it.value().toBool());
-        else
-            QCOMPARE(v.toString(), it.value().toString());
-    }
-}
 
 }  // namespace
 
@@ -363,7 +348,7 @@ private slots:
         }
         QCOMPARE(e_.Textos(), QStringList{T("ImportOK")});
         QCOMPARE(Contactos(), 1);
-        Comparar(Contacto(0), esperado);
+        CompararContacto(Contacto(0), esperado);
         const QString contados = Contadores();
         QCOMPARE(Recuento(), contados);
     }
