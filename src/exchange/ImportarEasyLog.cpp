@@ -316,13 +316,5 @@ bool ImportarConcursoEasyLog(WImport2& w, int linea) {
         const QString otra = BuscarSinMayusculas(w.Path, QFileInfo(carpeta).fileName());
         if (!otra.isEmpty()) carpeta = otra;
     }
-    switch (ImportarLibroEasyLog(carpeta)) {
-        case importacion::Resultado::Importado:
-            w.HayImportacion = true;
-            return true;
-        case importacion::Resultado::Vacio:
-            return true;
-        default:
-            return false;
-    }
+    return SeguirTrasEntrada(w, ImportarLibroEasyLog(carpeta), /*noDetiene=*/false);
 }

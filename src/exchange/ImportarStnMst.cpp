@@ -171,9 +171,8 @@ bool ImportarLogStnMst(WImport2& w, int linea) {
     const std::unique_ptr<FilasAccess> filas = AbrirTablaAccess(ruta, QStringLiteral("LogFile"));
     importacion::FuenteAccess fuente(*filas);
     const MapeoStnMst mapeo(*filas, indicativo, locator);
-    switch (importacion::ImportarFuente(imp, ruta, fuente, [&](DestinoImportacion& d) { mapeo(d); }, {}, false)) {
-    case importacion::Resultado::Importado: w.HayImportacion = true; return true;
-    case importacion::Resultado::Vacio: return true;
-    default: return false;
-    }
+    return SeguirTrasEntrada(w,
+                             importacion::ImportarFuente(
+                                 imp, ruta, fuente, [&](DestinoImportacion& d) { mapeo(d); }, {}, false),
+                             /*noDetiene=*/false);
 }

@@ -138,10 +138,5 @@ bool ImportarSwissLog(WImport2& w, int linea) {
     importacion::Pregunta pregunta;
     pregunta.nombre = QFileInfo(ruta).fileName();
     pregunta.antesDelNombre = QStringLiteral("  (");
-    switch (importacion::ImportarFuente(imp, ruta, fuente, MapeoSwissLog(fuente), pregunta, false)) {
-    case importacion::Resultado::Importado: w.HayImportacion = true; return true;
-    case importacion::Resultado::Vacio:
-    case importacion::Resultado::No: return true;
-    default: return false;
-    }
+    return SeguirTrasEntrada(w, importacion::ImportarFuente(imp, ruta, fuente, MapeoSwissLog(fuente), pregunta, false));
 }

@@ -188,14 +188,5 @@ void ListarConcursosTACLog(WImport2& w) {
 }
 
 bool ImportarConcursoTACLog(WImport2& w, int linea) {
-    switch (ImportarFicheroTACLog(w.IdConcurso.value(linea), w.QRGTACLog)) {
-        case importacion::Resultado::Importado:
-            w.HayImportacion = true;
-            return true;
-        case importacion::Resultado::Vacio:
-        case importacion::Resultado::No:
-            return true;
-        default:
-            return false;
-    }
+    return SeguirTrasEntrada(w, ImportarFicheroTACLog(w.IdConcurso.value(linea), w.QRGTACLog));
 }

@@ -158,13 +158,5 @@ void ListarConcursosURECON(WImport2& w) {
 }
 
 bool ImportarConcursoURECON(WImport2& w, int linea) {
-    switch (ImportarFicheroURECON(w.RutaLinea(linea))) {
-        case importacion::Resultado::Importado:
-            w.HayImportacion = true;
-            return true;
-        case importacion::Resultado::Vacio:
-            return true;
-        default:
-            return false;
-    }
+    return SeguirTrasEntrada(w, ImportarFicheroURECON(w.RutaLinea(linea)), /*noDetiene=*/false);
 }
