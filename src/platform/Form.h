@@ -76,6 +76,9 @@ public:
     // The default button is drawn as such.
     void SetDefaultButton(QAbstractButton* button);
     void SetCancelButton(QAbstractButton* button) { cancel_ = button; }
+    // A dialog's Aceptar and Cancelar: the standard icons, Enter presses
+    // the first and Esc the second.
+    void SetOkCancelButtons(QAbstractButton* ok, QAbstractButton* cancel);
     QAbstractButton* DefaultButton() const { return default_; }
     QAbstractButton* CancelButton() const { return cancel_; }
     void SetKeyPreview(bool on) { keyPreview_ = on; }

@@ -117,10 +117,7 @@ void WOpcionesPrograma::Crear() {
 
     BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), 2445, 5100, 1515, 675);
     BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), 4320, 5100, 1515, 675);
-    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    SetDefaultButton(BAceptar);
-    SetCancelButton(BCancelar);
+    SetOkCancelButtons(BAceptar, BCancelar);
 
     Timer1 = AddTimer(QStringLiteral("Timer1"), 250, false);
 }

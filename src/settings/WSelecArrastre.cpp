@@ -83,10 +83,7 @@ WSelecArrastre::WSelecArrastre() : DialogoAjustes(QStringLiteral("WSelecArrastre
         }
     BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), ancho / 2 - 1515 - 180, botones, 1515, 675);
     BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), ancho / 2 + 180, botones, 1515, 675);
-    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    SetDefaultButton(BAceptar);
-    SetCancelButton(BCancelar);
+    SetOkCancelButtons(BAceptar, BCancelar);
     SetStartUpPosition(StartUp::CenterOwner);
     connect(BAceptar, &QPushButton::clicked, this, &WSelecArrastre::BAceptar_Click);
     connect(BCancelar, &QPushButton::clicked, this, &WSelecArrastre::BCancelar_Click);
