@@ -122,9 +122,9 @@ void FuenteRegistros::Siguiente() { Leer(numero_ + 1); }
 
 double FuenteRegistros::Maximo() { return double(std::max<qint64>(tamanyo_ - inicio_, 0)) / largo_; }
 
-bool AvisarSinRegistros(FuenteRegistros& fuente, const QString& fichero) {
+bool AvisarSinRegistros(FuenteRegistros& fuente, const QString& fichero, const QString& clave) {
     if (!fuente.Vacia() || fuente.Sobrantes() == 0) return false;
-    vb::MsgBox(ObtenerTexto(QStringLiteral("ImportacionSinRegistros")).arg(QDir::toNativeSeparators(fichero)),
+    vb::MsgBox(ObtenerTexto(clave).arg(QDir::toNativeSeparators(fichero)),
                vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
     return true;
 }
@@ -270,6 +270,15 @@ const QStringList& ColumnasEstandar() {
         QStringLiteral("HoraFin"),    QStringLiteral("Random"),         QStringLiteral("SoloIndicativo"),
         QStringLiteral("CodDXCC"),    QStringLiteral("QSLManager"),     QStringLiteral("OutPwr"),
         QStringLiteral("Rig")};
+    return columnas;
+}
+
+const QStringList& ColumnasConDiplomas() {
+    static const QStringList columnas = [] {
+        QStringList c = ColumnasEstandar();
+        for (int n = 1; n <= 10; ++n) c << QStringLiteral("Diploma%1").arg(n);
+        return c;
+    }();
     return columnas;
 }
 

@@ -128,7 +128,9 @@ private:
 // A record file that holds bytes but not one whole contact record is no file
 // of its kind: says so, naming it, and returns true. An empty file, or one
 // of whole header records alone, says nothing and returns false.
-bool AvisarSinRegistros(FuenteRegistros& fuente, const QString& fichero);
+// `clave` names the message's text.
+bool AvisarSinRegistros(FuenteRegistros& fuente, const QString& fichero,
+                        const QString& clave = QStringLiteral("ImportacionSinRegistros"));
 
 // What an importer gives the engine.
 struct Importador {
@@ -168,6 +170,8 @@ struct Importador {
 
 // The columns most importers fill, in the order they fill them.
 const QStringList& ColumnasEstandar();
+// Those and the ten award slots, for the formats that carry award references.
+const QStringList& ColumnasConDiplomas();
 
 // How the question about rows already in the log is asked.
 struct Pregunta {

@@ -291,8 +291,7 @@ importacion::Resultado ImportarLibroEasyLog(const QString& carpeta) {
     imp.claveFormatoMal = QStringLiteral("FormatoEasyLogMal");
     imp.camposLeidos = CamposEasyLog();
     imp.pruebaConModo = true;
-    imp.columnas = importacion::ColumnasEstandar();
-    for (int n = 1; n <= 10; ++n) imp.columnas << QStringLiteral("Diploma%1").arg(n);
+    imp.columnas = importacion::ColumnasConDiplomas();
     imp.columnas << QStringLiteral("Continente") << QStringLiteral("ZonaCQ") << QStringLiteral("ZonaITU");
     const MapeoEasyLog mapeo(fuente, libro);
     imp.filaDePrueba = [&mapeo] { return mapeo.Fechada(); };

@@ -101,8 +101,7 @@ void ImportLogEQF_Click() {
     imp.extension = QStringLiteral("log");
     imp.claveFiltro = QStringLiteral("FicherosLog");
     imp.pruebaConModo = true;
-    imp.columnas = importacion::ColumnasEstandar();
-    for (int n = 1; n <= 10; ++n) imp.columnas << QStringLiteral("Diploma%1").arg(n);
+    imp.columnas = importacion::ColumnasConDiplomas();
     const QString fichero = importacion::ElegirFichero(imp);
     if (fichero.isEmpty()) return;
     importacion::FuenteRegistros fuente(fichero, RegistroLogEQF::kLargo);

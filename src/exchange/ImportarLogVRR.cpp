@@ -100,8 +100,7 @@ void ImportLogVRR_Click() {
     imp.claveFiltro = QStringLiteral("FicherosDbf");
     imp.primerosCampos = {QStringLiteral("CALL"), QStringLiteral("DATE")};
     imp.claveFormatoMal = QStringLiteral("FormatoLogVRRMal");
-    imp.columnas = importacion::ColumnasEstandar();
-    for (int n = 1; n <= 10; ++n) imp.columnas << QStringLiteral("Diploma%1").arg(n);
+    imp.columnas = importacion::ColumnasConDiplomas();
     for (const char* c : {"CALL", "DATE", "TIME", "FREQ", "DX_RST", "MY_RST", "MODE", "QSL_TX", "QSL_RX", "LOCATOR",
                           "NAME", "CITY", "COMMENT", "PROV", "MANAGER"})
         imp.camposLeidos << QLatin1String(c);

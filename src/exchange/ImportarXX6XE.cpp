@@ -91,17 +91,11 @@ void ImportXX6XE_Click() {
     imp.extension = QStringLiteral("log");
     imp.claveFiltro = QStringLiteral("FicherosLog");
     imp.pruebaConModo = true;
-    imp.columnas = importacion::ColumnasEstandar();
-    for (int n = 1; n <= 10; ++n) imp.columnas << QStringLiteral("Diploma%1").arg(n);
+    imp.columnas = importacion::ColumnasConDiplomas();
     const QString fichero = importacion::ElegirFichero(imp);
     if (fichero.isEmpty()) return;
     importacion::FuenteRegistros fuente(fichero, RegistroXX6XE::kLargo);
-    if (QFileInfo(fichero).size() == 0) return;
-    if (fuente.Vacia()) {
-        // Bytes, but not one whole record: no XX6XE log.
-        vb::MsgBox(ObtenerTexto(QStringLiteral("XX6XESinRegistros")).arg(QDir::toNativeSeparators(fichero)),
-                   vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
-        return;
-    }
+    // Bytes, but not one whole record: no XX6XE log. An empty file ends quietly.
+    if (importacion::AvisarSinRegistros(fuente, fichero, QStringLiteral("XX6XESinRegistros")) || fuente.Vacia()) return;
     importacion::ImportarFuente(imp, fichero, fuente, MapeoXX6XE(fuente));
 }
