@@ -54,19 +54,9 @@ QByteArray Registro(int i) {
     return r;
 }
 
-double Medir(const char* nombre, const QString& fichero, const std::function<void()>& importar) {
-    const int antes = BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt();
+int Medir(const char* nombre, const QString& fichero, const std::function<void()>& importar) {
     vb::SetDialogResponder([fichero](const vb::DialogRecord&) { return vb::DialogAnswer::Path(fichero); });
-    QElapsedTimer reloj;
-    reloj.start();
-    importar();
-    const qint64 ms = reloj.elapsed();
-    const int guardados = BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt() - antes;
-    const double porSegundo = ms > 0 ? guardados * 1000.0 / ms : 0.0;
-    std::printf("%s import of %d contacts into a log of %d, counters included: %lld ms, %.0f contacts/s\n", nombre,
-                guardados, antes, ms, porSegundo);
-    std::fflush(stdout);
-    return guardados;
+    return MedirImportacion(nombre, importar);
 }
 
 }  // namespace
@@ -117,9 +107,9 @@ int main(int argc, char* argv[]) {
         return std::make_unique<FilasEnMemoria>(columnas, filas);
     });
 
-    const double a = Medir("LogVRR", logvrr, [] { ImportLogVRR_Click(); });
-    const double b = Medir("XX6XE", xx6xe, [] { ImportXX6XE_Click(); });
-    const double c = Medir("VisuaLog (rows in memory)", dir.filePath(QStringLiteral("libro.mdb")), [] { ImportVisuaLog_Click(); });
+    const int a = Medir("LogVRR", logvrr, [] { ImportLogVRR_Click(); });
+    const int b = Medir("XX6XE", xx6xe, [] { ImportXX6XE_Click(); });
+    const int c = Medir("VisuaLog (rows in memory)", dir.filePath(QStringLiteral("libro.mdb")), [] { ImportVisuaLog_Click(); });
     EstablecerAbridorAccess({});
     std::_Exit(a == n && b == n && c == n ? 0 : 1);
 }

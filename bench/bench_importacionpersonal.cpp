@@ -58,20 +58,12 @@ QByteArray Registro(int i) {
     return r;
 }
 
-double Medir(const char* nombre, const QString& fichero, const std::function<void()>& importar) {
+// Each import goes into an empty log.
+int Medir(const char* nombre, const QString& fichero, const std::function<void()>& importar) {
     BDLog.execute(QStringLiteral("DELETE FROM Log"));
     RecalcularContadores();
     vb::SetDialogResponder([fichero](const vb::DialogRecord&) { return vb::DialogAnswer::Path(fichero); });
-    QElapsedTimer reloj;
-    reloj.start();
-    importar();
-    const qint64 ms = reloj.elapsed();
-    const int guardados = BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt();
-    const double porSegundo = ms > 0 ? guardados * 1000.0 / ms : 0.0;
-    std::printf("%s import of %d contacts, counters included: %lld ms, %.0f contacts/s\n", nombre, guardados, ms,
-                porSegundo);
-    std::fflush(stdout);
-    return guardados;
+    return MedirImportacion(nombre, importar);
 }
 
 }  // namespace
@@ -103,7 +95,7 @@ int main(int argc, char* argv[]) {
     const QString xx7xf = dir.filePath(QStringLiteral("xx7xf.dbf"));
     t.guardar(xx7xf);
 
-    const double a = Medir("LogEQF", eqf, [] { ImportLogEQF_Click(); });
-    const double b = Medir("XX7XF", xx7xf, [] { ImportXX7XF_Click(); });
+    const int a = Medir("LogEQF", eqf, [] { ImportLogEQF_Click(); });
+    const int b = Medir("XX7XF", xx7xf, [] { ImportXX7XF_Click(); });
     std::_Exit(a == banco.n && b == banco.n ? 0 : 1);
 }

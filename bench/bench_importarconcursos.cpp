@@ -36,19 +36,6 @@ QString Hora(int i, const QString& separador) {
         .arg(i % 60, 2, 10, QLatin1Char('0'));
 }
 
-double Medir(const char* nombre, int n, const std::function<void()>& importar) {
-    const int antes = BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt();
-    QElapsedTimer reloj;
-    reloj.start();
-    importar();
-    const qint64 ms = reloj.elapsed();
-    const int guardados = BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt() - antes;
-    std::printf("%s: %d of %d contacts into a log of %d, counters included: %lld ms, %.0f contacts/s\n", nombre,
-                guardados, n, antes, ms, ms > 0 ? guardados * 1000.0 / ms : 0.0);
-    std::fflush(stdout);
-    return guardados;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -116,7 +103,7 @@ int main(int argc, char* argv[]) {
 
     const QRGsTACLog qrg{50,   70,    144,   220,   432,   902,    1296,   2300, 3400,
                          5700, 10000, 24000, 47000, 76000, 120000, 144000, 0};
-    const double a = Medir("TACLog", n, [&] { ImportarFicheroTACLog(tacFichero, qrg); });
-    const double b = Medir("EasyLog", n, [&] { ImportarLibroEasyLog(libro); });
+    const int a = MedirImportacion("TACLog", [&] { ImportarFicheroTACLog(tacFichero, qrg); });
+    const int b = MedirImportacion("EasyLog", [&] { ImportarLibroEasyLog(libro); });
     std::_Exit(a == n && b == n ? 0 : 1);
 }

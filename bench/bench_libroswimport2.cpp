@@ -78,20 +78,12 @@ QByteArray LineaCLog(int i) {
 }
 
 void Medir(const char* nombre, const QString& programa, const QString& carpeta) {
-    const int antes = BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt();
     WImport2& w = vb::Instance<WImport2>();
     w.Programa = programa;
     w.Path = carpeta;
     w.Show();
     for (int i = 0; i < w.LBConcursos->count(); ++i) w.LBConcursos->item(i)->setSelected(true);
-    QElapsedTimer reloj;
-    reloj.start();
-    w.BAceptar_Click();
-    const qint64 ms = reloj.elapsed();
-    const int guardados = BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt() - antes;
-    std::printf("%s import of %d contacts into a log of %d, counters included: %lld ms, %.0f contacts/s\n", nombre,
-                guardados, antes, ms, ms > 0 ? guardados * 1000.0 / ms : 0.0);
-    std::fflush(stdout);
+    MedirImportacion(nombre, [&w] { w.BAceptar_Click(); });
 }
 
 }  // namespace

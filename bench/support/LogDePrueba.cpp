@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -85,4 +86,17 @@ OpcionesResumen OpcionesDeBanco(const QString& resumen) {
     o.Banda = TextoTodas;
     o.Propa = TextoTodas;
     return o;
+}
+
+int MedirImportacion(const char* nombre, const std::function<void()>& importar) {
+    const int antes = BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt();
+    QElapsedTimer reloj;
+    reloj.start();
+    importar();
+    const qint64 ms = reloj.elapsed();
+    const int guardados = BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM Log")).toInt() - antes;
+    std::printf("%s import of %d contacts into a log of %d, counters included: %lld ms, %.0f contacts/s\n", nombre,
+                guardados, antes, ms, ms > 0 ? guardados * 1000.0 / ms : 0.0);
+    std::fflush(stdout);
+    return guardados;
 }

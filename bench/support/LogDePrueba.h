@@ -32,6 +32,10 @@ public:
     ProgramFolder carpeta;
 };
 
+// Times one import into the open log (counters included) and prints its
+// figures; returns the number of contacts it stored.
+int MedirImportacion(const char* nombre, const std::function<void()>& importar);
+
 // The summary window's options for a kind over the whole log: 1990 to 2030,
 // every mode, band and propagation, with the window's choice texts.
 OpcionesResumen OpcionesDeBanco(const QString& resumen = QString());
