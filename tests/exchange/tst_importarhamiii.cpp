@@ -73,7 +73,6 @@ class TstImportarHamIII : public QObject {
 private slots:
     void init() { e_.Abrir(); }
     void cleanup() {
-        WEstado::SetObserver({});
         Idioma = 1;
         e_.Cerrar();
     }

@@ -95,7 +95,6 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
     }
     void cleanup() {
-        WEstado::SetObserver({});
         dir_.reset();
         e_.Cerrar();
     }

@@ -71,7 +71,6 @@ class TstImportarUKWTest : public QObject {
 private slots:
     void init() { e_.Abrir(); }
     void cleanup() {
-        WEstado::SetObserver({});
         e_.Cerrar();
     }
 
