@@ -28,10 +28,7 @@ WConfigImprDirecc::WConfigImprDirecc() : WFormatoDireccion(QStringLiteral("WConf
     BAceptar = Add<QPushButton>("BAceptar", 2655, 5745, 1515, 675);
     BCancelar = Add<QPushButton>("BCancelar", 4800, 5760, 1545, 660);
     BImprMuestra->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    SetDefaultButton(BAceptar);
-    SetCancelButton(BCancelar);
+    SetOkCancelButtons(BAceptar, BCancelar);
     vb::OnClick(BImprMuestra, [this] { BImprMuestra_Click(); });
     vb::OnClick(BAceptar, [this] { Aceptar(); });
     vb::OnClick(BCancelar, [this] { BCancelar_Click(); });

@@ -39,10 +39,7 @@ WConfigImprEtiqDirecc::WConfigImprEtiqDirecc()
     BCancelar = Add<QPushButton>("BCancelar", 5040, 6000, 1545, 660);
     BEtiqUsu->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     BImprMuestra->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    SetDefaultButton(BAceptar);
-    SetCancelButton(BCancelar);
+    SetOkCancelButtons(BAceptar, BCancelar);
     vb::OnClick(CTipoEtiq, [this] { CTipoEtiq_Click(); });
     vb::OnClick(CBUltimaLinea, [this] { CBUltimaLinea_Click(); });
     vb::OnClick(BEtiqUsu, [this] { BEtiqUsu_Click(); });

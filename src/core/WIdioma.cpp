@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include "core/DatosModificados.h"
 
 #include "core/Globales.h"
@@ -18,10 +17,7 @@ WIdioma::WIdioma() : vb::Form(QStringLiteral("WIdioma")) {
     OBCatalan = Add<QRadioButton>(QStringLiteral("OBCatalan"), 720, 1080, 3915, 270);
     BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), 720, 1860, 1515, 675);
     BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), 3000, 1875, 1545, 660);
-    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    SetDefaultButton(BAceptar);
-    SetCancelButton(BCancelar);
+    SetOkCancelButtons(BAceptar, BCancelar);
     connect(OBEspanyol, &QRadioButton::clicked, this, [this] { OB_Click(1); });
     connect(OBIngles, &QRadioButton::clicked, this, [this] { OB_Click(2); });
     connect(OBCatalan, &QRadioButton::clicked, this, [this] { OB_Click(3); });

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 #include "core/Textos.h"
 #include "exchange/CarpetasImportacion.h"
@@ -92,10 +91,7 @@ WImport::WImport() : vb::Form(QStringLiteral("WImport")) {
     DLB = Add<vb::DirListBox>(QStringLiteral("DLB"), 240, 1275, 6585, 3675);
     BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), kAncho / 2 - 1515 - 180, 5160, 1515, 675);
     BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), kAncho / 2 + 180, 5160, 1515, 675);
-    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    SetDefaultButton(BAceptar);
-    SetCancelButton(BCancelar);
+    SetOkCancelButtons(BAceptar, BCancelar);
     SetBorderStyle(Border::Fixed);
     SetStartUpPosition(StartUp::CenterOwner);
     connect(DRLB, &vb::DriveListBox::Change, this, [this] { DRLB_Change(); });

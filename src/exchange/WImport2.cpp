@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
 
 #include <exception>
 #include <map>
@@ -124,10 +123,7 @@ WImport2::WImport2() : vb::Form(QStringLiteral("WImport2")) {
     CBTodos = Add<vb::CheckBox>(QStringLiteral("CBTodos"), kMargen, 4110, dentro, 315);
     BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), kAncho / 2 - 1515 - 180, 4575, 1515, 675);
     BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), kAncho / 2 + 180, 4575, 1515, 675);
-    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    SetDefaultButton(BAceptar);
-    SetCancelButton(BCancelar);
+    SetOkCancelButtons(BAceptar, BCancelar);
     SetBorderStyle(Border::Fixed);
     SetStartUpPosition(StartUp::CenterOwner);
     connect(BAceptar, &QPushButton::clicked, this, &WImport2::BAceptar_Click);

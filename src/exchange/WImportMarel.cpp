@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 #include "core/Globales.h"
 #include "core/Textos.h"
@@ -102,10 +101,7 @@ WImportMarel::WImportMarel() : vb::Form(QStringLiteral("WImportMarel")) {
     CBAgenda = Add<vb::CheckBox>(QStringLiteral("CBAgenda"), 270, 480, 6135, 255, Frame1);
     BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), 1305, 5205, 1515, 675);
     BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), 4080, 5220, 1545, 660);
-    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    SetDefaultButton(BAceptar);
-    SetCancelButton(BCancelar);
+    SetOkCancelButtons(BAceptar, BCancelar);
 
     connect(DRLB, &vb::DriveListBox::Change, this, [this] { DRLB_Change(); });
     vb::OnClick(BAceptar, [this] { BAceptar_Click(); });

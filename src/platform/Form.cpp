@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <vector>
 
@@ -194,6 +195,13 @@ void Form::SetDefaultButton(QAbstractButton* button) {
     if (auto* old = qobject_cast<QPushButton*>(default_.data())) old->setDefault(false);
     default_ = button;
     if (auto* push = qobject_cast<QPushButton*>(button)) push->setDefault(true);
+}
+
+void Form::SetOkCancelButtons(QAbstractButton* ok, QAbstractButton* cancel) {
+    ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    SetDefaultButton(ok);
+    SetCancelButton(cancel);
 }
 
 void Form::SetBorderStyle(Border border) {

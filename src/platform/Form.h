@@ -76,6 +76,9 @@ public:
     // The default button is drawn as such.
     void SetDefaultButton(QAbstractButton* button);
     void SetCancelButton(QAbstractButton* button) { cancel_ = button; }
+    // The usual pair at a dialog's foot, with the style's OK and Cancel
+    // icons: Enter presses the first, Escape the second.
+    void SetOkCancelButtons(QAbstractButton* ok, QAbstractButton* cancel);
     QAbstractButton* DefaultButton() const { return default_; }
     QAbstractButton* CancelButton() const { return cancel_; }
     void SetKeyPreview(bool on) { keyPreview_ = on; }

@@ -114,10 +114,7 @@ WConfigImprEtiqQSL::WConfigImprEtiqQSL() : vb::Form(QStringLiteral("WConfigImprE
     BCancelar = Add<QPushButton>("BCancelar", 7200, 6030, 1800, 675);
     BEtiqUsu->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     BImprMuestra->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    SetDefaultButton(BAceptar);
-    SetCancelButton(BCancelar);
+    SetOkCancelButtons(BAceptar, BCancelar);
 
     vb::OnClick(BAceptar, [this] { BAceptar_Click(); });
     vb::OnClick(BCancelar, [this] { BCancelar_Click(); });

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
 #include "core/DatosModificados.h"
 #include "core/FiltroNumerico.h"
@@ -44,10 +43,7 @@ WOpcionesImpresion::WOpcionesImpresion() : DialogoAjustes(QStringLiteral("WOpcio
 
     BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), 885, 2370, 1680, 675);
     BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), 2910, 2370, 1680, 675);
-    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    SetDefaultButton(BAceptar);
-    SetCancelButton(BCancelar);
+    SetOkCancelButtons(BAceptar, BCancelar);
 
     vb::OnClick(BAceptar, [this] { BAceptar_Click(); });
     vb::OnClick(BCancelar, [this] { BCancelar_Click(); });

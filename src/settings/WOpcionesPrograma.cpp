@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
 #include "core/DatosModificados.h"
 #include "core/FiltroNumerico.h"
@@ -117,10 +116,7 @@ void WOpcionesPrograma::Crear() {
 
     BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), 2445, 5100, 1515, 675);
     BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), 4320, 5100, 1515, 675);
-    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    SetDefaultButton(BAceptar);
-    SetCancelButton(BCancelar);
+    SetOkCancelButtons(BAceptar, BCancelar);
 
     Timer1 = AddTimer(QStringLiteral("Timer1"), 250, false);
 }

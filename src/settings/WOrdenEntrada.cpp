@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 #include "core/DatosModificados.h"
 #include "core/FiltroNumerico.h"
@@ -85,10 +84,7 @@ WOrdenEntrada::WOrdenEntrada() : DialogoAjustes(QStringLiteral("WOrdenEntrada"))
     }
     BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), ancho / 2 - 1515 - 180, botones, 1515, 675);
     BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), ancho / 2 + 180, botones, 1515, 675);
-    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    SetDefaultButton(BAceptar);
-    SetCancelButton(BCancelar);
+    SetOkCancelButtons(BAceptar, BCancelar);
     SetStartUpPosition(StartUp::CenterOwner);
     connect(BAceptar, &QPushButton::clicked, this, &WOrdenEntrada::BAceptar_Click);
     connect(BCancelar, &QPushButton::clicked, this, &WOrdenEntrada::BCancelar_Click);

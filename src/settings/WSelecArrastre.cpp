@@ -1,7 +1,6 @@
 #include "settings/WSelecArrastre.h"
 
 #include <QPushButton>
-#include <QStyle>
 
 #include "core/DatosModificados.h"
 #include "core/Globales.h"
@@ -83,10 +82,7 @@ WSelecArrastre::WSelecArrastre() : DialogoAjustes(QStringLiteral("WSelecArrastre
         }
     BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), ancho / 2 - 1515 - 180, botones, 1515, 675);
     BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), ancho / 2 + 180, botones, 1515, 675);
-    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    SetDefaultButton(BAceptar);
-    SetCancelButton(BCancelar);
+    SetOkCancelButtons(BAceptar, BCancelar);
     SetStartUpPosition(StartUp::CenterOwner);
     connect(BAceptar, &QPushButton::clicked, this, &WSelecArrastre::BAceptar_Click);
     connect(BCancelar, &QPushButton::clicked, this, &WSelecArrastre::BCancelar_Click);

@@ -1,7 +1,6 @@
 #include "settings/WSelecImpresora.h"
 
 #include <QPushButton>
-#include <QStyle>
 
 #include "core/Configuracion.h"
 #include "core/DatosModificados.h"
@@ -28,10 +27,7 @@ WSelecImpresora::WSelecImpresora() : DialogoAjustes(QStringLiteral("WSelecImpres
     CSeleImpresora->SetStyle(vb::ComboBox::DropdownList);
     BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), 780, 1005, 1680, 675);
     BCancelar = Add<QPushButton>(QStringLiteral("BCancelar"), 2580, 1005, 1680, 675);
-    BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    SetDefaultButton(BAceptar);
-    SetCancelButton(BCancelar);
+    SetOkCancelButtons(BAceptar, BCancelar);
 
     vb::OnClick(BAceptar, [this] { BAceptar_Click(); });
     vb::OnClick(BCancelar, [this] { BCancelar_Click(); });
