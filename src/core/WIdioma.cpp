@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include "core/DatosModificados.h"
 
 #include "core/Globales.h"

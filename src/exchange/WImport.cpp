@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 #include "core/Textos.h"
 #include "exchange/CarpetasImportacion.h"

@@ -76,8 +76,8 @@ public:
     // The default button is drawn as such.
     void SetDefaultButton(QAbstractButton* button);
     void SetCancelButton(QAbstractButton* button) { cancel_ = button; }
-    // A dialog's Aceptar and Cancelar: the standard icons, Enter presses
-    // the first and Esc the second.
+    // The usual pair at a dialog's foot, with the style's OK and Cancel
+    // icons: Enter presses the first, Escape the second.
     void SetOkCancelButtons(QAbstractButton* ok, QAbstractButton* cancel);
     QAbstractButton* DefaultButton() const { return default_; }
     QAbstractButton* CancelButton() const { return cancel_; }

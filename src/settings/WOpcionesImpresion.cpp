@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
 #include "core/DatosModificados.h"
 #include "core/FiltroNumerico.h"

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 #include "core/DatosModificados.h"
 #include "core/FiltroNumerico.h"

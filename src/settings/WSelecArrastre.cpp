@@ -1,7 +1,6 @@
 #include "settings/WSelecArrastre.h"
 
 #include <QPushButton>
-#include <QStyle>
 
 #include "core/DatosModificados.h"
 #include "core/Globales.h"

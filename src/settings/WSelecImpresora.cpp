@@ -1,7 +1,6 @@
 #include "settings/WSelecImpresora.h"
 
 #include <QPushButton>
-#include <QStyle>
 
 #include "core/Configuracion.h"
 #include "core/DatosModificados.h"

@@ -6,6 +6,7 @@
 #include "BasesDePrueba.h"
 
 #include "AgendaDePrueba.h"
+#include "ImpresionDireccDePrueba.h"
 #include "PruebaPrincipal.h"
 #include "addresses/FormatoDireccion.h"
 #include "addresses/MarcoMuestraDireccion.h"
@@ -20,30 +21,10 @@ using namespace direcc;
 
 namespace {
 
-
-void DireccionesPropias() {
-    PonerAjuste("IndicativoPrincipal", "EA4XYZ");
-    PonerAjuste("Nombre", "Luis");
-    PonerAjuste("DirPcpalLinea1", "Calle Mayor 1");
-    PonerAjuste("DirPcpalLinea2", "28001 Madrid");
-    PonerAjuste("DirPcpalLinea3", "");
-    PonerAjuste("DirPcpalPais", "Spain");
-    PonerAjuste("DirSecLinea1", "Apartado 7");
-    PonerAjuste("DirSecLinea2", "44001 Teruel");
-    PonerAjuste("DirSecLinea3", "Aragon");
-    PonerAjuste("DirSecPais", "Espana");
-}
-
 QStringList Impresos(const vb::RecordingPrinter& p) {
     QStringList t;
     for (const auto& x : p.texts) t << x.text;
     return t;
-}
-
-QStringList Captions(const MuestraDireccion& m) {
-    QStringList c;
-    for (int e = 0; e < kElementos; ++e) c << m[e].caption;
-    return c;
 }
 
 }  // namespace
@@ -52,13 +33,6 @@ class TestWImprDirecc : public QObject {
     Q_OBJECT
 
     std::unique_ptr<AgendaDePrueba> a_;
-
-    template <class W>
-    W& Abrir() {
-        W& w = vb::Instance<W>();
-        w.Show();
-        return w;
-    }
 
 private slots:
     void init() {

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "AgendaDePrueba.h"
+#include "ImpresionDireccDePrueba.h"
 #include "PruebaPrincipal.h"
 #include "addresses/EtiquetasDireccion.h"
 #include "addresses/FormatoDireccion.h"
@@ -24,26 +25,6 @@ using namespace direcc;
 
 namespace {
 
-
-void DireccionesPropias() {
-    PonerAjuste("IndicativoPrincipal", "EA4XYZ");
-    PonerAjuste("Nombre", "Luis");
-    PonerAjuste("DirPcpalLinea1", "Calle Mayor 1");
-    PonerAjuste("DirPcpalLinea2", "28001 Madrid");
-    PonerAjuste("DirPcpalLinea3", "");
-    PonerAjuste("DirPcpalPais", "Spain");
-    PonerAjuste("DirSecLinea1", "Apartado 7");
-    PonerAjuste("DirSecLinea2", "44001 Teruel");
-    PonerAjuste("DirSecLinea3", "Aragon");
-    PonerAjuste("DirSecPais", "Espana");
-}
-
-QStringList Captions(const MuestraDireccion& m) {
-    QStringList c;
-    for (int e = 0; e < kElementos; ++e) c << m[e].caption;
-    return c;
-}
-
 int Veces(const vb::RecordingPrinter& p, const QString& texto) {
     int n = 0;
     for (const auto& t : p.texts) n += t.text == texto;
@@ -56,13 +37,6 @@ class TestWImprEtiqDirecc : public QObject {
     Q_OBJECT
 
     std::unique_ptr<AgendaDePrueba> a_;
-
-    template <class W>
-    W& Abrir() {
-        W& w = vb::Instance<W>();
-        w.Show();
-        return w;
-    }
 
 private slots:
     void init() {

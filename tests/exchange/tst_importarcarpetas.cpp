@@ -12,6 +12,7 @@
 
 #include "EscritorDbf.h"
 #include "ImportacionDePrueba.h"
+#include "ListaConcursosDePrueba.h"
 #include "core/Textos.h"
 #include "exchange/WImport.h"
 #include "exchange/WImport2.h"
@@ -109,8 +110,7 @@ private slots:
         WImport2& w = vb::Instance<WImport2>();
         QVERIFY(w.isVisible());
         QCOMPARE(w.Programa, programa);
-        QStringList vistas;
-        for (int i = 0; i < w.LBConcursos->count(); ++i) vistas << w.LBConcursos->item(i)->text();
+        const QStringList vistas = LineasConcursos(w);
         QCOMPARE(vistas, lineas);
 
         w.CBTodos->click();

@@ -10,6 +10,7 @@
 
 #include "EscritorDbf.h"
 #include "ImportacionDePrueba.h"
+#include "ListaConcursosDePrueba.h"
 #include "core/Textos.h"
 #include "exchange/Importacion.h"
 #include "exchange/ImportarEasyLog.h"
@@ -97,20 +98,7 @@ class TstImportarEasyLog : public QObject {
         return ImportarLibroEasyLog(Carpeta(nombre));
     }
 
-    WImport2& Ventana() {
-        WImport2& w = vb::Instance<WImport2>();
-        w.Programa = QStringLiteral("EasyLog");
-        w.Path = dir_->path();
-        e_.mensajes.clear();
-        w.Show();
-        return w;
-    }
-
-    static QStringList Lineas(const WImport2& w) {
-        QStringList l;
-        for (int i = 0; i < w.LBConcursos->count(); ++i) l << w.LBConcursos->item(i)->text();
-        return l;
-    }
+    WImport2& Ventana() { return VentanaConcursos(e_, QStringLiteral("EasyLog"), dir_->path()); }
 
 private slots:
     void init() {
@@ -411,7 +399,7 @@ private slots:
         x.close();
         QDir(dir_->path()).mkdir(QStringLiteral("Other.dat"));
         WImport2& w = Ventana();
-        QCOMPARE(Lineas(w), (QStringList{"Contest.2001", "Field Day", "X"}));
+        QCOMPARE(LineasConcursos(w), (QStringList{"Contest.2001", "Field Day", "X"}));
         QVERIFY(e_.mensajes.isEmpty());
         w.Unload();
         QDir(dir_->path()).removeRecursively();
@@ -451,7 +439,7 @@ private slots:
         if (primero == "importado") QCOMPARE(Importar("A"), importacion::Resultado::Importado);
         Guardar(Tabla({{{"CALL", "EA2BBB"}}}), "B");
         WImport2& w = Ventana();
-        QCOMPARE(Lineas(w), (QStringList{"A", "B"}));
+        QCOMPARE(LineasConcursos(w), (QStringList{"A", "B"}));
         e_.respuesta = vb::vbNo;
         for (int i = 0; i < 2; ++i) w.LBConcursos->item(i)->setSelected(true);
         w.BAceptar_Click();

@@ -62,7 +62,6 @@ class TstImportarFastLog : public QObject {
 private slots:
     void init() { e_.Abrir(); }
     void cleanup() {
-        WEstado::SetObserver({});
         e_.Cerrar();
     }
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ImportacionDePrueba.h"
+#include "ListaConcursosDePrueba.h"
 #include "PruebaPrincipal.h"
 #include "RegistrosDePrueba.h"
 #include "core/Globales.h"
@@ -73,7 +74,6 @@ class TstImportarHamIII : public QObject {
 private slots:
     void init() { e_.Abrir(); }
     void cleanup() {
-        WEstado::SetObserver({});
         Idioma = 1;
         e_.Cerrar();
     }
@@ -277,8 +277,7 @@ private slots:
         WImport2& w = vb::Instance<WImport2>();
         QVERIFY(w.isVisible());
         QCOMPARE(w.Path, dir.path());
-        QStringList lineas;
-        for (int i = 0; i < w.LBConcursos->count(); ++i) lineas << w.LBConcursos->item(i)->text();
+        const QStringList lineas = LineasConcursos(w);
         QCOMPARE(lineas, (QStringList{"144 MHz. - 03/mayo/1998", "10 GHz. - 01/febrero/1999", "0 MHz. - 01/enero/1998"}));
         QVERIFY(e_.mensajes.isEmpty());
         w.CBTodos->click();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "ImportacionDePrueba.h"
+#include "ListaConcursosDePrueba.h"
 #include "ImportacionMatada.h"
 #include "core/Arranque.h"
 #include "core/Textos.h"
@@ -74,20 +75,7 @@ class TstImportarTACLog : public QObject {
         f.write(bytes);
     }
 
-    WImport2& Ventana() {
-        WImport2& w = vb::Instance<WImport2>();
-        w.Programa = QStringLiteral("TACLog");
-        w.Path = dir_->path();
-        e_.mensajes.clear();
-        w.Show();
-        return w;
-    }
-
-    static QStringList Lineas(const WImport2& w) {
-        QStringList l;
-        for (int i = 0; i < w.LBConcursos->count(); ++i) l << w.LBConcursos->item(i)->text();
-        return l;
-    }
+    WImport2& Ventana() { return VentanaConcursos(e_, QStringLiteral("TACLog"), dir_->path()); }
 
 private slots:
     void init() {
@@ -95,7 +83,6 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
     }
     void cleanup() {
-        WEstado::SetObserver({});
         dir_.reset();
         e_.Cerrar();
     }
@@ -319,7 +306,7 @@ private slots:
         Concurso("TL_V_1999.OLD", "TL990101", c);  // a point
         Concurso("XL_V_1999", "TL990102", c);      // not TL_
         WImport2& w = Ventana();
-        QCOMPARE(Lineas(w),
+        QCOMPARE(LineasConcursos(w),
                  (QStringList{"C - K [144 MHz] (23/05/99)", "EA1ABC - TL990601 [?] (01/06/99)",
                               "? - TL990702 [?] (02/07/99)", "C - Q band [] (01/08/99)", "C - Odd [?] (01/09/99)"}));
         QVERIFY(w.IdConcurso.value(0).endsWith(QLatin1String("/TL_V_1999/TL990523/TL990523.dat")));

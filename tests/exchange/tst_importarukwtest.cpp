@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "ImportacionDePrueba.h"
+#include "ListaConcursosDePrueba.h"
 #include "PruebaPrincipal.h"
 #include "RegistrosDePrueba.h"
 #include "core/Textos.h"
@@ -71,7 +72,6 @@ class TstImportarUKWTest : public QObject {
 private slots:
     void init() { e_.Abrir(); }
     void cleanup() {
-        WEstado::SetObserver({});
         e_.Cerrar();
     }
 
@@ -246,8 +246,7 @@ private slots:
         WImport2& w = vb::Instance<WImport2>();
         QVERIFY(w.isVisible());
         QCOMPARE(w.Path, dir.path());
-        QStringList lineas;
-        for (int i = 0; i < w.LBConcursos->count(); ++i) lineas << w.LBConcursos->item(i)->text();
+        const QStringList lineas = LineasConcursos(w);
         QCOMPARE(lineas, (QStringList{"a.bin", "B.BIN", "c.bin"}));
         w.CBTodos->click();
         e_.respuesta = vb::vbCancel;

@@ -10,6 +10,7 @@
 
 #include "EscritorDbf.h"
 #include "ImportacionDePrueba.h"
+#include "ListaConcursosDePrueba.h"
 #include "core/Textos.h"
 #include "exchange/Importacion.h"
 #include "exchange/ImportarURECON.h"
@@ -76,14 +77,7 @@ class TstImportarURECON : public QObject {
         return ImportarFicheroURECON(Ruta(nombre));
     }
 
-    WImport2& Ventana() {
-        WImport2& w = vb::Instance<WImport2>();
-        w.Programa = QStringLiteral("URECON");
-        w.Path = dir_->path();
-        e_.mensajes.clear();
-        w.Show();
-        return w;
-    }
+    WImport2& Ventana() { return VentanaConcursos(e_, QStringLiteral("URECON"), dir_->path()); }
 
 private slots:
     void init() {
@@ -279,8 +273,7 @@ private slots:
         Escribir(Ruta("C98.CFG"), Linea("INDICATIVO", "EA1ABC"));
         QDir(dir_->path()).mkdir(QStringLiteral("folder.dbf"));
         WImport2& w = Ventana();
-        QStringList lineas;
-        for (int i = 0; i < w.LBConcursos->count(); ++i) lineas << w.LBConcursos->item(i)->text();
+        const QStringList lineas = LineasConcursos(w);
         QCOMPARE(lineas, (QStringList{"C98.DBF", "c99.dbf"}));
         QVERIFY(e_.mensajes.isEmpty());
         w.Unload();

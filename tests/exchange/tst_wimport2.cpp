@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ImportacionDePrueba.h"
+#include "ListaConcursosDePrueba.h"
 #include "PruebaPrincipal.h"
 #include "core/Textos.h"
 #include "exchange/WImport2.h"
@@ -52,12 +53,7 @@ class TstWImport2 : public QObject {
     int pitidos_ = 0;
 
     WImport2& Abrir(const QString& programa = kPrograma, const QString& path = QStringLiteral("/tmp")) {
-        WImport2& w = vb::Instance<WImport2>();
-        w.Programa = programa;
-        w.Path = path;
-        e_.mensajes.clear();
-        w.Show();
-        return w;
+        return VentanaConcursos(e_, programa, path);
     }
 
     // A click on the box itself, as the user gives it.
