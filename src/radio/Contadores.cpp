@@ -44,8 +44,10 @@ struct Tabla {
     const char* insert;
     const char* update;
     const char* borrar;
-    // Adds counts to a row, made when missing.
-    const char* sumar;
+    // Rows inserted many at a time: this, then "(?, ?, ?, ?, ?)" per row,
+    // then, to add counts to a row already there, siExiste.
+    const char* filas;
+    const char* siExiste;
 };
 
 const Tabla kLocators = {
@@ -53,8 +55,8 @@ const Tabla kLocators = {
     "INSERT INTO locators (Banda, Locator, TipoPropa, NroQSOs, NroConfirmaciones) VALUES (?, ?, ?, ?, ?)",
     "UPDATE locators SET NroQSOs = ?, NroConfirmaciones = ? WHERE Banda = ? AND Locator = ? AND TipoPropa = ?",
     "DELETE FROM locators WHERE Banda = ? AND Locator = ? AND TipoPropa = ?",
-    "INSERT INTO locators (Banda, Locator, TipoPropa, NroQSOs, NroConfirmaciones) VALUES (?, ?, ?, ?, ?) "
-    "ON CONFLICT (Banda, Locator, TipoPropa) DO UPDATE SET NroQSOs = IFNULL(NroQSOs, 0) + excluded.NroQSOs, "
+    "INSERT INTO locators (Banda, Locator, TipoPropa, NroQSOs, NroConfirmaciones) VALUES ",
+    " ON CONFLICT (Banda, Locator, TipoPropa) DO UPDATE SET NroQSOs = IFNULL(NroQSOs, 0) + excluded.NroQSOs, "
     "NroConfirmaciones = IFNULL(NroConfirmaciones, 0) + excluded.NroConfirmaciones"};
 
 const Tabla kEntidades = {
@@ -62,8 +64,8 @@ const Tabla kEntidades = {
     "INSERT INTO EntidadesDXCC (Banda, DXCC, TipoPropa, NroQSOs, NroConfirmaciones) VALUES (?, ?, ?, ?, ?)",
     "UPDATE EntidadesDXCC SET NroQSOs = ?, NroConfirmaciones = ? WHERE Banda = ? AND DXCC = ? AND TipoPropa = ?",
     "DELETE FROM EntidadesDXCC WHERE Banda = ? AND DXCC = ? AND TipoPropa = ?",
-    "INSERT INTO EntidadesDXCC (Banda, DXCC, TipoPropa, NroQSOs, NroConfirmaciones) VALUES (?, ?, ?, ?, ?) "
-    "ON CONFLICT (Banda, DXCC, TipoPropa) DO UPDATE SET NroQSOs = IFNULL(NroQSOs, 0) + excluded.NroQSOs, "
+    "INSERT INTO EntidadesDXCC (Banda, DXCC, TipoPropa, NroQSOs, NroConfirmaciones) VALUES ",
+    " ON CONFLICT (Banda, DXCC, TipoPropa) DO UPDATE SET NroQSOs = IFNULL(NroQSOs, 0) + excluded.NroQSOs, "
     "NroConfirmaciones = IFNULL(NroConfirmaciones, 0) + excluded.NroConfirmaciones"};
 
 void Sumar(const Tabla& t, const QString& banda, const QString& clave, const QString& clase, bool confirmado) {
@@ -277,88 +279,190 @@ void RellenarNulosLog(const RellenoLog& r, quint64 nulos) {
 struct Cuenta {
     qlonglong qsos = 0;
     qlonglong confirmaciones = 0;
-    QString clave;  // as the first contact counted spells it
 };
 
-// A counter row's key in one number: the band's place in the band table,
-// the class, and the square's four characters (upper case, as the key
-// columns compare them) or the entity code.
-using Claves = QHash<quint64, Cuenta>;
+// The bands in the order of their names.
+std::vector<qsizetype> BandasEnOrden() {
+    std::vector<qsizetype> bandas(size_t(BandaNombre.size()));
+    for (size_t i = 0; i < bandas.size(); ++i) bandas[i] = qsizetype(i);
+    std::sort(bandas.begin(), bandas.end(),
+              [](qsizetype a, qsizetype b) { return BandaNombre.at(a) < BandaNombre.at(b); });
+    return bandas;
+}
 
-quint64 Clave(qsizetype banda, char clase, quint32 valor) {
-    return (quint64(banda) << 40) | (quint64(uchar(clase)) << 32) | valor;
+constexpr char kClases[] = {'E', 'S', 'T'};  // in the order of their texts
+
+int PosicionClase(char clase) { return clase == 'E' ? 0 : clase == 'S' ? 1 : 2; }
+
+// The squares counted, by band and class: one slot for each of the 32,400
+// squares, at its place in the order of the texts ("AA00" first, "RR99"
+// last), so that a count costs no look-up and the rows come out in order.
+class CuentasCuadriculas {
+public:
+    static constexpr int kCuadriculas = 18 * 18 * 10 * 10;
+
+    // `locator` is known to begin with a valid square.
+    void Anotar(qsizetype banda, char clase, const QString& locator, bool confirmado) {
+        const QChar c[4] = {locator[0].toUpper(), locator[1].toUpper(), locator[2].toUpper(), locator[3].toUpper()};
+        const int sitio = ((c[0].unicode() - 'A') * 18 + (c[1].unicode() - 'A')) * 100 + (c[2].unicode() - '0') * 10 +
+                          (c[3].unicode() - '0');
+        std::vector<Cuenta>& tabla = Tabla(banda, PosicionClase(clase));
+        Cuenta& cuenta = tabla[size_t(sitio)];
+        // The row keeps the first contact's spelling, as counting one by one
+        // does; only one that is not in capitals is kept aside.
+        if (cuenta.qsos++ == 0 && locator.left(4) != Texto(sitio))
+            grafias_.insert(ClaveGrafia(banda, PosicionClase(clase), sitio), locator.left(4));
+        if (confirmado) ++cuenta.confirmaciones;
+    }
+
+    // Calls `escribir(banda, square, class, count)` for every row in key order.
+    template <typename F>
+    void Recorrer(const F& escribir) const {
+        for (const qsizetype banda : BandasEnOrden()) {
+            const size_t base = size_t(banda) * 3;
+            if (base >= tablas_.size()) continue;
+            for (int sitio = 0; sitio < kCuadriculas; ++sitio)
+                for (int clase = 0; clase < 3; ++clase) {
+                    const std::vector<Cuenta>& tabla = tablas_[base + size_t(clase)];
+                    if (tabla.empty() || tabla[size_t(sitio)].qsos == 0) continue;
+                    const QString grafia = grafias_.value(ClaveGrafia(banda, clase, sitio));
+                    escribir(banda, grafia.isEmpty() ? Texto(sitio) : grafia, kClases[clase], tabla[size_t(sitio)]);
+                }
+        }
+    }
+
+private:
+    std::vector<Cuenta>& Tabla(qsizetype banda, int clase) {
+        const size_t i = size_t(banda) * 3 + size_t(clase);
+        if (tablas_.size() <= i) tablas_.resize(i + 1);
+        if (tablas_[i].empty()) tablas_[i].resize(kCuadriculas);
+        return tablas_[i];
+    }
+    static QString Texto(int sitio) {
+        const QChar c[4] = {QChar(u'A' + sitio / 1800), QChar(u'A' + sitio / 100 % 18), QChar(u'0' + sitio / 10 % 10),
+                            QChar(u'0' + sitio % 10)};
+        return QString(c, 4);
+    }
+    static quint64 ClaveGrafia(qsizetype banda, int clase, int sitio) {
+        return (quint64(banda) << 32) | (quint64(clase) << 24) | quint64(sitio);
+    }
+
+    std::vector<std::vector<Cuenta>> tablas_;  // by band and class
+    QHash<quint64, QString> grafias_;
+};
+
+// The entities counted, keyed by band, class and code in one number.
+using CuentasEntidades = QHash<quint64, Cuenta>;
+
+quint64 ClaveEntidad(qsizetype banda, char clase, int codigo) {
+    return (quint64(banda) << 40) | (quint64(uchar(clase)) << 32) | quint32(qint32(codigo));
 }
 qsizetype BandaDe(quint64 clave) { return qsizetype(clave >> 40); }
 char ClaseDe(quint64 clave) { return char((clave >> 32) & 0xFF); }
-quint32 ValorDe(quint64 clave) { return quint32(clave); }
+int CodigoDe(quint64 clave) { return int(qint32(quint32(clave))); }
 
-// The square of a locator known valid: its four characters packed in
-// order, so that the numbers sort as the texts.
-quint32 ValorCuadricula(const QString& cuadricula) {
-    quint32 v = 0;
-    for (int i = 0; i < 4; ++i) v = (v << 8) | (cuadricula[i].toUpper().unicode() & 0xFF);
-    return v;
-}
-
-void AnotarCuadricula(Claves& claves, qsizetype banda, char clase, const QString& locator, bool confirmado) {
-    const quint32 valor = ValorCuadricula(locator);
-    Cuenta& c = claves[Clave(banda, clase, valor)];
-    if (c.qsos++ == 0) c.clave = locator.left(4);
-    if (confirmado) ++c.confirmaciones;
-}
-
-void AnotarEntidad(Claves& claves, qsizetype banda, char clase, int codigo, bool confirmado) {
-    Cuenta& c = claves[Clave(banda, clase, quint32(qint32(codigo)))];
-    if (c.qsos++ == 0) c.clave = QString::number(codigo);
-    if (confirmado) ++c.confirmaciones;
-}
+struct Cuentas {
+    CuentasCuadriculas cuadriculas;
+    CuentasEntidades entidades;
+};
 
 // Counts one contact that counts: `locator` only when it names a square.
-void AnotarContacto(Claves& cuadriculas, Claves& entidades, qsizetype banda, const QString& locator,
-                    const QString& tipoPropa, bool confirmado, const QString& estacion, const QVariant& codDXCC) {
+void AnotarContacto(Cuentas& cuentas, qsizetype banda, const QString& locator, const QString& tipoPropa,
+                    bool confirmado, const QString& estacion, const QVariant& codDXCC) {
     const char clase = Clase(tipoPropa);
     if (EsLocatorValido(locator) && EsCuadriculaValida(locator))
-        AnotarCuadricula(cuadriculas, banda, clase, locator, confirmado);
+        cuentas.cuadriculas.Anotar(banda, clase, locator, confirmado);
     const int codigo = CodigoEntidad(estacion, codDXCC);
-    if (codigo != 0) AnotarEntidad(entidades, banda, clase, codigo, confirmado);
+    if (codigo == 0) return;
+    Cuenta& c = cuentas.entidades[ClaveEntidad(banda, clase, codigo)];
+    ++c.qsos;
+    if (confirmado) ++c.confirmaciones;
 }
 
-// The rows in the order of their key texts (band, square or code, class),
-// so that they go into the key's index one after another, not all over it.
-// Squares go by their packed characters, codes by their texts.
-std::vector<Claves::const_iterator> EnOrden(const Claves& claves, bool porTexto) {
-    std::vector<qsizetype> bandas(size_t(BandaNombre.size()));
-    for (qsizetype i = 0; i < BandaNombre.size(); ++i) bandas[size_t(i)] = i;
-    std::sort(bandas.begin(), bandas.end(),
-              [](qsizetype a, qsizetype b) { return BandaNombre.at(a) < BandaNombre.at(b); });
-    std::vector<quint64> rango(bandas.size());
-    for (size_t i = 0; i < bandas.size(); ++i) rango[size_t(bandas[i])] = i;
-    std::vector<Claves::const_iterator> orden;
-    orden.reserve(size_t(claves.size()));
-    for (auto it = claves.constBegin(); it != claves.constEnd(); ++it) orden.push_back(it);
-    std::sort(orden.begin(), orden.end(), [&](const auto& a, const auto& b) {
-        const quint64 ra = rango[size_t(BandaDe(a.key()))], rb = rango[size_t(BandaDe(b.key()))];
-        if (ra != rb) return ra < rb;
-        if (ValorDe(a.key()) != ValorDe(b.key()))
-            return porTexto ? a->clave < b->clave : ValorDe(a.key()) < ValorDe(b.key());
-        return ClaseDe(a.key()) < ClaseDe(b.key());
+// Counter rows written a hundred at a time: one statement per row would
+// cost far more than the rows themselves.
+class EscritorFilas {
+public:
+    EscritorFilas(const Tabla& t, bool sumando)
+        : cabeza_(QString::fromLatin1(t.filas)), cola_(sumando ? QString::fromLatin1(t.siExiste) : QString()) {
+        valores_.reserve(kPorLote * 5);
+    }
+
+    void Anyadir(qsizetype banda, const QString& clave, char clase, const Cuenta& c) {
+        valores_ << BandaNombre.at(banda) << clave << QString(QLatin1Char(clase)) << c.qsos << c.confirmaciones;
+        if (valores_.size() == kPorLote * 5) Vaciar();
+    }
+    // Writes the rows still held.
+    void Terminar() {
+        if (!valores_.isEmpty()) Vaciar();
+    }
+
+private:
+    static constexpr int kPorLote = 100;
+
+    QString Sql(qsizetype filas) const {
+        QString sql = cabeza_;
+        for (qsizetype i = 0; i < filas; ++i)
+            sql += i ? QStringLiteral(", (?, ?, ?, ?, ?)") : QStringLiteral("(?, ?, ?, ?, ?)");
+        return sql + cola_;
+    }
+    void Vaciar() {
+        const qsizetype filas = valores_.size() / 5;
+        std::unique_ptr<db::Statement> suelta;
+        db::Statement* st = nullptr;
+        if (filas == kPorLote) {
+            if (!lote_) lote_ = std::make_unique<db::Statement>(BDLog.connection(), Sql(filas));
+            st = lote_.get();
+        } else {
+            suelta = std::make_unique<db::Statement>(BDLog.connection(), Sql(filas));
+            st = suelta.get();
+        }
+        st->reset();
+        st->bindAll(valores_);
+        st->run();
+        valores_.clear();
+    }
+
+    QString cabeza_;
+    QString cola_;
+    QVariantList valores_;
+    std::unique_ptr<db::Statement> lote_;
+};
+
+// Writes every row (new rows, or counts added to the rows there when
+// `sumando`), in the order of the key texts: in that order the rows go
+// into the key's index one after another, not all over it.
+void Escribir(const Cuentas& cuentas, bool sumando) {
+    {
+        EscritorFilas escritor(kLocators, sumando);
+        cuentas.cuadriculas.Recorrer([&](qsizetype banda, const QString& cuadricula, char clase, const Cuenta& c) {
+            escritor.Anyadir(banda, cuadricula, clase, c);
+        });
+        escritor.Terminar();
+    }
+    std::vector<qsizetype> rango(size_t(BandaNombre.size()));
+    {
+        const std::vector<qsizetype> bandas = BandasEnOrden();
+        for (size_t i = 0; i < bandas.size(); ++i) rango[size_t(bandas[i])] = qsizetype(i);
+    }
+    struct Fila {
+        qsizetype banda;
+        QString codigo;
+        char clase;
+        Cuenta cuenta;
+    };
+    std::vector<Fila> filas;
+    filas.reserve(size_t(cuentas.entidades.size()));
+    for (auto it = cuentas.entidades.constBegin(); it != cuentas.entidades.constEnd(); ++it)
+        filas.push_back({BandaDe(it.key()), QString::number(CodigoDe(it.key())), ClaseDe(it.key()), *it});
+    std::sort(filas.begin(), filas.end(), [&](const Fila& a, const Fila& b) {
+        if (a.banda != b.banda) return rango[size_t(a.banda)] < rango[size_t(b.banda)];
+        if (a.codigo != b.codigo) return a.codigo < b.codigo;
+        return a.clase < b.clase;
     });
-    return orden;
-}
-
-void Escribir(db::Statement& st, quint64 clave, const Cuenta& c) {
-    st.reset();
-    st.bind(1, BandaNombre.at(BandaDe(clave)))
-        .bind(2, c.clave)
-        .bind(3, QString(QLatin1Char(ClaseDe(clave))))
-        .bind(4, c.qsos)
-        .bind(5, c.confirmaciones)
-        .run();
-}
-
-void Escribir(const Claves& claves, const char* insert, bool porTexto) {
-    db::Statement ins(BDLog.connection(), QString::fromLatin1(insert));
-    for (const auto& it : EnOrden(claves, porTexto)) Escribir(ins, it.key(), *it);
+    EscritorFilas escritor(kEntidades, sumando);
+    for (const Fila& f : filas) escritor.Anyadir(f.banda, f.codigo, f.clase, f.cuenta);
+    escritor.Terminar();
 }
 
 }  // namespace
@@ -381,8 +485,7 @@ void RecalcularContadores() {
     const RellenoLog relleno = PrepararRelleno();
     quint64 nulos = 0;
 
-    Claves cuadriculas;
-    Claves entidades;
+    Cuentas cuentas;
     db::Statement st(BDLog.connection(),
                      QStringLiteral("SELECT SWL, Completado, Frecuencia, Locator, TipoPropa, QSLR, Estacion, CodDXCC, "
                                     "%1 FROM Log")
@@ -395,8 +498,7 @@ void RecalcularContadores() {
         if (st.raw(0).toLongLong() == 0 && EsQSOCompleto(st.text(1))) {
             const qsizetype banda = PosicionBanda(st.raw(2).toDouble());
             if (banda >= 0)
-                AnotarContacto(cuadriculas, entidades, banda, st.text(3), st.text(4), Confirmado(st.text(5)),
-                               st.text(6), st.raw(7));
+                AnotarContacto(cuentas, banda, st.text(3), st.text(4), Confirmado(st.text(5)), st.text(6), st.raw(7));
         }
         if (++pendientes == paso) {
             EstadoAvanzar(pendientes);
@@ -405,15 +507,11 @@ void RecalcularContadores() {
     }
     EstadoAvanzar(pendientes);
     RellenarNulosLog(relleno, nulos);
-    Escribir(cuadriculas, kLocators.insert, false);
-    Escribir(entidades, kEntidades.insert, true);
+    Escribir(cuentas, false);
     tx.commit();
 }
 
-struct ContadoresPendientes::Cuentas {
-    Claves cuadriculas;
-    Claves entidades;
-};
+struct ContadoresPendientes::Cuentas : ::Cuentas {};
 
 ContadoresPendientes::ContadoresPendientes() : cuentas_(std::make_unique<Cuentas>()) {}
 ContadoresPendientes::~ContadoresPendientes() = default;
@@ -423,15 +521,10 @@ void ContadoresPendientes::Anyadir(const ColumnasContador& columnas) {
     if (!c.cuenta) return;
     const qsizetype banda = PosicionBanda(c.frecuencia);
     if (banda < 0) return;
-    AnotarContacto(cuentas_->cuadriculas, cuentas_->entidades, banda, c.locator, c.tipoPropa, Confirmado(c.qslr),
-                   c.estacion, c.codDXCC);
+    AnotarContacto(*cuentas_, banda, c.locator, c.tipoPropa, Confirmado(c.qslr), c.estacion, c.codDXCC);
 }
 
 void ContadoresPendientes::Escribir() {
-    for (const auto& [claves, t] : {std::pair<const Claves&, const Tabla&>(cuentas_->cuadriculas, kLocators),
-                                    std::pair<const Claves&, const Tabla&>(cuentas_->entidades, kEntidades)}) {
-        db::Statement sumar(BDLog.connection(), QString::fromLatin1(t.sumar));
-        for (auto it = claves.constBegin(); it != claves.constEnd(); ++it) ::Escribir(sumar, it.key(), *it);
-    }
+    ::Escribir(*cuentas_, true);
     cuentas_ = std::make_unique<Cuentas>();
 }
