@@ -71,6 +71,7 @@ private:
     QHash<QString, int> porNombreExacto_;
     std::vector<QVariant> fila_;
     std::vector<bool> rellenar_;
+    std::vector<QVariant> rellenos_;
     std::unique_ptr<db::Transaction> transaccion_;
     std::unique_ptr<db::Statement> insercion_;
     // The counts of the rows stored, added to the counter tables before the

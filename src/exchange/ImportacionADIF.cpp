@@ -211,10 +211,28 @@ std::optional<QTime> HoraADIF(const QString& hora) {
 QString TextoMomento(const QDateTime& m) {
     const QDate d = m.date();
     const QTime t = m.time();
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(),
-                  t.minute(), t.second());
-    return QString::fromLatin1(texto);
+    const int anyo = d.year();
+    if (anyo < 0 || anyo > 9999) {
+        char texto[32];
+        std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d", anyo, d.month(), d.day(), t.hour(),
+                      t.minute(), t.second());
+        return QString::fromLatin1(texto);
+    }
+    QString texto(19, Qt::Uninitialized);
+    QChar* p = texto.data();
+    const auto dos = [&p](int v, QChar detras) {
+        *p++ = QLatin1Char(char('0' + v / 10));
+        *p++ = QLatin1Char(char('0' + v % 10));
+        if (!detras.isNull()) *p++ = detras;
+    };
+    dos(anyo / 100, QChar());
+    dos(anyo % 100, QLatin1Char('-'));
+    dos(d.month(), QLatin1Char('-'));
+    dos(d.day(), QLatin1Char(' '));
+    dos(t.hour(), QLatin1Char(':'));
+    dos(t.minute(), QLatin1Char(':'));
+    dos(t.second(), QChar());
+    return texto;
 }
 
 QVariant Entero(double valor) {
