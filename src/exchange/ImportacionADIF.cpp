@@ -336,8 +336,59 @@ QHash<QByteArray, int> SlotsDiplomas() {
     return porNombre;
 }
 
+// A number field's value as Val reads its text. Plain digits with at most
+// one point, few enough to be exact, are divided by their power of ten: one
+// correctly rounded division, the double the general reading gives too.
+double NumeroLeido(const QByteArray& valor) {
+    static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (valor.size() <= 18) {
+        qint64 cifras = 0;
+        int decimales = -1;  // none before a point is met
+        bool digito = false;
+        bool simple = true;
+        for (const char c : valor) {
+            if (c >= '0' && c <= '9') {
+                cifras = cifras * 10 + (c - '0');
+                digito = true;
+                if (decimales >= 0) ++decimales;
+            } else if (c == '.' && decimales < 0) {
+                decimales = 0;
+            } else {
+                simple = false;
+                break;
+            }
+        }
+        if (simple && digito && cifras < (qint64(1) << 53))
+            return double(cifras) / kPotencias[std::max(decimales, 0)];
+    }
+    return vb::Val(TextoDeValorADIF(valor));
+}
+
 void Aplicar(RegistroADIF& r, const CampoADIF& campo, const QHash<QByteArray, int>& diplomas) {
     const std::optional<Etiqueta> it = BuscarEtiqueta(campo.tag);
+    if (it) {
+        switch (*it) {
+            case Etiqueta::Frecuencia:
+                r.frecuencia = NumeroLeido(campo.valor);
+                return;
+            case Etiqueta::FrecuenciaBajada:
+                r.frecuenciaBajada = NumeroLeido(campo.valor);
+                return;
+            case Etiqueta::DXCC:
+                r.dxcc = NumeroLeido(campo.valor);
+                return;
+            case Etiqueta::ZonaCQ:
+                r.zonaCQ = NumeroLeido(campo.valor);
+                return;
+            case Etiqueta::ZonaITU:
+                r.zonaITU = NumeroLeido(campo.valor);
+                return;
+            default:
+                break;
+        }
+    }
     const QString valor = TextoDeValorADIF(campo.valor);
     if (!it) {
         r.diplomas[size_t(campo.tag.isEmpty() ? 0 : diplomas.value(campo.tag, 0))] = valor;
@@ -365,14 +416,8 @@ void Aplicar(RegistroADIF& r, const CampoADIF& campo, const QHash<QByteArray, in
         case Etiqueta::Banda:
             r.banda = valor;
             break;
-        case Etiqueta::Frecuencia:
-            r.frecuencia = vb::Val(valor);
-            break;
         case Etiqueta::BandaBajada:
             r.bandaBajada = valor;
-            break;
-        case Etiqueta::FrecuenciaBajada:
-            r.frecuenciaBajada = vb::Val(valor);
             break;
         case Etiqueta::Modo:
             r.modo = vb::UCase(valor);
@@ -436,15 +481,6 @@ void Aplicar(RegistroADIF& r, const CampoADIF& campo, const QHash<QByteArray, in
         case Etiqueta::Random:
             r.random = valor == QLatin1String("Y");
             break;
-        case Etiqueta::DXCC:
-            r.dxcc = vb::Val(valor);
-            break;
-        case Etiqueta::ZonaCQ:
-            r.zonaCQ = vb::Val(valor);
-            break;
-        case Etiqueta::ZonaITU:
-            r.zonaITU = vb::Val(valor);
-            break;
         case Etiqueta::Continente:
             r.continente = valor;
             break;
@@ -459,6 +495,12 @@ void Aplicar(RegistroADIF& r, const CampoADIF& campo, const QHash<QByteArray, in
             break;
         case Etiqueta::FinRegistro:
         case Etiqueta::FinCabecera:
+        // Numbers are read from their bytes above.
+        case Etiqueta::Frecuencia:
+        case Etiqueta::FrecuenciaBajada:
+        case Etiqueta::DXCC:
+        case Etiqueta::ZonaCQ:
+        case Etiqueta::ZonaITU:
             break;
     }
 }

@@ -59,6 +59,24 @@ bool EsUtf8(const QByteArray& b) {
     return true;
 }
 
+// The declared length of a field as a whole number of bytes: plain digits
+// are read as they are, anything else as Val reads it.
+double Longitud(const QByteArray& texto) {
+    if (!texto.isEmpty() && texto.size() <= 15) {
+        qint64 n = 0;
+        bool cifras = true;
+        for (const char c : texto) {
+            if (c < '0' || c > '9') {
+                cifras = false;
+                break;
+            }
+            n = n * 10 + (c - '0');
+        }
+        if (cifras) return double(n);
+    }
+    return std::nearbyint(vb::Val(QString::fromLatin1(texto)));
+}
+
 }  // namespace
 
 QString TextoDeValorADIF(const QByteArray& valor) {
@@ -188,8 +206,9 @@ bool LectorADIF::LeerCampoADIF(CampoADIF& campo) {
         }
         enMenor = false;
 
-        campo.tag.clear();
-        campo.valor.clear();
+        // Emptied with their room kept: the next field fills them again.
+        campo.tag.truncate(0);
+        campo.valor.truncate(0);
         campo.longitud = 0;
         int c = leerHasta(&campo.tag, true);
         if (c == -1) return false;
@@ -201,7 +220,8 @@ bool LectorADIF::LeerCampoADIF(CampoADIF& campo) {
         if (campo.tag == "EOR") return true;
         if (c == '>') return true;
 
-        QByteArray largo;
+        QByteArray& largo = largo_;
+        largo.truncate(0);
         c = leerHasta(&largo, true);
         if (c == ':') c = leerHasta(nullptr, false);  // the type indicator
         if (c == -1) return false;
@@ -211,7 +231,7 @@ bool LectorADIF::LeerCampoADIF(CampoADIF& campo) {
         }
         if (c == 0) continue;
 
-        const double declarada = std::nearbyint(vb::Val(QString::fromLatin1(largo)));
+        const double declarada = Longitud(largo);
         campo.longitud = declarada > 0 ? qint64(std::min(declarada, 4e18)) : 0;
         qint64 faltan = std::min(campo.longitud, kMaxValor);
         while (faltan > 0) {

@@ -50,6 +50,7 @@ private:
 
     QIODevice& f_;
     QByteArray buffer_;
+    QByteArray largo_;  // the length part of the field being read
     qint64 base_ = 0;  // position in the file of buffer_[0]
     int pos_ = 0;
     int fin_ = 0;
