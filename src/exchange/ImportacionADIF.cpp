@@ -136,13 +136,29 @@ constexpr EntradaEtiqueta kEtiquetas[] = {
 static_assert(std::is_sorted(std::begin(kEtiquetas), std::end(kEtiquetas),
                              [](const EntradaEtiqueta& a, const EntradaEtiqueta& b) { return a.tag < b.tag; }));
 
-// The field of the reading table a tag (in capitals) names.
+// Where the tags of each first byte start in the table (those of byte c
+// run up to where those of c + 1 start).
+struct InicioPorLetra {
+    std::array<unsigned char, 257> inicio{};
+    constexpr InicioPorLetra() {
+        size_t k = 0;
+        for (int c = 0; c <= 256; ++c) {
+            while (k < std::size(kEtiquetas) && static_cast<unsigned char>(kEtiquetas[k].tag[0]) < c) ++k;
+            inicio[size_t(c)] = static_cast<unsigned char>(k);
+        }
+    }
+};
+constexpr InicioPorLetra kInicioPorLetra;
+
+// The field of the reading table a tag (in capitals) names: among the few
+// tags of its first byte, the one of the same length and bytes.
 std::optional<Etiqueta> BuscarEtiqueta(const QByteArray& tag) {
+    if (tag.isEmpty()) return std::nullopt;
     const std::string_view t(tag.constData(), size_t(tag.size()));
-    const auto it = std::lower_bound(std::begin(kEtiquetas), std::end(kEtiquetas), t,
-                                     [](const EntradaEtiqueta& e, std::string_view v) { return e.tag < v; });
-    if (it == std::end(kEtiquetas) || it->tag != t) return std::nullopt;
-    return it->etiqueta;
+    const auto c = static_cast<unsigned char>(t[0]);
+    for (size_t k = kInicioPorLetra.inicio[c]; k < kInicioPorLetra.inicio[size_t(c) + 1]; ++k)
+        if (kEtiquetas[k].tag == t) return kEtiquetas[k].etiqueta;
+    return std::nullopt;
 }
 
 bool EsRuta(const QString& v) { return v == QLatin1String("B") || v == QLatin1String("D"); }
