@@ -37,6 +37,7 @@ public:
     // Sets a column of the row being built: a text, number, flag or
     // date-time; an invalid or null value leaves the column without one.
     void Poner(int columna, const QVariant& valor);
+    void Poner(int columna, QVariant&& valor) { fila_.at(size_t(columna)) = std::move(valor); }
     void Poner(const QString& columna, const QVariant& valor) { Poner(Columna(columna), valor); }
     // What the row being built holds in a column.
     const QVariant& Valor(int columna) const { return fila_[size_t(columna)]; }

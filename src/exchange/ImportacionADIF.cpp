@@ -186,7 +186,7 @@ struct RegistroADIF {
 };
 
 // A run of one or two decimal digits (`minimo` 2 asks for exactly two).
-bool Cifras(const QString& texto, int minimo, int& valor) {
+bool Cifras(QStringView texto, int minimo, int& valor) {
     if (texto.size() < minimo || texto.size() > 2) return false;
     valor = 0;
     for (const QChar c : texto) {
@@ -196,12 +196,19 @@ bool Cifras(const QString& texto, int minimo, int& valor) {
     return true;
 }
 
+// The `n` characters from place `desde` (1 the first), as Mid takes them,
+// without a copy.
+QStringView Trozo(const QString& texto, qsizetype desde, qsizetype n) {
+    if (desde > texto.size()) return {};
+    return QStringView(texto).mid(desde - 1, std::min(n, texto.size() - desde + 1));
+}
+
 // The date of "YYYYMMDD" as the log stores it: day and month two digits
 // each, a year of four; "00010101" is the empty date.
 std::optional<QDate> FechaADIF(const QString& fecha) {
     int dia = 0, mes = 0, anyo = 0;
-    if (!Cifras(vb::Mid(fecha, 7, 2), 2, dia) || !Cifras(vb::Mid(fecha, 5, 2), 2, mes)) return std::nullopt;
-    const QString textoAnyo = vb::Mid(fecha, 1, 4);
+    if (!Cifras(Trozo(fecha, 7, 2), 2, dia) || !Cifras(Trozo(fecha, 5, 2), 2, mes)) return std::nullopt;
+    const QStringView textoAnyo = Trozo(fecha, 1, 4);
     for (const QChar c : textoAnyo)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
     anyo = textoAnyo.toInt();
@@ -217,7 +224,7 @@ std::optional<QDate> FechaADIF(const QString& fecha) {
 std::optional<QTime> HoraADIF(const QString& hora) {
     if (hora.isEmpty()) return QTime(0, 0);
     int h = 0, m = 0;
-    if (!Cifras(vb::Mid(hora, 1, 2), 1, h) || !Cifras(vb::Mid(hora, 3, 2), 1, m)) return std::nullopt;
+    if (!Cifras(Trozo(hora, 1, 2), 1, h) || !Cifras(Trozo(hora, 3, 2), 1, m)) return std::nullopt;
     const QTime t(h, m);
     return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
 }
@@ -273,7 +280,7 @@ public:
 
     void Guardar(const RegistroADIF& r) {
         int i = 0;
-        const auto poner = [&](const QVariant& v) { destino_.Poner(columnas_[i++], v); };
+        const auto poner = [&](QVariant v) { destino_.Poner(columnas_[i++], std::move(v)); };
 
         QDateTime inicio(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
         if (!r.fecha.isEmpty()) {
