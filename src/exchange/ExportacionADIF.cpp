@@ -274,7 +274,8 @@ void ExportarFicheroADIF(const QString& fichero) {
     while (st.step()) {
         AnyadirRegistro(salida.Buffer(), st, tags, bandas);
         salida.Vaciar();
-        if (++pendientes >= paso && reloj.elapsed() >= 40) {
+        // The clock is looked at once a step.
+        if (++pendientes % paso == 0 && reloj.elapsed() >= 40) {
             EstadoAvanzar(pendientes);
             pendientes = 0;
             reloj.restart();

@@ -571,12 +571,13 @@ void ImportarFicheroADIF(const QString& fichero) {
     RegistroADIF pendiente;
     CampoADIF campo;
     while (lector.LeerCampoADIF(campo)) {
-        if (campo.tag == "EOR") {
-            almacen.Guardar(pendiente);
-            pendiente = RegistroADIF();
-        } else {
+        if (campo.tag != "EOR") {
             Aplicar(pendiente, campo, diplomas);
+            continue;
         }
+        almacen.Guardar(pendiente);
+        pendiente = RegistroADIF();
+        // The bar follows the bytes read, looked at once a record.
         const int ahora = int(std::min<qint64>(kPasosBarra, lector.Leidos() * kPasosBarra / tamanyo));
         if (ahora > pasos && reloj.elapsed() >= kMsEntreRedibujos) {
             EstadoAvanzar(ahora - pasos);
