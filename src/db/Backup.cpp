@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "db/Connection.h"
 #include "db/Database.h"
 #include "db/Error.h"
 
@@ -51,6 +52,7 @@ public:
         const int fd = ::open(QFile::encodeName(path_).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
         if (fd < 0) Fail(SystemReason());
         ::close(fd);
+        detail::prepareEngine();
         if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK)
             Fail(Message());

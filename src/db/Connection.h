@@ -33,6 +33,9 @@ struct Connection {
 [[noreturn]] void raise(sqlite3* db, int rc, const QString& context = {});
 int errorNumberFor(int rc, const QString& message);
 void registerFunctions(sqlite3* db);
+// Settings of the engine for the whole process, made before its first
+// connection opens (later calls do nothing).
+void prepareEngine();
 // The layout of a table; ErrItemNotFound when there is none.
 TableDef readTableDef(const std::shared_ptr<Connection>& conn, const QString& name);
 

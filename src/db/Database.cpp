@@ -153,6 +153,16 @@ Database& Database::operator=(Database&& other) noexcept {
 }
 Database::Database(std::shared_ptr<detail::Connection> conn) : conn_(std::move(conn)) {}
 
+void detail::prepareEngine() {
+    static const bool hecho = [] {
+        // Nothing reads the engine's memory figures; keeping them costs a
+        // lock around every allocation.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)hecho;
+}
+
 Database Database::open(const QString& path, OpenMode mode) {
     if (mode != OpenMode::Create && !QFileInfo(path).isFile())
         throw Error(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
@@ -161,6 +171,7 @@ Database Database::open(const QString& path, OpenMode mode) {
     if (mode != OpenMode::Create && QFileInfo(path).size() == 0)
         throw Error(ErrCorrupt, QStringLiteral("The file '%1' is empty: it holds no database.").arg(path));
 
+    detail::prepareEngine();
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
         case OpenMode::ReadOnly:

@@ -47,20 +47,62 @@ sqlite3_stmt* Statement::live() const {
 
 Statement& Statement::bind(int index, const QVariant& value) {
     live();
-    if (value.typeId() == QMetaType::QString && !value.isNull()) {
+    if (value.typeId() == QMetaType::QString && !value.isNull() && index > 0) {
         // The text's bytes stay with the statement until it is bound again,
-        // so the engine reads them in place instead of copying them.
-        QByteArray t = static_cast<const QString*>(value.constData())->toUtf8();
-        const int rc = sqlite3_bind_text(stmt_, index, t.constData(), static_cast<int>(t.size()), SQLITE_STATIC);
-        if (rc != SQLITE_OK) detail::raise(conn_->db, rc, sql_);
-        if (index > 0) {
-            if (textos_.size() < size_t(index)) textos_.resize(size_t(index));
-            textos_[size_t(index - 1)] = std::move(t);
+        // so the engine reads them in place instead of copying them; the
+        // buffer of each parameter is reused from row to row.
+        if (textos_.size() < size_t(index)) textos_.resize(size_t(index));
+        QByteArray& t = textos_[size_t(index - 1)];
+        const QString& texto = *static_cast<const QString*>(value.constData());
+        const char16_t* u = reinterpret_cast<const char16_t*>(texto.constData());
+        const qsizetype n = texto.size();
+        qsizetype i = 0;
+        bool cero = false;
+        for (; i < n && u[i] < 0x80; ++i) cero = cero || u[i] == 0;
+        if (i == n) {
+            t.resize(n);
+            char* d = t.data();
+            for (qsizetype k = 0; k < n; ++k) d[k] = char(u[k]);
+        } else {
+            t = texto.toUtf8();
+            cero = t.contains('\0');
         }
+        // Without a zero inside, the engine is told the text ends at its
+        // terminator, so that reading it as a C string (length() in a
+        // column's check) needs no terminated copy.
+        const int largo = cero ? static_cast<int>(t.size()) : -1;
+        const int rc = sqlite3_bind_text(stmt_, index, t.constData(), largo, SQLITE_STATIC);
+        if (rc != SQLITE_OK) detail::raise(conn_->db, rc, sql_);
+        return *this;
+    }
+    int rc = SQLITE_OK;
+    // The common plain values go to the engine as they are.
+    bool plano = !value.isNull();
+    if (plano) {
+        const void* d = value.constData();
+        switch (value.typeId()) {
+            case QMetaType::Int:
+                rc = sqlite3_bind_int64(stmt_, index, *static_cast<const int*>(d));
+                break;
+            case QMetaType::LongLong:
+                rc = sqlite3_bind_int64(stmt_, index, *static_cast<const qlonglong*>(d));
+                break;
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(stmt_, index, *static_cast<const bool*>(d) ? 1 : 0);
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(stmt_, index, *static_cast<const double*>(d));
+                break;
+            default:
+                plano = false;
+                break;
+        }
+    }
+    if (plano) {
+        if (rc != SQLITE_OK) detail::raise(conn_->db, rc, sql_);
         return *this;
     }
     const QVariant v = toStored(value);
-    int rc = SQLITE_OK;
     if (!v.isValid() || v.isNull()) {
         rc = sqlite3_bind_null(stmt_, index);
     } else {
@@ -160,6 +202,13 @@ QString Statement::text(int i) const {
     if (sqlite3_column_type(live(), i) != SQLITE_TEXT) return raw(i).toString();
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
                              sqlite3_column_bytes(stmt_, i));
+}
+
+bool Statement::textBytes(int i, std::string_view& bytes) const {
+    if (sqlite3_column_type(live(), i) != SQLITE_TEXT) return false;
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    bytes = std::string_view(t ? t : "", size_t(sqlite3_column_bytes(stmt_, i)));
+    return true;
 }
 
 QVariant Statement::value(int i) const {

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -44,6 +45,9 @@ public:
     QVariant raw(int i) const;  // as stored, without conversion
     // raw(i).toString(), read without going through a QVariant for a text.
     QString text(int i) const;
+    // The UTF-8 bytes of a column stored as text, read in place (valid until
+    // the next step or reset); false for any other stored type.
+    bool textBytes(int i, std::string_view& bytes) const;
 
     sqlite3_stmt* handle() const { return stmt_; }
     const QString& sql() const { return sql_; }

@@ -31,6 +31,8 @@ DestinoImportacion::DestinoImportacion(const QString& fichero) : fichero_(ficher
     }
     fila_.resize(size_t(columnas_.size()));
     rellenar_.assign(size_t(columnas_.size()), true);
+    // Each column's filler, in the form the database stores it, made once.
+    for (const db::FieldDef& f : columnas_) rellenos_.push_back(db::toStored(ValorDeRelleno(f.type, f.name)));
     cSWL_ = Columna(QStringLiteral("SWL"));
     cCompletado_ = Columna(QStringLiteral("Completado"));
     cFrecuencia_ = Columna(QStringLiteral("Frecuencia"));
@@ -70,10 +72,15 @@ void DestinoImportacion::Guardar() {
         const db::FieldDef& f = columnas_[i];
         QVariant& v = fila_[size_t(i)];
         if (!v.isValid() || v.isNull()) {
-            if (rellenar_[size_t(i)]) v = ValorDeRelleno(f.type, f.name);
+            if (rellenar_[size_t(i)]) v = rellenos_[size_t(i)];
         } else if (f.type == db::FieldType::Text) {
-            const QString texto = v.toString();
-            v = f.size > 0 ? CortarTexto(texto, f.size) : texto;
+            // A text that fits stays as it is given.
+            const bool cabe = v.typeId() == QMetaType::QString &&
+                              (f.size <= 0 || static_cast<const QString*>(v.constData())->size() <= f.size);
+            if (!cabe) {
+                const QString texto = v.toString();
+                v = f.size > 0 ? CortarTexto(texto, f.size) : texto;
+            }
         }
     }
     try {

@@ -37,6 +37,7 @@ public:
     // Sets a column of the row being built: a text, number, flag or
     // date-time; an invalid or null value leaves the column without one.
     void Poner(int columna, const QVariant& valor);
+    void Poner(int columna, QVariant&& valor) { fila_.at(size_t(columna)) = std::move(valor); }
     void Poner(const QString& columna, const QVariant& valor) { Poner(Columna(columna), valor); }
     // What the row being built holds in a column.
     const QVariant& Valor(int columna) const { return fila_[size_t(columna)]; }
@@ -71,6 +72,7 @@ private:
     QHash<QString, int> porNombreExacto_;
     std::vector<QVariant> fila_;
     std::vector<bool> rellenar_;
+    std::vector<QVariant> rellenos_;
     std::unique_ptr<db::Transaction> transaccion_;
     std::unique_ptr<db::Statement> insercion_;
     // The counts of the rows stored, added to the counter tables before the

@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/Estado.h"
@@ -67,26 +69,55 @@ enum Columna {
     cDiploma1,
 };
 
-// The stored date-time "YYYY-MM-DD HH:MM:SS" as the file's date and time.
-struct Momento {
-    QString fecha;  // YYYYMMDD
-    QString hora;   // HHMM
-};
-
-Momento LeerMomento(const QVariant& almacenado) {
-    if (almacenado.isNull()) return {};
-    const QString t = almacenado.toString();
-    if (t.size() >= 16 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-') && t[13] == QLatin1Char(':'))
-        return {t.left(4) + t.mid(5, 2) + t.mid(8, 2), t.mid(11, 2) + t.mid(14, 2)};
-    const QDateTime d = db::parseStoredDate(t);
-    if (!d.isValid()) return {};
-    return {d.toString(QStringLiteral("yyyyMMdd")), d.toString(QStringLiteral("HHmm"))};
+// The text of a column as UTF-8 bytes: read in place when stored as text,
+// else the text form of what is stored, kept in `respaldo`.
+std::string_view Bytes(const db::Statement& st, int i, QByteArray& respaldo) {
+    std::string_view b;
+    if (st.textBytes(i, b)) return b;
+    respaldo = st.raw(i).toString().toUtf8();
+    return {respaldo.constData(), size_t(respaldo.size())};
 }
 
-QString Texto(const db::Statement& st, int i) { return st.raw(i).toString(); }
+std::string_view SinBlancosAlFinal(std::string_view t) {
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
+}
+
+std::string_view SinBlancos(std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    return SinBlancosAlFinal(t);
+}
+
+// The stored date-time "YYYY-MM-DD HH:MM:SS" as the file's date and time.
+struct Momento {
+    std::string fecha;  // YYYYMMDD
+    std::string hora;   // HHMM
+};
+
+Momento LeerMomento(const db::Statement& st, int i) {
+    if (st.isNull(i)) return {};
+    QByteArray respaldo;
+    const std::string_view t = Bytes(st, i, respaldo);
+    const bool ascii = t.size() >= 16 && std::all_of(t.begin(), t.begin() + 16, [](char c) { return c >= 0; });
+    if (ascii && t[4] == '-' && t[7] == '-' && t[13] == ':') {
+        Momento m;
+        m.fecha.append(t.substr(0, 4)).append(t.substr(5, 2)).append(t.substr(8, 2));
+        m.hora.append(t.substr(11, 2)).append(t.substr(14, 2));
+        return m;
+    }
+    const QString texto = QString::fromUtf8(t.data(), qsizetype(t.size()));
+    if (texto.size() >= 16 && texto[4] == QLatin1Char('-') && texto[7] == QLatin1Char('-') &&
+        texto[13] == QLatin1Char(':'))
+        return {(texto.left(4) + texto.mid(5, 2) + texto.mid(8, 2)).toStdString(),
+                (texto.mid(11, 2) + texto.mid(14, 2)).toStdString()};
+    const QDateTime d = db::parseStoredDate(texto);
+    if (!d.isValid()) return {};
+    return {d.toString(QStringLiteral("yyyyMMdd")).toStdString(), d.toString(QStringLiteral("HHmm")).toStdString()};
+}
+
 bool Marca(const db::Statement& st, int i) { return !st.isNull(i) && st.raw(i).toLongLong() != 0; }
 
-bool EsRuta(const QString& qsl) { return qsl == QLatin1String("B") || qsl == QLatin1String("D"); }
+bool EsRuta(std::string_view qsl) { return qsl == "B" || qsl == "D"; }
 
 QString NumeroPositivo(const db::Statement& st, int i) {
     const double v = st.isNull(i) ? 0 : st.raw(i).toDouble();
@@ -104,77 +135,85 @@ std::array<QByteArray, 11> TagsDiplomas() {
     return tags;
 }
 
-// The ADIF band and the written number of each frequency met, made once.
+// The fields of band and frequency of each frequency met, written once.
 class BandasADIF {
 public:
-    struct Frecuencia {
-        QString banda, numero;
+    struct Campos {
+        QByteArray banda, frecuencia;
     };
-    const Frecuencia& De(double frecuencia) {
-        auto it = bandas_.constFind(frecuencia);
-        if (it == bandas_.constEnd())
-            it = bandas_.insert(frecuencia, {ObtenerBandaADIF(frecuencia), NumeroADIF(frecuencia)});
+    const Campos& De(double frecuencia, std::string_view tagBanda, std::string_view tagFrecuencia) {
+        auto& bandas = tagBanda == "BAND" ? subida_ : bajada_;
+        auto it = bandas.constFind(frecuencia);
+        if (it == bandas.constEnd()) {
+            Campos c;
+            AnyadirCampoADIF(c.banda, tagBanda, ObtenerBandaADIF(frecuencia));
+            AnyadirCampoADIF(c.frecuencia, tagFrecuencia, NumeroADIF(frecuencia));
+            it = bandas.insert(frecuencia, c);
+        }
         return *it;
     }
 
 private:
-    QHash<double, Frecuencia> bandas_;
+    QHash<double, Campos> subida_, bajada_;
 };
 
 // One contact's line, the fields in the order of the format.
 void AnyadirRegistro(QByteArray& linea, const db::Statement& st, const std::array<QByteArray, 11>& tags,
                      BandasADIF& bandas) {
-    const auto campo = [&linea](std::string_view tag, const QString& valor) { AnyadirCampoADIF(linea, tag, valor); };
-    const Momento inicio = LeerMomento(st.raw(cFechaHora));
+    QByteArray respaldo;
+    const auto campo = [&linea](std::string_view tag, std::string_view valor) { AnyadirCampoADIF(linea, tag, valor); };
+    const auto columna = [&](std::string_view tag, int i) { campo(tag, Bytes(st, i, respaldo)); };
+    const Momento inicio = LeerMomento(st, cFechaHora);
     campo("QSO_DATE", inicio.fecha);
     campo("TIME_ON", inicio.hora);
-    const Momento fin = LeerMomento(st.raw(cHoraFin));
-    if (fin.hora != QLatin1String("0000")) campo("TIME_OFF", fin.hora);
-    campo("CALL", Texto(st, cEstacion));
-    campo("RST_SENT", Texto(st, cSuRST));
-    campo("RST_RCVD", Texto(st, cMiRST));
-    const double frecuencia = st.raw(cFrecuencia).toDouble();
-    const BandasADIF::Frecuencia& subida = bandas.De(frecuencia);
-    campo("BAND", subida.banda);
-    campo("FREQ", subida.numero);
+    const Momento fin = LeerMomento(st, cHoraFin);
+    if (fin.hora != "0000") campo("TIME_OFF", fin.hora);
+    columna("CALL", cEstacion);
+    columna("RST_SENT", cSuRST);
+    columna("RST_RCVD", cMiRST);
+    const BandasADIF::Campos& subida = bandas.De(st.raw(cFrecuencia).toDouble(), "BAND", "FREQ");
+    linea += subida.banda;
+    linea += subida.frecuencia;
     const double bajada = st.raw(cFrecDown).toDouble();
-    const BandasADIF::Frecuencia& rx = bandas.De(bajada);
-    campo("BAND_RX", rx.banda);
-    if (bajada != 0) campo("FREQ_RX", rx.numero);
-    campo("MODE", Texto(st, cModo));
-    campo("SWL", Marca(st, cSWL) ? QStringLiteral("Y") : QStringLiteral("N"));
-    const QString qsle = Texto(st, cQSLE);
-    const QString qslr = Texto(st, cQSLR);
-    campo("QSL_SENT", EsRuta(qsle) ? QStringLiteral("Y") : QStringLiteral("N"));
+    const BandasADIF::Campos& rx = bandas.De(bajada, "BAND_RX", "FREQ_RX");
+    linea += rx.banda;
+    if (bajada != 0) linea += rx.frecuencia;
+    columna("MODE", cModo);
+    campo("SWL", Marca(st, cSWL) ? "Y" : "N");
+    QByteArray respaldoQSLE, respaldoQSLR;
+    const std::string_view qsle = Bytes(st, cQSLE, respaldoQSLE);
+    const std::string_view qslr = Bytes(st, cQSLR, respaldoQSLR);
+    campo("QSL_SENT", EsRuta(qsle) ? "Y" : "N");
     if (EsRuta(qsle)) campo("QSL_VIA", qsle);
-    campo("QSL_RCVD", EsRuta(qslr) ? QStringLiteral("Y") : QStringLiteral("N"));
+    campo("QSL_RCVD", EsRuta(qslr) ? "Y" : "N");
     // A reader gives a received card the route of the sent one, or "B"
     // without one; where that would change it, the received card's route
     // goes in a field of its own.
-    const bool rutaRestaurada = EsRuta(qsle) ? qslr == qsle : qslr == QLatin1String("B");
+    const bool rutaRestaurada = EsRuta(qsle) ? qslr == qsle : qslr == "B";
     if (EsRuta(qslr) && !rutaRestaurada) campo("QSL_RCVD_VIA", qslr);
-    campo("PROP_MODE", Texto(st, cTipoPropa));
-    campo("GRIDSQUARE", Texto(st, cLocator));
-    campo("NAME", Texto(st, cNombre));
-    campo("QTH", Texto(st, cPoblacion));
-    campo("COMMENT", vb::RTrim(Texto(st, cObservacio)));
-    const QString completado = Texto(st, cCompletado);
-    campo("QSO_COMPL", completado == QLatin1String("SI") ? QStringLiteral("YES") : completado);
-    campo("OPERATOR", Texto(st, cIndUsado));
-    campo("OWN_GRIDSQ", Texto(st, cMiLocator));
-    if (Marca(st, cRandom)) campo("RANDOM", QStringLiteral("Y"));
-    campo("DXCC", NumeroPositivo(st, cCodDXCC));
-    campo("CQZ", NumeroPositivo(st, cZonaCQ));
-    campo("ITUZ", NumeroPositivo(st, cZonaITU));
-    campo("CONT", Texto(st, cContinente));
-    campo("QSL_VIA", Texto(st, cQSLManager));
-    const double potencia = vb::Val(Texto(st, cOutPwr));
-    if (potencia > 0) campo("TX_PWR", NumeroADIF(potencia));
-    campo("RIG", Texto(st, cRig));
+    columna("PROP_MODE", cTipoPropa);
+    columna("GRIDSQUARE", cLocator);
+    columna("NAME", cNombre);
+    columna("QTH", cPoblacion);
+    campo("COMMENT", SinBlancosAlFinal(Bytes(st, cObservacio, respaldo)));
+    const std::string_view completado = Bytes(st, cCompletado, respaldo);
+    campo("QSO_COMPL", completado == "SI" ? std::string_view("YES") : completado);
+    columna("OPERATOR", cIndUsado);
+    columna("OWN_GRIDSQ", cMiLocator);
+    if (Marca(st, cRandom)) campo("RANDOM", "Y");
+    AnyadirCampoADIF(linea, "DXCC", NumeroPositivo(st, cCodDXCC));
+    AnyadirCampoADIF(linea, "CQZ", NumeroPositivo(st, cZonaCQ));
+    AnyadirCampoADIF(linea, "ITUZ", NumeroPositivo(st, cZonaITU));
+    columna("CONT", cContinente);
+    columna("QSL_VIA", cQSLManager);
+    const std::string_view potencia = Bytes(st, cOutPwr, respaldo);
+    const double vatios = potencia.empty() ? 0 : vb::Val(QString::fromUtf8(potencia.data(), qsizetype(potencia.size())));
+    if (vatios > 0) AnyadirCampoADIF(linea, "TX_PWR", NumeroADIF(vatios));
+    columna("RIG", cRig);
     for (int n = 1; n <= kNroDiplomas; ++n)
         if (!tags[n].isEmpty())
-            AnyadirCampoADIF(linea, std::string_view(tags[n].constData(), size_t(tags[n].size())),
-                             vb::Trim(Texto(st, cDiploma1 + n - 1)));
+            campo(std::string_view(tags[n].constData(), size_t(tags[n].size())),
+                  SinBlancos(Bytes(st, cDiploma1 + n - 1, respaldo)));
     linea += "<EOR>\r\n";
 }
 
@@ -188,7 +227,8 @@ public:
     void Vaciar(bool siempre = false) {
         if (buffer_.isEmpty() || (!siempre && buffer_.size() < (1 << 20))) return;
         if (f_.write(buffer_) != buffer_.size()) Fallo();
-        buffer_.clear();
+        // Emptied, its room kept for the next piece.
+        buffer_.truncate(0);
     }
     void Cerrar() {
         Vaciar(true);
@@ -234,7 +274,8 @@ void ExportarFicheroADIF(const QString& fichero) {
     while (st.step()) {
         AnyadirRegistro(salida.Buffer(), st, tags, bandas);
         salida.Vaciar();
-        if (++pendientes >= paso && reloj.elapsed() >= 40) {
+        // The clock is looked at once a step.
+        if (++pendientes % paso == 0 && reloj.elapsed() >= 40) {
             EstadoAvanzar(pendientes);
             pendientes = 0;
             reloj.restart();

@@ -15,6 +15,8 @@ QByteArray FormatearCampoADIF(const char* tag, const QString& valor);
 QByteArray FormatearCampoADIF(const QByteArray& tag, const QString& valor);
 // The same field added at the end of `linea`.
 void AnyadirCampoADIF(QByteArray& linea, std::string_view tag, const QString& valor);
+// The same for a value given by its UTF-8 bytes.
+void AnyadirCampoADIF(QByteArray& linea, std::string_view tag, std::string_view utf8);
 
 // A number as the files write it, the same whatever the regional settings:
 // "." as decimal point, no group separators, no trailing zeros after the

@@ -136,13 +136,29 @@ constexpr EntradaEtiqueta kEtiquetas[] = {
 static_assert(std::is_sorted(std::begin(kEtiquetas), std::end(kEtiquetas),
                              [](const EntradaEtiqueta& a, const EntradaEtiqueta& b) { return a.tag < b.tag; }));
 
-// The field of the reading table a tag (in capitals) names.
+// Where the tags of each first byte start in the table (those of byte c
+// run up to where those of c + 1 start).
+struct InicioPorLetra {
+    std::array<unsigned char, 257> inicio{};
+    constexpr InicioPorLetra() {
+        size_t k = 0;
+        for (int c = 0; c <= 256; ++c) {
+            while (k < std::size(kEtiquetas) && static_cast<unsigned char>(kEtiquetas[k].tag[0]) < c) ++k;
+            inicio[size_t(c)] = static_cast<unsigned char>(k);
+        }
+    }
+};
+constexpr InicioPorLetra kInicioPorLetra;
+
+// The field of the reading table a tag (in capitals) names: among the few
+// tags of its first byte, the one of the same length and bytes.
 std::optional<Etiqueta> BuscarEtiqueta(const QByteArray& tag) {
+    if (tag.isEmpty()) return std::nullopt;
     const std::string_view t(tag.constData(), size_t(tag.size()));
-    const auto it = std::lower_bound(std::begin(kEtiquetas), std::end(kEtiquetas), t,
-                                     [](const EntradaEtiqueta& e, std::string_view v) { return e.tag < v; });
-    if (it == std::end(kEtiquetas) || it->tag != t) return std::nullopt;
-    return it->etiqueta;
+    const auto c = static_cast<unsigned char>(t[0]);
+    for (size_t k = kInicioPorLetra.inicio[c]; k < kInicioPorLetra.inicio[size_t(c) + 1]; ++k)
+        if (kEtiquetas[k].tag == t) return kEtiquetas[k].etiqueta;
+    return std::nullopt;
 }
 
 bool EsRuta(const QString& v) { return v == QLatin1String("B") || v == QLatin1String("D"); }
@@ -170,7 +186,7 @@ struct RegistroADIF {
 };
 
 // A run of one or two decimal digits (`minimo` 2 asks for exactly two).
-bool Cifras(const QString& texto, int minimo, int& valor) {
+bool Cifras(QStringView texto, int minimo, int& valor) {
     if (texto.size() < minimo || texto.size() > 2) return false;
     valor = 0;
     for (const QChar c : texto) {
@@ -180,12 +196,19 @@ bool Cifras(const QString& texto, int minimo, int& valor) {
     return true;
 }
 
+// The `n` characters from place `desde` (1 the first), as Mid takes them,
+// without a copy.
+QStringView Trozo(const QString& texto, qsizetype desde, qsizetype n) {
+    if (desde > texto.size()) return {};
+    return QStringView(texto).mid(desde - 1, std::min(n, texto.size() - desde + 1));
+}
+
 // The date of "YYYYMMDD" as the log stores it: day and month two digits
 // each, a year of four; "00010101" is the empty date.
 std::optional<QDate> FechaADIF(const QString& fecha) {
     int dia = 0, mes = 0, anyo = 0;
-    if (!Cifras(vb::Mid(fecha, 7, 2), 2, dia) || !Cifras(vb::Mid(fecha, 5, 2), 2, mes)) return std::nullopt;
-    const QString textoAnyo = vb::Mid(fecha, 1, 4);
+    if (!Cifras(Trozo(fecha, 7, 2), 2, dia) || !Cifras(Trozo(fecha, 5, 2), 2, mes)) return std::nullopt;
+    const QStringView textoAnyo = Trozo(fecha, 1, 4);
     for (const QChar c : textoAnyo)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
     anyo = textoAnyo.toInt();
@@ -201,7 +224,7 @@ std::optional<QDate> FechaADIF(const QString& fecha) {
 std::optional<QTime> HoraADIF(const QString& hora) {
     if (hora.isEmpty()) return QTime(0, 0);
     int h = 0, m = 0;
-    if (!Cifras(vb::Mid(hora, 1, 2), 1, h) || !Cifras(vb::Mid(hora, 3, 2), 1, m)) return std::nullopt;
+    if (!Cifras(Trozo(hora, 1, 2), 1, h) || !Cifras(Trozo(hora, 3, 2), 1, m)) return std::nullopt;
     const QTime t(h, m);
     return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
 }
@@ -211,10 +234,28 @@ std::optional<QTime> HoraADIF(const QString& hora) {
 QString TextoMomento(const QDateTime& m) {
     const QDate d = m.date();
     const QTime t = m.time();
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(),
-                  t.minute(), t.second());
-    return QString::fromLatin1(texto);
+    const int anyo = d.year();
+    if (anyo < 0 || anyo > 9999) {
+        char texto[32];
+        std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d", anyo, d.month(), d.day(), t.hour(),
+                      t.minute(), t.second());
+        return QString::fromLatin1(texto);
+    }
+    QString texto(19, Qt::Uninitialized);
+    QChar* p = texto.data();
+    const auto dos = [&p](int v, QChar detras) {
+        *p++ = QLatin1Char(char('0' + v / 10));
+        *p++ = QLatin1Char(char('0' + v % 10));
+        if (!detras.isNull()) *p++ = detras;
+    };
+    dos(anyo / 100, QChar());
+    dos(anyo % 100, QLatin1Char('-'));
+    dos(d.month(), QLatin1Char('-'));
+    dos(d.day(), QLatin1Char(' '));
+    dos(t.hour(), QLatin1Char(':'));
+    dos(t.minute(), QLatin1Char(':'));
+    dos(t.second(), QChar());
+    return texto;
 }
 
 QVariant Entero(double valor) {
@@ -239,7 +280,7 @@ public:
 
     void Guardar(const RegistroADIF& r) {
         int i = 0;
-        const auto poner = [&](const QVariant& v) { destino_.Poner(columnas_[i++], v); };
+        const auto poner = [&](QVariant v) { destino_.Poner(columnas_[i++], std::move(v)); };
 
         QDateTime inicio(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
         if (!r.fecha.isEmpty()) {
@@ -318,8 +359,59 @@ QHash<QByteArray, int> SlotsDiplomas() {
     return porNombre;
 }
 
+// A number field's value as Val reads its text. Plain digits with at most
+// one point, few enough to be exact, are divided by their power of ten: one
+// correctly rounded division, the double the general reading gives too.
+double NumeroLeido(const QByteArray& valor) {
+    static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (valor.size() <= 18) {
+        qint64 cifras = 0;
+        int decimales = -1;  // none before a point is met
+        bool digito = false;
+        bool simple = true;
+        for (const char c : valor) {
+            if (c >= '0' && c <= '9') {
+                cifras = cifras * 10 + (c - '0');
+                digito = true;
+                if (decimales >= 0) ++decimales;
+            } else if (c == '.' && decimales < 0) {
+                decimales = 0;
+            } else {
+                simple = false;
+                break;
+            }
+        }
+        if (simple && digito && cifras < (qint64(1) << 53))
+            return double(cifras) / kPotencias[std::max(decimales, 0)];
+    }
+    return vb::Val(TextoDeValorADIF(valor));
+}
+
 void Aplicar(RegistroADIF& r, const CampoADIF& campo, const QHash<QByteArray, int>& diplomas) {
     const std::optional<Etiqueta> it = BuscarEtiqueta(campo.tag);
+    if (it) {
+        switch (*it) {
+            case Etiqueta::Frecuencia:
+                r.frecuencia = NumeroLeido(campo.valor);
+                return;
+            case Etiqueta::FrecuenciaBajada:
+                r.frecuenciaBajada = NumeroLeido(campo.valor);
+                return;
+            case Etiqueta::DXCC:
+                r.dxcc = NumeroLeido(campo.valor);
+                return;
+            case Etiqueta::ZonaCQ:
+                r.zonaCQ = NumeroLeido(campo.valor);
+                return;
+            case Etiqueta::ZonaITU:
+                r.zonaITU = NumeroLeido(campo.valor);
+                return;
+            default:
+                break;
+        }
+    }
     const QString valor = TextoDeValorADIF(campo.valor);
     if (!it) {
         r.diplomas[size_t(campo.tag.isEmpty() ? 0 : diplomas.value(campo.tag, 0))] = valor;
@@ -347,14 +439,8 @@ void Aplicar(RegistroADIF& r, const CampoADIF& campo, const QHash<QByteArray, in
         case Etiqueta::Banda:
             r.banda = valor;
             break;
-        case Etiqueta::Frecuencia:
-            r.frecuencia = vb::Val(valor);
-            break;
         case Etiqueta::BandaBajada:
             r.bandaBajada = valor;
-            break;
-        case Etiqueta::FrecuenciaBajada:
-            r.frecuenciaBajada = vb::Val(valor);
             break;
         case Etiqueta::Modo:
             r.modo = vb::UCase(valor);
@@ -418,15 +504,6 @@ void Aplicar(RegistroADIF& r, const CampoADIF& campo, const QHash<QByteArray, in
         case Etiqueta::Random:
             r.random = valor == QLatin1String("Y");
             break;
-        case Etiqueta::DXCC:
-            r.dxcc = vb::Val(valor);
-            break;
-        case Etiqueta::ZonaCQ:
-            r.zonaCQ = vb::Val(valor);
-            break;
-        case Etiqueta::ZonaITU:
-            r.zonaITU = vb::Val(valor);
-            break;
         case Etiqueta::Continente:
             r.continente = valor;
             break;
@@ -441,6 +518,12 @@ void Aplicar(RegistroADIF& r, const CampoADIF& campo, const QHash<QByteArray, in
             break;
         case Etiqueta::FinRegistro:
         case Etiqueta::FinCabecera:
+        // Numbers are read from their bytes above.
+        case Etiqueta::Frecuencia:
+        case Etiqueta::FrecuenciaBajada:
+        case Etiqueta::DXCC:
+        case Etiqueta::ZonaCQ:
+        case Etiqueta::ZonaITU:
             break;
     }
 }
@@ -488,12 +571,13 @@ void ImportarFicheroADIF(const QString& fichero) {
     RegistroADIF pendiente;
     CampoADIF campo;
     while (lector.LeerCampoADIF(campo)) {
-        if (campo.tag == "EOR") {
-            almacen.Guardar(pendiente);
-            pendiente = RegistroADIF();
-        } else {
+        if (campo.tag != "EOR") {
             Aplicar(pendiente, campo, diplomas);
+            continue;
         }
+        almacen.Guardar(pendiente);
+        pendiente = RegistroADIF();
+        // The bar follows the bytes read, looked at once a record.
         const int ahora = int(std::min<qint64>(kPasosBarra, lector.Leidos() * kPasosBarra / tamanyo));
         if (ahora > pasos && reloj.elapsed() >= kMsEntreRedibujos) {
             EstadoAvanzar(ahora - pasos);

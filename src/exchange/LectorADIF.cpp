@@ -59,6 +59,24 @@ bool EsUtf8(const QByteArray& b) {
     return true;
 }
 
+// The declared length of a field as a whole number of bytes: plain digits
+// are read as they are, anything else as Val reads it.
+double Longitud(const QByteArray& texto) {
+    if (!texto.isEmpty() && texto.size() <= 15) {
+        qint64 n = 0;
+        bool cifras = true;
+        for (const char c : texto) {
+            if (c < '0' || c > '9') {
+                cifras = false;
+                break;
+            }
+            n = n * 10 + (c - '0');
+        }
+        if (cifras) return double(n);
+    }
+    return std::nearbyint(vb::Val(QString::fromLatin1(texto)));
+}
+
 }  // namespace
 
 QString TextoDeValorADIF(const QByteArray& valor) {
@@ -139,6 +157,46 @@ bool LectorADIF::BuscarInicioDatos() {
     }
 }
 
+int LectorADIF::CabeceraEnBuffer(QByteArray& tag, QByteArray& largo) {
+    const char* p = buffer_.constData();
+    // The place of the first sign that closes a part starting at `desde`,
+    // within the buffer and shorter than a part's limit; -1 when there is
+    // none there.
+    const auto cierre = [&](int desde, bool dosPuntos) {
+        const int hasta = std::min(fin_, desde + kMaxNombre - 1);
+        for (int i = desde; i < hasta; ++i) {
+            const char c = p[i];
+            if (c == '>' || c == '<' || c == '\r' || c == '\n' || (dosPuntos && c == ':')) return i;
+        }
+        return -1;
+    };
+    const auto copiar = [&](QByteArray& destino, int desde, int hasta) {
+        destino.resize(hasta - desde);
+        char* d = destino.data();
+        for (int i = desde; i < hasta; ++i) *d++ = Mayuscula(static_cast<unsigned char>(p[i]));
+    };
+    const int finTag = cierre(pos_, true);
+    if (finTag < 0 || (p[finTag] != '>' && p[finTag] != ':')) return 0;
+    if (p[finTag] == '>' || (finTag - pos_ == 3 && Mayuscula(p[pos_]) == 'E' && Mayuscula(p[pos_ + 1]) == 'O' &&
+                             Mayuscula(p[pos_ + 2]) == 'R')) {
+        copiar(tag, pos_, finTag);
+        const int signo = p[finTag];
+        pos_ = finTag + 1;
+        return signo;
+    }
+    const int finLargo = cierre(finTag + 1, true);
+    if (finLargo < 0 || (p[finLargo] != '>' && p[finLargo] != ':')) return 0;
+    int fin = finLargo;
+    if (p[finLargo] == ':') {
+        fin = cierre(finLargo + 1, false);  // the type indicator
+        if (fin < 0 || p[fin] != '>') return 0;
+    }
+    copiar(tag, pos_, finTag);
+    copiar(largo, finTag + 1, finLargo);
+    pos_ = fin + 1;
+    return ':';
+}
+
 bool LectorADIF::LeerCampoADIF(CampoADIF& campo) {
     // Reads up to one of the signs that close a part of the field: the sign,
     // '<' when a new field starts inside it, 0 when the line ends or the
@@ -188,30 +246,38 @@ bool LectorADIF::LeerCampoADIF(CampoADIF& campo) {
         }
         enMenor = false;
 
-        campo.tag.clear();
-        campo.valor.clear();
+        // Emptied with their room kept: the next field fills them again.
+        campo.tag.truncate(0);
+        campo.valor.truncate(0);
         campo.longitud = 0;
-        int c = leerHasta(&campo.tag, true);
-        if (c == -1) return false;
-        if (c == '<') {
-            enMenor = true;
-            continue;
-        }
-        if (c == 0) continue;
-        if (campo.tag == "EOR") return true;
-        if (c == '>') return true;
+        QByteArray& largo = largo_;
+        largo.truncate(0);
+        const int rapido = CabeceraEnBuffer(campo.tag, largo);
+        if (rapido == '>' || (rapido == ':' && campo.tag == "EOR")) return true;
+        if (rapido == 0) {
+            // The field's start does not lie whole in the buffer, or is no
+            // plain one: read it piece by piece.
+            int c = leerHasta(&campo.tag, true);
+            if (c == -1) return false;
+            if (c == '<') {
+                enMenor = true;
+                continue;
+            }
+            if (c == 0) continue;
+            if (campo.tag == "EOR") return true;
+            if (c == '>') return true;
 
-        QByteArray largo;
-        c = leerHasta(&largo, true);
-        if (c == ':') c = leerHasta(nullptr, false);  // the type indicator
-        if (c == -1) return false;
-        if (c == '<') {
-            enMenor = true;
-            continue;
+            c = leerHasta(&largo, true);
+            if (c == ':') c = leerHasta(nullptr, false);  // the type indicator
+            if (c == -1) return false;
+            if (c == '<') {
+                enMenor = true;
+                continue;
+            }
+            if (c == 0) continue;
         }
-        if (c == 0) continue;
 
-        const double declarada = std::nearbyint(vb::Val(QString::fromLatin1(largo)));
+        const double declarada = Longitud(largo);
         campo.longitud = declarada > 0 ? qint64(std::min(declarada, 4e18)) : 0;
         qint64 faltan = std::min(campo.longitud, kMaxValor);
         while (faltan > 0) {

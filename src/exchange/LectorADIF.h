@@ -47,9 +47,16 @@ private:
     int Mirar();      // the same without taking it
     bool Llenar();
     void IrA(qint64 posicion);
+    // A field's tag, length and type indicator read at once when they lie
+    // whole in the buffer and end as a plain field's do: the sign after the
+    // tag (':' for a tag with a length, or for "EOR" however it goes on) with
+    // the buffer past the field's ">", or past the ":" of "EOR"; 0, nothing
+    // taken, for any other start.
+    int CabeceraEnBuffer(QByteArray& tag, QByteArray& largo);
 
     QIODevice& f_;
     QByteArray buffer_;
+    QByteArray largo_;  // the length part of the field being read
     qint64 base_ = 0;  // position in the file of buffer_[0]
     int pos_ = 0;
     int fin_ = 0;

@@ -226,6 +226,15 @@ private slots:
         QTest::newRow("a value holding the signs of the syntax")
             << QByteArray("<COMMENT:12>a<b>:c <EOR><CALL:4>EA3X<EOR>") << 1
             << QStringList{"Observacio=a<b>:c <EOR>", "Estacion=EA3X"};
+        // Each number is the double nearest to the decimal written, however
+        // many digits it has.
+        QTest::newRow("numbers of many digits")
+            << QByteArray("<FREQ:17>1296.123456789012<FREQ_RX:17>0.100000000000001<DXCC:4>0291<CQZ:3>14.<EOR>")
+            << 1 << QStringList{"Frecuencia=1296.123456789012", "FrecDown=0.100000000000001", "CodDXCC=291",
+                                "ZonaCQ=14"};
+        QTest::newRow("numbers past the digits a double holds")
+            << QByteArray("<FREQ:20>14.20000000000000017<FREQ_RX:18>9007199254740993.5<EOR>") << 1
+            << QStringList{"Frecuencia=14.2", "FrecDown=9007199254740994"};
         QTest::newRow("the date 00010101 is the empty date")
             << QByteArray("<QSO_DATE:8>00010101<EOR>") << 1 << QStringList{"FechaHora=1899-12-30 00:00:00"};
     }
@@ -240,6 +249,26 @@ private slots:
             const QString columna = e.section(QLatin1Char('='), 0, 0);
             QVERIFY2(f[0].contains(columna), qPrintable(columna));
             QCOMPARE(columna + '=' + Texto(f[0][columna]), e);
+        }
+    }
+
+    // The file is read in pieces of 64 KiB: a record is read the same
+    // wherever a piece ends in it, in a tag, a length, a type indicator or
+    // a value.
+    void registroEntrePiezas() {
+        const QByteArray registro =
+            "<qso_date:8:d>20240105<TIME_ON:4>1030<Call:6>EA3XYZ<FREQ:6>14.195<eor:0>\r\n"
+            "<QSO_DATE:8>20240106<CALL:4>EA3W<EOR>";
+        const QString esperado = QStringLiteral("2024-01-05 10:30:00 EA3XYZ 14.195|2024-01-06 00:00:00 EA3W 0");
+        const int pieza = 64 * 1024;
+        const QByteArray cabecera = "<EOH>";
+        for (int antes = pieza - int(registro.size()) - 1; antes <= pieza; ++antes) {
+            BDLog.execute(QStringLiteral("DELETE FROM Log"));
+            Importar(cabecera + QByteArray(antes - int(cabecera.size()), ' ') + registro);
+            QStringList contactos;
+            for (const QVariantMap& f : Filas())
+                contactos << Texto(f["FechaHora"]) + ' ' + Texto(f["Estacion"]) + ' ' + Texto(f["Frecuencia"]);
+            QCOMPARE(contactos.join('|'), esperado);
         }
     }
 
