@@ -222,6 +222,16 @@ QString AlinearDerecha(const QString& texto, int n);
 QString Centrar(const QString& texto, int w);
 QString Guiones(int n);
 
+// A column of the current row of a statement as stored text (UTF-8), valid
+// until its next row; Null as no bytes, a number as Statement::text writes
+// it (its bytes then kept in `aparte`).
+QByteArrayView Utf8DeColumna(const db::Statement& st, int columna, QByteArray& aparte);
+// The characters of a stored text, as a QString counts them.
+qsizetype LargoTexto(QByteArrayView utf8);
+// The first n characters of a stored text (QString::left), their bytes
+// kept in `aparte` when the text is not plain ASCII.
+QByteArrayView Principio(QByteArrayView utf8, qsizetype n, QByteArray& aparte);
+
 // One fixed-width line, built in place from stored texts: a summary that
 // writes a line per contact reuses it row after row instead of joining
 // pieces of text. The stored texts come as UTF-8; those of plain ASCII (all

@@ -391,7 +391,9 @@ void ListaDeCuadriculas::Vaciar() {
 }
 
 void ListaDeCuadriculas::Anyadir(const QString& cuadricula) {
-    if (indice_.contains(cuadricula)) return;
-    indice_.insert(cuadricula, static_cast<int>(lista_.size()));
+    // One look-up: a new square is added with its place in the list, from 1.
+    int& lugar = indice_[cuadricula];
+    if (lugar != 0) return;
     lista_ << cuadricula;
+    lugar = static_cast<int>(lista_.size());
 }

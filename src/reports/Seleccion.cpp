@@ -436,16 +436,20 @@ QByteArrayView ConsultaResumen::Utf8(int columna) const {
         numero_ = Texto(columna).toUtf8();
         return numero_;
     }
-    sqlite3_stmt* st = st_->handle();
-    switch (sqlite3_column_type(st, columna)) {
+    return Utf8DeColumna(*st_, columna, numero_);
+}
+
+QByteArrayView Utf8DeColumna(const db::Statement& st, int columna, QByteArray& aparte) {
+    sqlite3_stmt* h = st.handle();
+    switch (sqlite3_column_type(h, columna)) {
         case SQLITE_TEXT:
-            return QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(st, columna)),
-                                  sqlite3_column_bytes(st, columna));
+            return QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(h, columna)),
+                                  sqlite3_column_bytes(h, columna));
         case SQLITE_NULL:
             return {};
         default:
-            numero_ = st_->text(columna).toUtf8();
-            return numero_;
+            aparte = st.text(columna).toUtf8();
+            return aparte;
     }
 }
 
@@ -538,6 +542,16 @@ T SinBlancos(T t) {
 }
 
 }  // namespace
+
+qsizetype LargoTexto(QByteArrayView utf8) {
+    return ConTexto(utf8, [](auto t) { return t.size(); });
+}
+
+QByteArrayView Principio(QByteArrayView utf8, qsizetype n, QByteArray& aparte) {
+    if (EsAscii(utf8)) return utf8.first(std::min(n, utf8.size()));
+    aparte = QString::fromUtf8(utf8).left(n).toUtf8();
+    return aparte;
+}
 
 LineaFija& LineaFija::Blancos(qsizetype n) {
     if (n > 0) texto_.resize(texto_.size() + n, QLatin1Char(' '));
