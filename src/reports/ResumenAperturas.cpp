@@ -61,14 +61,33 @@ struct Apertura {
     bool faltaLocator = false;
 };
 
+// The best distance as vb::Format(kms, "#####") writes it: no digit for
+// less than half a kilometre.
+QString KilometrosSinCero(float kms) {
+    const QString texto = KilometrosComoTexto(kms);
+    return texto == QLatin1String("0") ? QString() : texto;
+}
+
 QString LineaApertura(const Apertura& a, int cuadriculas) {
+    // An opening often holds a single contact, so there are about as many
+    // lines as contacts: numbers are written without the general pattern.
     const bool sinCuadriculas = cuadriculas == 0;
-    return FechaDeGuardada(a.inicio) + QStringLiteral("  ") + HoraDeGuardada(a.inicio) + QStringLiteral("  ") +
-           HoraDeGuardada(a.ultimo) + AlinearDerecha(vb::Format(a.contactos, QStringLiteral("####0")), 9) +
-           AlinearDerecha(sinCuadriculas ? QStringLiteral("?") : vb::Format(cuadriculas, QStringLiteral("###")), 9) +
-           (!sinCuadriculas && a.faltaLocator ? QStringLiteral("+-") : QStringLiteral("  ")) +
-           AlinearDerecha(vb::Format(a.mejorDistancia, QStringLiteral("#####")), 6) + QStringLiteral("   ") +
-           Rellenar(a.mejorEstacion, 16) + QLatin1Char(' ') + Rellenar(a.mejorLocator, 8);
+    QString linea;
+    linea.reserve(96);
+    linea += FechaDeGuardada(a.inicio);
+    linea += QLatin1String("  ");
+    linea += HoraDeGuardada(a.inicio);
+    linea += QLatin1String("  ");
+    linea += HoraDeGuardada(a.ultimo);
+    linea += AlinearDerecha(EnteroComoTexto(a.contactos), 9);
+    linea += AlinearDerecha(sinCuadriculas ? QStringLiteral("?") : EnteroComoTexto(cuadriculas), 9);
+    linea += !sinCuadriculas && a.faltaLocator ? QLatin1String("+-") : QLatin1String("  ");
+    linea += AlinearDerecha(KilometrosSinCero(a.mejorDistancia), 6);
+    linea += QLatin1String("   ");
+    linea += Rellenar(a.mejorEstacion, 16);
+    linea += QLatin1Char(' ');
+    linea += Rellenar(a.mejorLocator, 8);
+    return linea;
 }
 
 // What one propagation type gathers while the contacts are read: whether it
