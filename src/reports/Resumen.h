@@ -334,6 +334,10 @@ private:
     bool fallo_ = false;
     struct Impresion;
     std::unique_ptr<Impresion> impresion_;
+    // The page header last written, for the options it was made for: a
+    // long summary writes thousands of equal headers but for the number.
+    struct Cabecera;
+    std::unique_ptr<Cabecera> cabecera_;
 };
 
 // The file a destination names: the screen copy lives in the program folder.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/Estado.h"
 #include "core/WEstado.h"
@@ -67,10 +68,15 @@ void LineaDePrimero(LineaFija& l, const Primero& p) {
     if (LargoTexto(p.locator) < 6 && p.kms != 0) l << QLatin1String("+-");
 }
 
-// Binds a text the engine reads in place: the bytes must outlive the run.
+// Binds a stored text the engine reads in place: the bytes must outlive the
+// run, and the byte after them be readable. Bytes followed by their terminating zero (as the engine and QByteArray
+// keep them) are bound as such, so that the length checks of the table need
+// no terminated copy of their own.
 void EnlazarTexto(db::Statement& st, int indice, QByteArrayView t) {
-    const int rc = sqlite3_bind_text(st.handle(), indice, t.isEmpty() ? "" : t.data(), static_cast<int>(t.size()),
-                                     SQLITE_STATIC);
+    const char* bytes = t.isEmpty() ? "" : t.data();
+    const bool terminado = t.isEmpty() || (bytes[t.size()] == 0 && std::memchr(bytes, 0, t.size()) == nullptr);
+    const int rc =
+        sqlite3_bind_text(st.handle(), indice, bytes, terminado ? -1 : static_cast<int>(t.size()), SQLITE_STATIC);
     if (rc != SQLITE_OK) throw vb::Error(db::ErrGeneric, st.sql());
 }
 

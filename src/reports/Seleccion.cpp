@@ -229,7 +229,7 @@ struct ConsultaResumen::Ordenadas {
         for (int i = 0; i < n; ++i) {
             const int tipo = sqlite3_column_type(st, i);
             if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT) {
-                char b[9];
+                char* b = Reservar(9);
                 b[0] = tipo == SQLITE_INTEGER ? kEntero : kReal;
                 if (tipo == SQLITE_INTEGER) {
                     const qint64 v = sqlite3_column_int64(st, i);
@@ -238,20 +238,28 @@ struct ConsultaResumen::Ordenadas {
                     const double v = sqlite3_column_double(st, i);
                     std::memcpy(b + 1, &v, 8);
                 }
-                datos.insert(datos.end(), b, b + 9);
             } else if (tipo == SQLITE_TEXT || tipo == SQLITE_BLOB) {
                 const char* p = tipo == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(st, i))
                                                     : static_cast<const char*>(sqlite3_column_blob(st, i));
                 const quint32 largo = static_cast<quint32>(sqlite3_column_bytes(st, i));
-                char b[5];
+                // A text keeps its terminating zero, as the engine gives it:
+                // it can be bound again without a copy.
+                char* b = Reservar(5 + largo + 1);
                 b[0] = tipo == SQLITE_TEXT ? kTexto : kBlob;
                 std::memcpy(b + 1, &largo, 4);
-                datos.insert(datos.end(), b, b + 5);
-                datos.insert(datos.end(), p, p + largo);
+                if (largo > 0) std::memcpy(b + 5, p, largo);
+                b[5 + largo] = 0;
             } else {
-                datos.push_back(kNulo);
+                *Reservar(1) = kNulo;
             }
         }
+    }
+
+    char* Reservar(std::size_t n) {
+        const std::size_t antes = datos.size();
+        if (antes + n > datos.capacity()) datos.reserve(std::max(2 * datos.capacity(), antes + n + (1 << 20)));
+        datos.resize(antes + n);
+        return datos.data() + antes;
     }
 
     // The value at `p`, which then points past it.
@@ -269,7 +277,7 @@ struct ConsultaResumen::Ordenadas {
             std::memcpy(&largo, &datos[p], 4);
             p += 4;
             v.bytes = QByteArrayView(datos.data() + p, largo);
-            p += largo;
+            p += largo + 1;
         }
         return v;
     }
