@@ -153,10 +153,24 @@ QString OrdenSql(OrdenCola orden) {
 
 std::vector<FilaCola> LeerColaQSLs(OrdenCola orden) {
     std::vector<FilaCola> filas;
-    db::Statement st(BDLog.connection(), kColumnasCola + OrdenSql(orden));
-    while (st.step()) filas.push_back({st.value(0).toLongLong(), DatosDeFila(st)});
+    LectorColaQSLs lector(orden);
+    FilaCola fila;
+    while (lector.Siguiente(fila)) filas.push_back(std::move(fila));
     return filas;
 }
+
+LectorColaQSLs::LectorColaQSLs(OrdenCola orden)
+    : st_(std::make_unique<db::Statement>(BDLog.connection(), kColumnasCola + OrdenSql(orden))) {}
+
+LectorColaQSLs::~LectorColaQSLs() = default;
+
+bool LectorColaQSLs::Siguiente(FilaCola& fila) {
+    if (!st_->step()) return false;
+    fila = {st_->value(0).toLongLong(), DatosDeFila(*st_)};
+    return true;
+}
+
+int CuentaColaQSLs() { return BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM ColaQSLs")).toInt(); }
 
 std::optional<qsl::DatosCola> LeerFilaCola(qint64 nroRegistro) {
     db::Statement& st = BDLog.cached(kColumnasCola + QStringLiteral("WHERE NroRegistro = ?"));

@@ -330,6 +330,19 @@ private:
     QHash<QString, int> indice_;
 };
 
+// Where a contact stands in the log's date order (FechaHora, then rowid):
+// the squares for the map read the log unsorted and keep, per square, the
+// contact that comes first, so that the list keeps the order a read in
+// date order gives it.
+struct PuestoEnFecha {
+    QString fechaHora;
+    qint64 fila = 0;
+    bool AntesQue(const PuestoEnFecha& otro) const {
+        const int c = fechaHora.compare(otro.fechaHora);
+        return c < 0 || (c == 0 && fila < otro.fila);
+    }
+};
+
 // What the map window is handed: the map ("Europa", "Mundo", "USA", "Asia",
 // "Australia"), its title members Mapa and Estacion, and the squares.
 struct EntregaMapa {

@@ -1,6 +1,11 @@
 #include "reports/ResumenQSOs.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/Estado.h"
 #include "core/Textos.h"
@@ -12,7 +17,19 @@
 
 namespace {
 
-enum Columna { cFechaHora, cEstacion, cModo, cSWL, cLocator, cCompletado, cMiLocator, cSuRst, cMiRst, cObservacio };
+enum Columna {
+    cFechaHora,
+    cEstacion,
+    cModo,
+    cSWL,
+    cLocator,
+    cCompletado,
+    cMiLocator,
+    cSuRst,
+    cMiRst,
+    cObservacio,
+    cFila
+};
 
 constexpr int kLineasPorPagina = 61;
 
@@ -31,9 +48,13 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
     donde += CondicionPropagacion(o);
     donde += CondicionConfirmacion(o);
     donde += CondicionLocator(distanciaMinima);
+    // The map lists each square once, in the order of its first contact: the
+    // log is read in its own order, not through the date index (a table seek
+    // per contact), and each square keeps the earliest contact seen.
+    const bool mapa = destino == kDestinoMapa;
     ConsultaResumen q(QStringLiteral("FechaHora, Estacion, Modo, SWL, Locator, Completado, MiLocator, SuRst, MiRst, "
-                                     "Observacio"),
-                      donde, QStringLiteral("FechaHora, rowid"));
+                                     "Observacio, rowid"),
+                      donde, mapa ? QString() : QStringLiteral("FechaHora, rowid"));
     if (q.Filas() == 0) return AvisarSinRegistros();
     AvanceResumen avance(q.Filas());
 
@@ -42,7 +63,9 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
     int lineas = salida.CabeceraPagina(pagina);
     qint32 listados = 0;
     // The squares for the map need no distance unless one filters them.
-    const bool conDistancia = !salida.EsMapa() || distanciaMinima != 0;
+    const bool conDistancia = !mapa || distanciaMinima != 0;
+    QHash<QString, qsizetype> indiceMapa;
+    std::vector<std::pair<PuestoEnFecha, QString>> primerasMapa;
     while (q.Siguiente()) {
         avance.Avanzar();
         if (!EsQSOCompleto(q.Texto(cCompletado)) || q.Verdadero(cSWL)) continue;
@@ -57,8 +80,17 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
         }
         if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
 
-        if (salida.EsMapa()) {
-            if (EsCuadriculaValida(locator)) cuadriculas.Anyadir(locator.left(4));
+        if (mapa) {
+            if (!EsCuadriculaValida(locator)) continue;
+            PuestoEnFecha puesto{q.Texto(cFechaHora), static_cast<qint64>(q.Numero(cFila))};
+            const QString cuadricula = locator.left(4);
+            const auto it = indiceMapa.constFind(cuadricula);
+            if (it == indiceMapa.constEnd()) {
+                indiceMapa.insert(cuadricula, qsizetype(primerasMapa.size()));
+                primerasMapa.emplace_back(std::move(puesto), cuadricula);
+            } else if (puesto.AntesQue(primerasMapa[size_t(*it)].first)) {
+                primerasMapa[size_t(*it)].first = std::move(puesto);
+            }
         } else {
             QString linea = q.Fecha(cFechaHora) + QLatin1Char(' ') + q.Hora(cFechaHora) + QLatin1Char(' ') +
                             Rellenar(q.Texto(cEstacion), 16) + Rellenar(locator, 8) +
@@ -75,7 +107,11 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
         }
         ++listados;
     }
-    if (!salida.EsMapa()) {
+    if (mapa) {
+        std::sort(primerasMapa.begin(), primerasMapa.end(),
+                  [](const auto& a, const auto& b) { return a.first.AntesQue(b.first); });
+        for (const auto& [puesto, cuadricula] : primerasMapa) cuadriculas.Anyadir(cuadricula);
+    } else {
         salida.EscribirLinea(Guiones(80));
         salida.EscribirLinea(ObtenerTexto(QStringLiteral("NroQSOsListados:")) + QLatin1Char(' ') +
                              vb::Format(listados, QStringLiteral("#####0")));

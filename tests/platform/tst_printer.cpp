@@ -119,6 +119,51 @@ private slots:
         QCOMPARE(font.pointSizeF(), 12.0);
     }
 
+    // Measures are kept per font: each change of a property measures anew,
+    // and going back to a font gives its first measures again.
+    void measuresFollowEveryFontChange_data() {
+        QTest::addColumn<int>("cambio");
+        QTest::newRow("size") << 0;
+        QTest::newRow("bold") << 1;
+        QTest::newRow("half a point") << 2;
+        QTest::newRow("name") << 3;
+    }
+
+    void measuresFollowEveryFontChange() {
+        QFETCH(int, cambio);
+        const vb::PrinterFont base = Fuente("MS Sans Serif", 10);
+        vb::PrinterFont otra = base;
+        switch (cambio) {
+            case 0:
+                otra.Size = 20;
+                break;
+            case 1:
+                otra.Bold = true;
+                break;
+            case 2:
+                otra.Size = 10.5;
+                break;
+            default:
+                otra.Name = QStringLiteral("Courier New");
+                break;
+        }
+        const QString texto = QStringLiteral("Wm 12:34 jn11");
+        vb::RecordingPrinter p;
+        p.SetFont(base);
+        const double ancho = p.TextWidth(texto);
+        const QSizeF suelto = vb::TextSizeTwips(base, texto);
+        p.SetFont(otra);
+        QVERIFY(p.TextWidth(texto) != ancho);
+        QVERIFY(vb::TextSizeTwips(otra, texto) != suelto);
+        if (cambio == 0) QVERIFY(p.TextHeight() > 1.5 * vb::TextSizeTwips(base, QStringLiteral("x")).height());
+        // Many other texts measured in between do not change the first ones.
+        for (int i = 0; i < 10000; ++i) (void)p.TextWidth(QString::number(i));
+        p.SetFont(base);
+        QCOMPARE(p.TextWidth(texto), ancho);
+        QCOMPARE(vb::TextSizeTwips(base, texto), suelto);
+        QCOMPARE(p.TextWidth(texto + QStringLiteral("\nW")), ancho);
+    }
+
     void printOnLineAndPrintMoveThePosition() {
         vb::RecordingPrinter p;
         p.SetFont(Fuente("Courier New", 10));
