@@ -1,5 +1,9 @@
 #include "qsl/ColaQSL.h"
 
+#include <QDate>
+
+#include <initializer_list>
+
 #include "core/Globales.h"
 #include "core/Programa.h"
 #include "core/Textos.h"
@@ -28,11 +32,46 @@ QDateTime FechaYHora(const QString& fecha, const QString& hora) {
     return CDateInt(fecha + QLatin1Char(' ') + hora + QStringLiteral(":00"));
 }
 
+bool Digitos(const QString& s, std::initializer_list<int> posiciones) {
+    for (const int i : posiciones)
+        if (s.at(i) < QLatin1Char('0') || s.at(i) > QLatin1Char('9')) return false;
+    return true;
+}
+
+int Numero2(const QString& s, int i) { return (s.at(i).unicode() - '0') * 10 + (s.at(i + 1).unicode() - '0'); }
+
+// The stored text of FechaYHora. A whole "DD/MM/YYYY" date of a four-digit
+// year and an "HH:MM" time, the form every window queues, are turned into
+// it digit by digit (reading them as dates costs more than storing the
+// row); anything else goes through FechaYHora, which also refuses what is
+// not a date.
+QVariant FechaYHoraGuardada(const QString& fecha, const QString& hora) {
+    if (fecha.size() == 10 && hora.size() == 5 && fecha.at(2) == QLatin1Char('/') && fecha.at(5) == QLatin1Char('/') &&
+        hora.at(2) == QLatin1Char(':') && Digitos(fecha, {0, 1, 3, 4, 6, 7, 8, 9}) && Digitos(hora, {0, 1, 3, 4})) {
+        const int anyo = Numero2(fecha, 6) * 100 + Numero2(fecha, 8);
+        if (anyo >= 1000 && QDate(anyo, Numero2(fecha, 3), Numero2(fecha, 0)).isValid() && Numero2(hora, 0) < 24 &&
+            Numero2(hora, 3) < 60) {
+            QString guardada;
+            guardada.reserve(19);
+            guardada.append(QStringView(fecha).mid(6, 4))
+                .append(QLatin1Char('-'))
+                .append(QStringView(fecha).mid(3, 2))
+                .append(QLatin1Char('-'))
+                .append(QStringView(fecha).left(2))
+                .append(QLatin1Char(' '))
+                .append(hora)
+                .append(QLatin1String(":00"));
+            return guardada;
+        }
+    }
+    return FechaYHora(fecha, hora);
+}
+
 void Anyadir(db::Statement& insertar, const ContactoCola& c) {
     insertar.reset();
     insertar.bind(1, db::nonNullText(c.Indicativo));
-    insertar.bind(2, FechaYHora(c.Fecha, c.Hora));
-    insertar.bind(3, HayHora(c.HoraFin) ? QVariant(FechaYHora(c.Fecha, c.HoraFin)) : QVariant());
+    insertar.bind(2, FechaYHoraGuardada(c.Fecha, c.Hora));
+    insertar.bind(3, HayHora(c.HoraFin) ? FechaYHoraGuardada(c.Fecha, c.HoraFin) : QVariant());
     insertar.bind(4, db::nonNullText(c.RST));
     insertar.bind(5, Numero(c.Frecuencia));
     insertar.bind(6, Numero(c.FrecDown));

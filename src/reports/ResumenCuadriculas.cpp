@@ -82,10 +82,7 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
         if (!PasaDistanciaMinima(kms, distanciaMinima)) continue;
 
         Contacto contacto;
-        PuestoEnFecha puesto;
-        if (mapa) {
-            puesto = {q.Texto(cFechaHora), static_cast<qint64>(q.Numero(cFila))};
-        } else {
+        if (!mapa) {
             contacto = {q.Texto(cEstacion), q.Texto(cFechaHora), locator, kms};
             if (kms > masLejano.kms) masLejano = contacto;
         }
@@ -96,7 +93,8 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
         if (!nueva) {
             Cuadricula& c = datos[indice - 1];
             ++c.contactos;
-            if (mapa && puesto.AntesQue(c.puesto)) c.puesto = std::move(puesto);
+            if (mapa && c.puesto.LoPrecede(q.Bytes(cFechaHora), q.Entero(cFila)))
+                c.puesto = PuestoEnFecha(q.Bytes(cFechaHora), q.Entero(cFila));
             if (confirmado) {
                 ++c.confirmaciones;
                 if (c.primero.fechaHora.isEmpty()) c.primero = contacto;
@@ -106,7 +104,7 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
             c.contactos = 1;
             c.confirmaciones = confirmado ? 1 : 0;
             if (!(soloConfirmadas && vb::Trim(qslr).isEmpty())) c.primero = contacto;
-            c.puesto = std::move(puesto);
+            if (mapa) c.puesto = PuestoEnFecha(q.Bytes(cFechaHora), q.Entero(cFila));
             datos.append(c);
         }
     }

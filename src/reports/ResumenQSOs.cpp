@@ -82,14 +82,15 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
 
         if (mapa) {
             if (!EsCuadriculaValida(locator)) continue;
-            PuestoEnFecha puesto{q.Texto(cFechaHora), static_cast<qint64>(q.Numero(cFila))};
+            const QByteArrayView fechaHora = q.Bytes(cFechaHora);
+            const qint64 fila = q.Entero(cFila);
             const QString cuadricula = locator.left(4);
             const auto it = indiceMapa.constFind(cuadricula);
             if (it == indiceMapa.constEnd()) {
                 indiceMapa.insert(cuadricula, qsizetype(primerasMapa.size()));
-                primerasMapa.emplace_back(std::move(puesto), cuadricula);
-            } else if (puesto.AntesQue(primerasMapa[size_t(*it)].first)) {
-                primerasMapa[size_t(*it)].first = std::move(puesto);
+                primerasMapa.emplace_back(PuestoEnFecha(fechaHora, fila), cuadricula);
+            } else if (primerasMapa[size_t(*it)].first.LoPrecede(fechaHora, fila)) {
+                primerasMapa[size_t(*it)].first = PuestoEnFecha(fechaHora, fila);
             }
         } else {
             QString linea = q.Fecha(cFechaHora) + QLatin1Char(' ') + q.Hora(cFechaHora) + QLatin1Char(' ') +

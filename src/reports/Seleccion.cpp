@@ -1,5 +1,7 @@
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -216,6 +218,14 @@ bool ConsultaResumen::Siguiente() {
 }
 
 QString ConsultaResumen::Texto(int columna) const { return st_->text(columna); }
+
+QByteArrayView ConsultaResumen::Bytes(int columna) const {
+    sqlite3_stmt* st = st_->handle();
+    if (sqlite3_column_type(st, columna) != SQLITE_TEXT) return {};
+    return {reinterpret_cast<const char*>(sqlite3_column_text(st, columna)), sqlite3_column_bytes(st, columna)};
+}
+
+qint64 ConsultaResumen::Entero(int columna) const { return sqlite3_column_int64(st_->handle(), columna); }
 
 double ConsultaResumen::Numero(int columna) const { return st_->raw(columna).toDouble(); }
 
