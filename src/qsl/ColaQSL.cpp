@@ -159,12 +159,35 @@ const QString kColumnasCola = QStringLiteral(
     "SELECT NroRegistro, Indicativo, FechaHora, FechaHoraFin, RST, Frecuencia, FrecDown, Modo, SuLocator, MiLocator, "
     "Propa, Observaciones FROM ColaQSLs ");
 
+// A date-time column as the statement reads it. The form the queue stores,
+// "YYYY-MM-DD HH:MM:SS", is read straight from its digits: reading every
+// row's dates through the general conversion costs more than the row.
+QDateTime FechaDeColumna(const db::Statement& st, int i) {
+    const QString t = st.text(i);
+    const auto digitos = [&](int desde, int n) {
+        int v = 0;
+        for (int k = desde; k < desde + n; ++k) {
+            const char16_t c = t.at(k).unicode();
+            if (c < u'0' || c > u'9') return -1;
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    if (t.size() == 19 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-') && t.at(10) == QLatin1Char(' ') &&
+        t.at(13) == QLatin1Char(':') && t.at(16) == QLatin1Char(':')) {
+        const QDate fecha(digitos(0, 4), digitos(5, 2), digitos(8, 2));
+        const QTime hora(digitos(11, 2), digitos(14, 2), digitos(17, 2));
+        if (digitos(0, 4) > 0 && fecha.isValid() && hora.isValid()) return QDateTime(fecha, hora, Qt::UTC);
+    }
+    return st.value(i).toDateTime();
+}
+
 // A Null text column, which only a foreign writer leaves, reads as empty.
 qsl::DatosCola DatosDeFila(const db::Statement& st) {
     qsl::DatosCola d;
     d.Indicativo = st.value(1).toString();
-    d.FechaHora = st.value(2).toDateTime();
-    if (!st.isNull(3)) d.FechaHoraFin = st.value(3).toDateTime();
+    d.FechaHora = FechaDeColumna(st, 2);
+    if (!st.isNull(3)) d.FechaHoraFin = FechaDeColumna(st, 3);
     d.RST = st.value(4).toString();
     d.Frecuencia = st.value(5).toDouble();
     d.FrecDown = st.value(6).toDouble();

@@ -65,6 +65,8 @@ private slots:
     void conversiones();
     void fechas_data();
     void fechas();
+    void fechasLeidas_data();
+    void fechasLeidas();
     void dosVecesDosFilas();
     void muchosEnUnaLlamadaUnAviso();
     void unaLlamadaUnaTransaccion();
@@ -236,6 +238,33 @@ void TstColaQSL::fechas() {
     QVERIFY(st.step());
     QCOMPARE(st.raw(0).toString(), guardada);
     QCOMPARE(st.raw(1).toString(), guardada);
+}
+
+void TstColaQSL::fechasLeidas_data() {
+    QTest::addColumn<QString>("guardada");
+    for (const char* t : {"2024-03-14 21:05:00", "1899-12-30 00:00:00", "2024-03-14 21:05", "2024-03-14T21:05:00",
+                          " 2024-03-14 21:05:00", "2024-02-30 10:00:00", "2024-03-14 25:00:00", "0000-01-01 00:00:00",
+                          "2024-3-14 21:05:00", "texto"})
+        QTest::newRow(t) << QString::fromLatin1(t);
+}
+
+// The queue's dates read back as the general conversion of a stored date
+// reads them, whatever form another writer left.
+void TstColaQSL::fechasLeidas() {
+    QFETCH(QString, guardada);
+    BDLog.execute("INSERT INTO ColaQSLs (Indicativo, FechaHora, FechaHoraFin) VALUES ('EA3XYZ', ?, ?)",
+                  {guardada, guardada});
+    db::Statement st(BDLog.connection(), "SELECT FechaHora FROM ColaQSLs");
+    QVERIFY(st.step());
+    const QDateTime esperada = st.value(0).toDateTime();
+    const std::vector<FilaCola> filas = LeerColaQSLs(OrdenCola::Fecha);
+    QCOMPARE(filas.size(), size_t(1));
+    const qsl::DatosCola& d = filas.front().datos;
+    QCOMPARE(d.FechaHora, esperada);
+    QCOMPARE(d.FechaHora.isValid(), esperada.isValid());
+    if (esperada.isValid()) QCOMPARE(d.FechaHora.timeSpec(), esperada.timeSpec());
+    QVERIFY(d.FechaHoraFin.has_value());
+    QCOMPARE(*d.FechaHoraFin, esperada);
 }
 
 void TstColaQSL::dosVecesDosFilas() {
