@@ -1,13 +1,16 @@
 #include "platform/Printer.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -139,6 +142,9 @@ struct Printer::MeasuredFont {
     QFont face;
     QFontMetricsF metrics;
     mutable QHash<QString, double> widths;
+    // The glyphs of the texts drawn in it, laid out once (the printer's
+    // fonts only).
+    mutable QHash<QString, QList<QGlyphRun>> glyphs;
 };
 
 namespace {
@@ -486,7 +492,37 @@ void PaperPrinter::DrawText(double x, double y, const QString& text) {
         d_->painter.setPen(QPen(TextColor()));
         d_->painterPen = TextColor();
     }
-    d_->painter.drawText(QPointF(d_->Px(x), d_->Px(y) + m.metrics.ascent()), text);
+    // A plain one-line text of the Latin scripts is laid out once and its
+    // glyphs drawn again each time it comes back (the words, dates and
+    // numbers of labels and listings repeat); anything else is drawn as it
+    // comes.
+    const bool sencillo = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u' ' && c < u'\u0300'; });
+    if (!sencillo) {
+        d_->painter.drawText(QPointF(d_->Px(x), d_->Px(y) + m.metrics.ascent()), text);
+        return;
+    }
+    auto it = m.glyphs.constFind(text);
+    if (it == m.glyphs.constEnd()) {
+        if (m.glyphs.size() >= 4096) m.glyphs.clear();
+        QTextLayout layout(text, m.face, &d_->printer);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        // The runs stand with their baseline at the line's ascent; drawn
+        // from the top of the text, as the font's ascent places it.
+        QList<QGlyphRun> runs = layout.glyphRuns();
+        const double bajar = m.metrics.ascent() - line.ascent();
+        if (bajar != 0)
+            for (QGlyphRun& r : runs) {
+                QList<QPointF> puntos = r.positions();
+                for (QPointF& pt : puntos) pt.ry() += bajar;
+                r.setPositions(puntos);
+            }
+        it = m.glyphs.insert(text, runs);
+    }
+    const QPointF origen(d_->Px(x), d_->Px(y));
+    for (const QGlyphRun& r : *it) d_->painter.drawGlyphRun(origen, r);
 }
 
 void PaperPrinter::DrawLine(double x1, double y1, double x2, double y2, const QColor& color) {

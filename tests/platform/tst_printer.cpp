@@ -345,6 +345,56 @@ private slots:
         QVERIFY(&vb::printer() != static_cast<vb::Printer*>(&recording));
     }
 
+    // A text that comes again is drawn again in the font and at the place of
+    // its own call, not those of its first drawing.
+    void pdfRepeatedTextsKeepTheirFontAndPlace() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils is not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("repetido.pdf");
+        struct Vez {
+            vb::PrinterFont font;
+            double x, y;
+            bool nuevaPagina;
+        };
+        vb::PrinterFont subrayada = Fuente("Courier New", 10);
+        subrayada.Underline = true;
+        const std::vector<Vez> veces = {{Fuente("Courier New", 10), 1440, 1440, false},
+                                        {Fuente("Times New Roman", 20), 1440, 3000, false},
+                                        {Fuente("Courier New", 10), 5000, 5000, false},
+                                        {Fuente("Courier New", 10, true), 2000, 7000, false},
+                                        {subrayada, 3000, 2000, true}};
+        vb::PrintToPdf(pdf);
+        vb::RecordingPrinter recording;
+        for (vb::Printer* p : {&vb::printer(), static_cast<vb::Printer*>(&recording)}) {
+            for (const Vez& v : veces) {
+                if (v.nuevaPagina) p->NewPage();
+                p->SetFont(v.font);
+                p->SetCurrentX(v.x);
+                p->SetCurrentY(v.y);
+                p->PrintOnLine("Repeat");
+            }
+            p->EndDoc();
+        }
+        vb::SetPrinter(nullptr);
+        const QString html = Run("pdftotext", {"-bbox", pdf, "-"});
+        const QRegularExpression word(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">Repeat</word>)re");
+        std::vector<QRectF> cajas;
+        for (auto it = word.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            cajas.push_back(QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) * 20,
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()) * 20));
+        }
+        QCOMPARE(cajas.size(), veces.size());
+        for (size_t i = 0; i < veces.size(); ++i) {
+            const auto& t = recording.texts.at(i);
+            QVERIFY2(std::abs(cajas[i].left() - t.x) < 30, qPrintable(QString::number(i)));
+            QVERIFY2(cajas[i].top() >= t.y - 40 && cajas[i].top() < t.y + t.height / 2, qPrintable(QString::number(i)));
+            QVERIFY2(std::abs(cajas[i].width() - t.width) < 40,
+                     qPrintable(QString("%1: %2 against %3").arg(i).arg(cajas[i].width()).arg(t.width)));
+        }
+    }
+
     void pdfHoldsTheTextsInTheirFontsWhereTheRecordingPutsThem() {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils is not installed");
         QTemporaryDir dir;
