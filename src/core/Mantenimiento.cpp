@@ -191,8 +191,15 @@ void RenumerarLog() {
     // indexes are made once the rows are in: sorting once is far cheaper than
     // keeping them up row by row. All of it is one transaction: a run cut
     // short leaves the log as it was.
-    BDLog.execute(
-        QStringLiteral("INSERT INTO WLog (%1) SELECT %1 FROM Log ORDER BY FechaHora, NroRegistro").arg(columnas));
+    // The rows are the log's own, copied unchanged: their length checks are
+    // left out (a fair part of the copy's cost), and a row longer than its
+    // columns, from another program's file, is kept as it is instead of
+    // stopping the renumbering.
+    {
+        db::LengthChecksOff sinComprobar(BDLog);
+        BDLog.execute(
+            QStringLiteral("INSERT INTO WLog (%1) SELECT %1 FROM Log ORDER BY FechaHora, NroRegistro").arg(columnas));
+    }
     const qlonglong despues = BDLog.scalar(QStringLiteral("SELECT count(*) FROM WLog")).toLongLong();
     if (antes != despues)
         throw db::Error(db::ErrGeneric, QStringLiteral("Renumbering kept %1 of %2 contacts.").arg(despues).arg(antes));

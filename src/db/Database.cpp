@@ -375,6 +375,18 @@ QStringList Database::checkProblems(const QString& pragma) {
     return problems;
 }
 
+LengthChecksOff::LengthChecksOff(Database& db) : db_(db) {
+    db_.executeScript(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+}
+
+LengthChecksOff::~LengthChecksOff() {
+    try {
+        if (db_.isOpen()) db_.executeScript(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+    } catch (...) {
+        // A destructor may not throw; the setting ends with the connection.
+    }
+}
+
 // ---------------------------------------------------------------------------
 
 Transaction::Transaction(Database& db) : db_(db), level_(db.connection() ? db.connection()->transactionDepth : 0) {

@@ -127,6 +127,21 @@ private:
     bool open_ = true;
 };
 
+// The columns' length checks left out, for as long as the object lives, of
+// the statements run meanwhile: for rows a table already holds, copied or
+// filled as they are, some of which (from another program's file) may be
+// longer than their columns.
+class LengthChecksOff {
+public:
+    explicit LengthChecksOff(Database& db);
+    ~LengthChecksOff();
+    LengthChecksOff(const LengthChecksOff&) = delete;
+    LengthChecksOff& operator=(const LengthChecksOff&) = delete;
+
+private:
+    Database& db_;
+};
+
 // Compaction of a closed database file: the file is copied compactly into
 // the scratch file, the copy is checked, and the copy then replaces the file
 // in one rename. The original is never removed before its copy is whole.

@@ -72,11 +72,16 @@ std::optional<double> LeerNumero(const QString& texto) {
 
 }  // namespace
 
-QString ObtenerBanda(double frecuencia) {
+qsizetype PosicionBanda(double frecuencia) {
     const qsizetype n = NumeroBandas();
     for (qsizetype i = 0; i < n; ++i)
-        if (BandaQRGInicio.at(i) <= frecuencia && frecuencia <= BandaQRGFin.at(i)) return BandaNombre.at(i);
-    return QString();
+        if (BandaQRGInicio.at(i) <= frecuencia && frecuencia <= BandaQRGFin.at(i)) return i;
+    return -1;
+}
+
+QString ObtenerBanda(double frecuencia) {
+    const qsizetype i = PosicionBanda(frecuencia);
+    return i < 0 ? QString() : BandaNombre.at(i);
 }
 
 double ObtenerQRGInicio(const QString& banda) {

@@ -9,6 +9,8 @@
 // The band of a frequency in MHz, edges included; the lower band wins where
 // two bands touch. The empty text when no band holds it.
 QString ObtenerBanda(double frecuencia);
+// The place in the band table of that band, or -1.
+qsizetype PosicionBanda(double frecuencia);
 // Edges of a band by its exact name (letter case counts); 0 when unknown.
 double ObtenerQRGInicio(const QString& banda);
 double ObtenerQRGFin(const QString& banda);

@@ -17,8 +17,16 @@
 namespace {
 
 bool Confirmado(const QString& QSLR) {
-    const QString q = QSLR.toUpper();
-    return q == QLatin1String("B") || q == QLatin1String("D");
+    if (QSLR.size() != 1) return false;
+    const QChar q = QSLR[0].toUpper();
+    return q == QLatin1Char('B') || q == QLatin1Char('D');
+}
+
+// The propagation class as one character: 'E' EME, 'S' satellite, 'T' the rest.
+char Clase(const QString& TipoPropa) {
+    if (TipoPropa == QLatin1String("EME")) return 'E';
+    if (TipoPropa == QLatin1String("SAT")) return 'S';
+    return 'T';
 }
 
 // The code a contact counts for: its own when the operator chose one, else
@@ -148,11 +156,7 @@ bool EsQSOCompleto(const QString& Completado) {
     return !(Completado == QLatin1String("?") || Completado.startsWith(QLatin1Char('N')));
 }
 
-QString ClasePropagacion(const QString& TipoPropa) {
-    if (TipoPropa == QLatin1String("EME")) return QStringLiteral("E");
-    if (TipoPropa == QLatin1String("SAT")) return QStringLiteral("S");
-    return QStringLiteral("T");
-}
+QString ClasePropagacion(const QString& TipoPropa) { return QString(QLatin1Char(Clase(TipoPropa))); }
 
 void SumarEnLocators(double Frecuencia, const QString& Locator, const QString& TipoPropa, const QString& QSLR) {
     const QString banda = ObtenerBanda(Frecuencia);
@@ -204,7 +208,7 @@ void ActualizarContadoresAlBorrar(const db::Recordset& rs) {
 namespace {
 
 // Fills the empty fields of every row of the log as RellenarCamposNulos
-// does for one row, with one statement per column.
+// does for one row.
 struct RellenoLog {
     QStringList asignaciones;
     QStringList condiciones;
@@ -239,77 +243,122 @@ RellenoLog PrepararRelleno() {
     return r;
 }
 
-void RellenarNulosLog(const RellenoLog& r) {
-    const QStringList& asignaciones = r.asignaciones;
-    const QStringList& condiciones = r.condiciones;
-    const QVariantList& rellenos = r.rellenos;
-    // Only the columns that hold an empty value somewhere are written, so a
-    // log filled before costs one read.
-    QStringList maximos;
-    for (const QString& c : condiciones) maximos << QStringLiteral("max(%1)").arg(c);
-    db::Statement hay(BDLog.connection(), QStringLiteral("SELECT %1 FROM Log").arg(maximos.join(QStringLiteral(", "))));
-    if (!hay.step()) return;
-    QStringList setNecesarios;
-    QStringList condNecesarias;
+// One bit per column of the relleno, set when the column is empty: the
+// counting read tells which columns need filling, with no read of its own.
+QString MarcasDeNulos(const RellenoLog& r) {
+    QStringList marcas;
+    for (int i = 0; i < r.condiciones.size(); ++i)
+        marcas << QStringLiteral("((%1) << %2)").arg(r.condiciones[i]).arg(i);
+    return marcas.isEmpty() ? QStringLiteral("0") : marcas.join(QStringLiteral(" | "));
+}
+
+// Fills the columns whose bit is set in `nulos`, all of them in one pass
+// over the log. The fillers always fit their columns; the other columns
+// are written back as they were, so their length checks are left out: a
+// row whose texts are longer than their columns (from another program's
+// file) is filled too and never stops the recount.
+void RellenarNulosLog(const RellenoLog& r, quint64 nulos) {
+    QStringList asignaciones;
+    QStringList condiciones;
     QVariantList valores;
-    for (int i = 0; i < condiciones.size(); ++i) {
-        if (hay.value(i).toLongLong() == 0) continue;
-        setNecesarios << asignaciones[i];
-        condNecesarias << condiciones[i];
-        valores << rellenos[i];
+    for (int i = 0; i < r.condiciones.size(); ++i) {
+        if (!(nulos & (quint64(1) << i))) continue;
+        asignaciones << r.asignaciones[i];
+        condiciones << r.condiciones[i];
+        valores << r.rellenos[i];
     }
-    if (setNecesarios.isEmpty()) return;
-    // All the columns in one pass over the log. A row whose other texts are
-    // longer than their columns (from another program's file) fails the
-    // checks of the columns that pass: then one column at a time, a
-    // statement writing and checking only the column it fills, so that such
-    // a row is filled too and never stops the recount.
-    try {
-        db::Transaction junto(BDLog);
-        BDLog.execute(QStringLiteral("UPDATE Log SET %1 WHERE %2")
-                          .arg(setNecesarios.join(QStringLiteral(", ")), condNecesarias.join(QStringLiteral(" OR "))),
-                      valores);
-        junto.commit();
-        return;
-    } catch (const db::Error& e) {
-        if (e.number() != db::ErrFieldTooSmall) throw;
-    }
-    for (int i = 0; i < setNecesarios.size(); ++i)
-        BDLog.execute(QStringLiteral("UPDATE Log SET %1 WHERE %2").arg(setNecesarios[i], condNecesarias[i]),
-                      {valores[i]});
+    if (asignaciones.isEmpty()) return;
+    db::LengthChecksOff sinComprobar(BDLog);
+    BDLog.execute(QStringLiteral("UPDATE Log SET %1 WHERE %2")
+                      .arg(asignaciones.join(QStringLiteral(", ")), condiciones.join(QStringLiteral(" OR "))),
+                  valores);
 }
 
 struct Cuenta {
     qlonglong qsos = 0;
     qlonglong confirmaciones = 0;
+    QString clave;  // as the first contact counted spells it
 };
 
-using Claves = QHash<QString, Cuenta>;  // banda \t clave \t clase
+// A counter row's key in one number: the band's place in the band table,
+// the class, and the square's four characters (upper case, as the key
+// columns compare them) or the entity code.
+using Claves = QHash<quint64, Cuenta>;
 
-void Anotar(Claves& claves, const QString& banda, const QString& clave, const QString& clase, bool confirmado) {
-    Cuenta& c = claves[banda + QLatin1Char('\t') + clave + QLatin1Char('\t') + clase];
-    ++c.qsos;
+quint64 Clave(qsizetype banda, char clase, quint32 valor) {
+    return (quint64(banda) << 40) | (quint64(uchar(clase)) << 32) | valor;
+}
+qsizetype BandaDe(quint64 clave) { return qsizetype(clave >> 40); }
+char ClaseDe(quint64 clave) { return char((clave >> 32) & 0xFF); }
+quint32 ValorDe(quint64 clave) { return quint32(clave); }
+
+// The square of a locator known valid: its four characters packed in
+// order, so that the numbers sort as the texts.
+quint32 ValorCuadricula(const QString& cuadricula) {
+    quint32 v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | (cuadricula[i].toUpper().unicode() & 0xFF);
+    return v;
+}
+
+void AnotarCuadricula(Claves& claves, qsizetype banda, char clase, const QString& locator, bool confirmado) {
+    const quint32 valor = ValorCuadricula(locator);
+    Cuenta& c = claves[Clave(banda, clase, valor)];
+    if (c.qsos++ == 0) c.clave = locator.left(4);
     if (confirmado) ++c.confirmaciones;
 }
 
-void Escribir(const Claves& claves, const char* insert) {
-    db::Statement& ins = BDLog.cached(QString::fromLatin1(insert));
-    // In key order the rows go into the key's index one after another, not
-    // all over it.
+void AnotarEntidad(Claves& claves, qsizetype banda, char clase, int codigo, bool confirmado) {
+    Cuenta& c = claves[Clave(banda, clase, quint32(qint32(codigo)))];
+    if (c.qsos++ == 0) c.clave = QString::number(codigo);
+    if (confirmado) ++c.confirmaciones;
+}
+
+// Counts one contact that counts: `locator` only when it names a square.
+void AnotarContacto(Claves& cuadriculas, Claves& entidades, qsizetype banda, const QString& locator,
+                    const QString& tipoPropa, bool confirmado, const QString& estacion, const QVariant& codDXCC) {
+    const char clase = Clase(tipoPropa);
+    if (EsLocatorValido(locator) && EsCuadriculaValida(locator))
+        AnotarCuadricula(cuadriculas, banda, clase, locator, confirmado);
+    const int codigo = CodigoEntidad(estacion, codDXCC);
+    if (codigo != 0) AnotarEntidad(entidades, banda, clase, codigo, confirmado);
+}
+
+// The rows in the order of their key texts (band, square or code, class),
+// so that they go into the key's index one after another, not all over it.
+// Squares go by their packed characters, codes by their texts.
+std::vector<Claves::const_iterator> EnOrden(const Claves& claves, bool porTexto) {
+    std::vector<qsizetype> bandas(size_t(BandaNombre.size()));
+    for (qsizetype i = 0; i < BandaNombre.size(); ++i) bandas[size_t(i)] = i;
+    std::sort(bandas.begin(), bandas.end(),
+              [](qsizetype a, qsizetype b) { return BandaNombre.at(a) < BandaNombre.at(b); });
+    std::vector<quint64> rango(bandas.size());
+    for (size_t i = 0; i < bandas.size(); ++i) rango[size_t(bandas[i])] = i;
     std::vector<Claves::const_iterator> orden;
     orden.reserve(size_t(claves.size()));
     for (auto it = claves.constBegin(); it != claves.constEnd(); ++it) orden.push_back(it);
-    std::sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) { return a.key() < b.key(); });
-    for (const auto& it : orden) {
-        const QStringList partes = it.key().split(QLatin1Char('\t'));
-        ins.reset();
-        ins.bind(1, partes[0])
-            .bind(2, partes[1])
-            .bind(3, partes[2])
-            .bind(4, it->qsos)
-            .bind(5, it->confirmaciones)
-            .run();
-    }
+    std::sort(orden.begin(), orden.end(), [&](const auto& a, const auto& b) {
+        const quint64 ra = rango[size_t(BandaDe(a.key()))], rb = rango[size_t(BandaDe(b.key()))];
+        if (ra != rb) return ra < rb;
+        if (ValorDe(a.key()) != ValorDe(b.key()))
+            return porTexto ? a->clave < b->clave : ValorDe(a.key()) < ValorDe(b.key());
+        return ClaseDe(a.key()) < ClaseDe(b.key());
+    });
+    return orden;
+}
+
+void Escribir(db::Statement& st, quint64 clave, const Cuenta& c) {
+    st.reset();
+    st.bind(1, BandaNombre.at(BandaDe(clave)))
+        .bind(2, c.clave)
+        .bind(3, QString(QLatin1Char(ClaseDe(clave))))
+        .bind(4, c.qsos)
+        .bind(5, c.confirmaciones)
+        .run();
+}
+
+void Escribir(const Claves& claves, const char* insert, bool porTexto) {
+    db::Statement ins(BDLog.connection(), QString::fromLatin1(insert));
+    for (const auto& it : EnOrden(claves, porTexto)) Escribir(ins, it.key(), *it);
 }
 
 }  // namespace
@@ -330,30 +379,24 @@ void RecalcularContadores() {
     // Counting reads empty values as their fillers would read, so the rows
     // are counted first and filled afterwards, and only when some need it.
     const RellenoLog relleno = PrepararRelleno();
-    bool hayNulos = false;
+    quint64 nulos = 0;
 
     Claves cuadriculas;
     Claves entidades;
     db::Statement st(BDLog.connection(),
                      QStringLiteral("SELECT SWL, Completado, Frecuencia, Locator, TipoPropa, QSLR, Estacion, CodDXCC, "
-                                    "(%1) FROM Log")
-                         .arg(relleno.condiciones.join(QStringLiteral(" OR "))));
+                                    "%1 FROM Log")
+                         .arg(MarcasDeNulos(relleno)));
     // The bar moves in steps, so that redrawing it costs little.
     const int paso = std::max<qlonglong>(1, filas / 200);
     int pendientes = 0;
     while (st.step()) {
-        hayNulos = hayNulos || st.raw(8).toLongLong() != 0;
-        if (!st.value(0).toBool() && EsQSOCompleto(st.value(1).toString())) {
-            const QString banda = ObtenerBanda(st.value(2).toDouble());
-            if (!banda.isEmpty()) {
-                const QString locator = st.value(3).toString();
-                const QString clase = ClasePropagacion(st.value(4).toString());
-                const bool confirmado = Confirmado(st.value(5).toString());
-                if (EsLocatorValido(locator) && EsCuadriculaValida(locator))
-                    Anotar(cuadriculas, banda, locator.left(4), clase, confirmado);
-                const int codigo = CodigoEntidad(st.value(6).toString(), st.value(7));
-                if (codigo != 0) Anotar(entidades, banda, QString::number(codigo), clase, confirmado);
-            }
+        nulos |= quint64(st.raw(8).toLongLong());
+        if (st.raw(0).toLongLong() == 0 && EsQSOCompleto(st.text(1))) {
+            const qsizetype banda = PosicionBanda(st.raw(2).toDouble());
+            if (banda >= 0)
+                AnotarContacto(cuadriculas, entidades, banda, st.text(3), st.text(4), Confirmado(st.text(5)),
+                               st.text(6), st.raw(7));
         }
         if (++pendientes == paso) {
             EstadoAvanzar(pendientes);
@@ -361,9 +404,9 @@ void RecalcularContadores() {
         }
     }
     EstadoAvanzar(pendientes);
-    if (hayNulos) RellenarNulosLog(relleno);
-    Escribir(cuadriculas, kLocators.insert);
-    Escribir(entidades, kEntidades.insert);
+    RellenarNulosLog(relleno, nulos);
+    Escribir(cuadriculas, kLocators.insert, false);
+    Escribir(entidades, kEntidades.insert, true);
     tx.commit();
 }
 
@@ -378,30 +421,17 @@ ContadoresPendientes::~ContadoresPendientes() = default;
 void ContadoresPendientes::Anyadir(const ColumnasContador& columnas) {
     const Contacto c = LeerContacto(columnas);
     if (!c.cuenta) return;
-    const QString banda = ObtenerBanda(c.frecuencia);
-    if (banda.isEmpty()) return;
-    const QString clase = ClasePropagacion(c.tipoPropa);
-    const bool confirmado = Confirmado(c.qslr);
-    if (EsLocatorValido(c.locator) && EsCuadriculaValida(c.locator))
-        Anotar(cuentas_->cuadriculas, banda, c.locator.left(4), clase, confirmado);
-    const int codigo = CodigoEntidad(c.estacion, c.codDXCC);
-    if (codigo != 0) Anotar(cuentas_->entidades, banda, QString::number(codigo), clase, confirmado);
+    const qsizetype banda = PosicionBanda(c.frecuencia);
+    if (banda < 0) return;
+    AnotarContacto(cuentas_->cuadriculas, cuentas_->entidades, banda, c.locator, c.tipoPropa, Confirmado(c.qslr),
+                   c.estacion, c.codDXCC);
 }
 
 void ContadoresPendientes::Escribir() {
     for (const auto& [claves, t] : {std::pair<const Claves&, const Tabla&>(cuentas_->cuadriculas, kLocators),
                                     std::pair<const Claves&, const Tabla&>(cuentas_->entidades, kEntidades)}) {
         db::Statement sumar(BDLog.connection(), QString::fromLatin1(t.sumar));
-        for (auto it = claves.constBegin(); it != claves.constEnd(); ++it) {
-            const QStringList partes = it.key().split(QLatin1Char('\t'));
-            sumar.reset();
-            sumar.bind(1, partes[0])
-                .bind(2, partes[1])
-                .bind(3, partes[2])
-                .bind(4, it->qsos)
-                .bind(5, it->confirmaciones);
-            sumar.run();
-        }
+        for (auto it = claves.constBegin(); it != claves.constEnd(); ++it) ::Escribir(sumar, it.key(), *it);
     }
     cuentas_ = std::make_unique<Cuentas>();
 }

@@ -104,6 +104,21 @@ private slots:
         QCOMPARE(BDLog.scalar("SELECT NroRegistro FROM Log WHERE Estacion = 'F'").toInt(), 6);
     }
 
+    // Deliberate mend: a row longer than its columns, from another program's
+    // file, is renumbered with the others instead of stopping the run.
+    void renumberingKeepsAnOverlongRow() {
+        BDLog.execute("INSERT INTO Log (NroRegistro, Estacion, FechaHora) VALUES (5, 'A', '2000-01-02 10:00:00')");
+        SinComprobarAnchos([] {
+            BDLog.execute(
+                "INSERT INTO Log (NroRegistro, Estacion, FechaHora) "
+                "VALUES (9, 'EA3QQQ/P/QRP/XYZ', '2000-01-01 10:00:00')");
+        });
+        RenumerarLog();
+        QCOMPARE(Numeros(), QString("A=2 EA3QQQ/P/QRP/XYZ=1"));
+        // The columns are checked again afterwards.
+        QVERIFY_THROWS_EXCEPTION(db::Error, BDLog.execute("INSERT INTO Log (Estacion) VALUES ('EA3QQQ/P/QRP/XYZ')"));
+    }
+
     void renumberingAnEmptyLog() {
         RenumerarLog();
         BDLog.execute("INSERT INTO Log (Estacion) VALUES ('A')");

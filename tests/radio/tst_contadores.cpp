@@ -161,6 +161,18 @@ private slots:
         QCOMPARE(BDLog.scalar("SELECT count(*) FROM Log WHERE Estacion = 'EA3QQQ/P/QRP/XYZ'").toInt(), 1);
     }
 
+    // Deliberate mend: two spellings of one square are one counter row, the
+    // first one's, as counting one by one makes it; the recount no longer
+    // stops on them.
+    void rebuildWithTwoSpellingsOfASquare() {
+        Anyadir({"EA3QQQ", 14.2, false, "", "", "jn11ck", "", QVariant()});
+        Anyadir({"EA3QQQ", 14.2, false, "B", "", "JN11AB", "", QVariant()});
+        const QString unoAUno = Contadores();
+        QCOMPARE(unoAUno, QString("20 m./281/T=2:1 20 m./jn11/T=2:1"));
+        RecalcularContadores();
+        QCOMPARE(Contadores(), unoAUno);
+    }
+
     void rebuildOfAnEmptyLog() {
         BDLog.execute("INSERT INTO locators VALUES ('20 m.', 'JN11', 'T', 1, 0)");
         EstadoClavesMostradas();
