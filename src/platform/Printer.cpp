@@ -142,9 +142,9 @@ struct Printer::MeasuredFont {
     QFont face;
     QFontMetricsF metrics;
     mutable QHash<QString, double> widths;
-    // The glyphs of the texts drawn in it, laid out once (the printer's
-    // fonts only).
-    mutable QHash<QString, QList<QGlyphRun>> glyphs;
+    // The texts drawn in it, with their glyphs once they came back (the
+    // printer's fonts only).
+    mutable QHash<QString, std::optional<QList<QGlyphRun>>> glyphs;
 };
 
 namespace {
@@ -492,18 +492,25 @@ void PaperPrinter::DrawText(double x, double y, const QString& text) {
         d_->painter.setPen(QPen(TextColor()));
         d_->painterPen = TextColor();
     }
-    // A plain one-line text of the Latin scripts is laid out once and its
-    // glyphs drawn again each time it comes back (the words, dates and
-    // numbers of labels and listings repeat); anything else is drawn as it
-    // comes.
-    const bool sencillo = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u' ' && c < u'\u0300'; });
-    if (!sencillo) {
-        d_->painter.drawText(QPointF(d_->Px(x), d_->Px(y) + m.metrics.ascent()), text);
+    // A short plain one-line text of the Latin scripts that comes back (the
+    // words, dates and numbers of labels repeat) is laid out the second time
+    // it is drawn and drawn from those glyphs from then on; a text seen once
+    // (a line of a listing) and anything else is drawn as it comes.
+    const auto comoViene = [&] { d_->painter.drawText(QPointF(d_->Px(x), d_->Px(y) + m.metrics.ascent()), text); };
+    constexpr qsizetype kLargoRepetido = 40;
+    if (text.size() > kLargoRepetido ||
+        !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u' ' && c < u'\u0300'; })) {
+        comoViene();
         return;
     }
-    auto it = m.glyphs.constFind(text);
-    if (it == m.glyphs.constEnd()) {
+    auto it = m.glyphs.find(text);
+    if (it == m.glyphs.end()) {
         if (m.glyphs.size() >= 4096) m.glyphs.clear();
+        m.glyphs.insert(text, std::nullopt);
+        comoViene();
+        return;
+    }
+    if (!*it) {
         QTextLayout layout(text, m.face, &d_->printer);
         layout.beginLayout();
         QTextLine line = layout.createLine();
@@ -519,10 +526,10 @@ void PaperPrinter::DrawText(double x, double y, const QString& text) {
                 for (QPointF& pt : puntos) pt.ry() += bajar;
                 r.setPositions(puntos);
             }
-        it = m.glyphs.insert(text, runs);
+        *it = std::move(runs);
     }
     const QPointF origen(d_->Px(x), d_->Px(y));
-    for (const QGlyphRun& r : *it) d_->painter.drawGlyphRun(origen, r);
+    for (const QGlyphRun& r : **it) d_->painter.drawGlyphRun(origen, r);
 }
 
 void PaperPrinter::DrawLine(double x1, double y1, double x2, double y2, const QColor& color) {

@@ -358,11 +358,17 @@ private slots:
         };
         vb::PrinterFont subrayada = Fuente("Courier New", 10);
         subrayada.Underline = true;
+        // Each font twice or more, the fonts taking turns (a text is drawn
+        // from its glyphs from its second time on), each word below the one
+        // before, as the words of the PDF are read.
         const std::vector<Vez> veces = {{Fuente("Courier New", 10), 1440, 1440, false},
                                         {Fuente("Times New Roman", 20), 1440, 3000, false},
                                         {Fuente("Courier New", 10), 5000, 5000, false},
-                                        {Fuente("Courier New", 10, true), 2000, 7000, false},
-                                        {subrayada, 3000, 2000, true}};
+                                        {Fuente("Times New Roman", 20), 6000, 7000, false},
+                                        {Fuente("Courier New", 10, true), 2000, 9000, false},
+                                        {Fuente("Courier New", 10), 1440, 11000, false},
+                                        {subrayada, 3000, 2000, true},
+                                        {subrayada, 3000, 4000, false}};
         vb::PrintToPdf(pdf);
         vb::RecordingPrinter recording;
         for (vb::Printer* p : {&vb::printer(), static_cast<vb::Printer*>(&recording)}) {
