@@ -8,6 +8,7 @@
 
 #include "BasesDePrueba.h"
 #include "FormatosDbfDePrueba.h"
+#include "FormatosPersonalesDePrueba.h"
 #include "ImportacionDePrueba.h"
 #include "EscritorDbf.h"
 #include "ProgramFolder.h"
@@ -24,41 +25,6 @@
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
 #include "radio/Contadores.h"
-
-namespace {
-
-const QMap<QString, Formato>& Formatos() {
-    static const QMap<QString, Formato> formatos{
-        {"XX8XG",
-         {ImportXX8XG_Click,
-          {{"DATE", 'D', 8, 0, QDate(2004, 3, 2)}, {"FREQ_MHZ", 'N', 10, 4, 14.2}, {"START_GTM9", 'C', 6, 0, "1435"},
-           {"END_GMTTM9", 'C', 6, 0, "1450"}, {"STATION", 'C', 12, 0, "EA3AAA"}, {"SENT_RST", 'C', 3, 0, "59"},
-           {"RCVD_RST", 'C', 3, 0, "57"}, {"MODE_TX", 'C', 4, 0, "J3E"}, {"PROP_MODE", 'C', 12, 0, {}},
-           {"SQSL", 'C', 1, 0, {}}, {"RQSL", 'C', 1, 0, {}}, {"DB", 'C', 1, 0, {}}, {"LOCATOR", 'C', 8, 0, {}},
-           {"ERP_WATTS", 'N', 6, 0, {}}, {"DTE_SENT", 'D', 8, 0, {}}},
-          "FormatoXX8XGMal"}},
-        {"XX1XH",
-         {ImportXX1XH_Click,
-          // The station works 50 MHz, where its earlier import is looked for.
-          {{"DATE", 'D', 8, 0, QDate(2004, 3, 2)}, {"TIMES", 'C', 5, 0, "14:35"}, {"TIMEE", 'C', 5, 0, {}},
-           {"CALLSIGN", 'C', 12, 0, "EA3AAA"}, {"TX", 'C', 3, 0, "59"}, {"RX", 'C', 3, 0, "57"},
-           {"FREQUENCY", 'N', 10, 4, 50.0}, {"MODE", 'C', 4, 0, "J3E"}, {"QSLTX", 'L', 1, 0, {}},
-           {"QSLRX", 'L', 1, 0, {}}, {"PROP", 'C', 6, 0, {}}, {"GRID", 'C', 8, 0, {}}, {"NOTES", 'C', 40, 0, {}},
-           {"PWR", 'C', 8, 0, {}}},
-          "FormatoXX1XHMal"}},
-        {"XX7XF",
-         {ImportXX7XF_Click,
-          {{"DATE", 'D', 8, 0, QDate(2004, 3, 2)}, {"TIME", 'C', 4, 0, "1234"}, {"CALL", 'C', 12, 0, "EA3AAA"},
-           {"SENT", 'C', 3, 0, "59"}, {"RECD", 'C', 3, 0, "57"}, {"SAT", 'C', 10, 0, {}},
-           {"FREQ", 'N', 10, 4, 144.3}, {"MODE", 'C', 4, 0, "SSB"}, {"QSL", 'C', 1, 0, {}}, {"GRID", 'C', 8, 0, {}},
-           {"NAME", 'C', 20, 0, {}}, {"CITY", 'C', 20, 0, {}}, {"STCON", 'C', 60, 0, {}},
-           {"POWER", 'N', 6, 0, {}}},
-          "FormatoXX7XFMal"}},
-    };
-    return formatos;
-}
-
-}  // namespace
 
 class TstImportadoresPersonales : public QObject {
     Q_OBJECT
@@ -229,7 +195,7 @@ private slots:
         QFETCH(QString, formato);
         QFETCH(QVariantMap, campos);
         QFETCH(QVariantMap, esperado);
-        const Formato& f = Formatos()[formato];
+        const Formato& f = FormatosPersonales()[formato];
         Importar(f, Tabla(f, {campos}));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
         QCOMPARE(Contactos(), 1);
@@ -241,11 +207,11 @@ private slots:
     // imported asks, a missing field is named before anything is stored.
     void Comun_data() {
         QTest::addColumn<QString>("formato");
-        for (const QString& n : Formatos().keys()) QTest::newRow(qPrintable(n)) << n;
+        for (const QString& n : FormatosPersonales().keys()) QTest::newRow(qPrintable(n)) << n;
     }
     void Comun() {
         QFETCH(QString, formato);
-        const Formato& f = Formatos()[formato];
+        const Formato& f = FormatosPersonales()[formato];
         Importar(f, Tabla(f, {{}, {}}, EnMinusculas(f.campos)));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
         QCOMPARE(Contactos(), 2);
@@ -267,7 +233,7 @@ private slots:
 
         // Only the first two rows are looked up: a third one in the log is
         // stored again without a question.
-        const QVariantMap otro{{Formatos()[formato].campos[0].nombre, QDate(2010, 1, 1)}};
+        const QVariantMap otro{{FormatosPersonales()[formato].campos[0].nombre, QDate(2010, 1, 1)}};
         Importar(f, Tabla(f, {otro, otro, {}}));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
         QCOMPARE(Contactos(), 6);
@@ -314,7 +280,7 @@ private slots:
         QFETCH(QString, formato);
         QFETCH(QVariantMap, campos);
         QFETCH(QString, campo);
-        const Formato& f = Formatos()[formato];
+        const Formato& f = FormatosPersonales()[formato];
         const QString antes = Contadores();
         Importar(f, Tabla(f, {{}, {}, campos}));
         QCOMPARE(e_.mensajes.size(), 1);
@@ -327,7 +293,7 @@ private slots:
     // bar steps for them; a first row passed over is not in the log; a
     // table of such rows alone stores nothing and says nothing.
     void FiltroXX8XG() {
-        const Formato& f = Formatos()["XX8XG"];
+        const Formato& f = FormatosPersonales()["XX8XG"];
         const QVariant nada;
         QList<QVariantMap> filas{{{"STATION", "SWL"}}, {{"STATION", "   "}}, {{"STATION", nada}},
                                  {{"STATION", "F5ABC"}}, {{"STATION", "Ab cD"}}, {{"STATION", "EA3/P"}}};
@@ -362,7 +328,7 @@ private slots:
     void YaImportado() {
         // XX1XH looks for 50 MHz, whatever the row says: a contact on 50.1
         // is not found again, and comes in twice without a question.
-        const Formato& xx1xh = Formatos()["XX1XH"];
+        const Formato& xx1xh = FormatosPersonales()["XX1XH"];
         const QVariantMap en501{{"FREQUENCY", 50.1}};
         Importar(xx1xh, Tabla(xx1xh, QList<QVariantMap>{en501}));
         Importar(xx1xh, Tabla(xx1xh, QList<QVariantMap>{en501}));
@@ -372,7 +338,7 @@ private slots:
 
         // deliberate mend: an XX7XF satellite contact is looked for with the
         // frequency it was stored with, so its earlier import is found.
-        const Formato& xx7xf = Formatos()["XX7XF"];
+        const Formato& xx7xf = FormatosPersonales()["XX7XF"];
         const QVariantMap satelite{{"FREQ", QVariant()}, {"SAT", "AO-10 B"}};
         Importar(xx7xf, Tabla(xx7xf, QList<QVariantMap>{satelite}));
         e_.respuesta = vb::vbNo;
@@ -384,8 +350,8 @@ private slots:
     // Spoilt tables of every format, fixed seed: the rows they hold or a
     // message, the log and counters unchanged when nothing came in.
     void Mutaciones() {
-        for (const QString& n : Formatos().keys())
-            ImportarEstropeados(e_, Formatos()[n], ficheros_.filePath(QStringLiteral("malo.dbf")), 33, 60);
+        for (const QString& n : FormatosPersonales().keys())
+            ImportarEstropeados(e_, FormatosPersonales()[n], ficheros_.filePath(QStringLiteral("malo.dbf")), 33, 60);
     }
 
     void Procedimientos() {

@@ -14,6 +14,7 @@
 #include "BasesDePrueba.h"
 #include "ImportacionDePrueba.h"
 #include "ImportacionMatada.h"
+#include "LogEQFDePrueba.h"
 #include "EscritorDbf.h"
 #include "ProgramFolder.h"
 #include "core/Arranque.h"
@@ -29,55 +30,6 @@
 #include "platform/MsgBox.h"
 #include "radio/Contadores.h"
 #include "reports/Diplomas.h"
-
-namespace {
-
-// The fields the importer reads: their place and width in the record.
-const QMap<QString, std::pair<int, int>>& Campos() {
-    static const QMap<QString, std::pair<int, int>> campos{
-        {"fecha", {0, 8}},        {"inicio", {8, 6}},    {"fin", {14, 6}},     {"indicativo", {20, 12}},
-        {"nombre", {32, 25}},     {"qth", {57, 25}},     {"was", {82, 5}},     {"iota", {119, 6}},
-        {"locator", {125, 6}},    {"cty", {136, 20}},    {"rsts", {166, 10}},  {"rstr", {176, 10}},
-        {"mhz", {186, 9}},        {"modo", {195, 4}},    {"pwr", {199, 4}},    {"qsle", {203, 1}},
-        {"qslr", {204, 1}},       {"manager", {205, 15}}, {"nota", {220, 36}}, {"trk", {256, 12}},
-        {"oper", {275, 9}}};
-    return campos;
-}
-
-// A record: the plain contact's fields, those of `campos` instead (bytes as
-// given, the rest of the field blank).
-QByteArray Registro(const QVariantMap& campos = {}) {
-    static const QVariantMap plano{{"fecha", "20040302"}, {"inicio", "100000"}, {"fin", "101500"},
-                                   {"indicativo", "EA3AAA"}, {"nombre", "Pere"},   {"qth", "Reus"},
-                                   {"locator", "JN11CK"},    {"rsts", "59"},       {"rstr", "57"},
-                                   {"mhz", "14.205"},        {"modo", "SSB"}};
-    QByteArray r(RegistroLogEQF::kLargo, ' ');
-    QVariantMap valores = plano;
-    for (auto it = campos.cbegin(); it != campos.cend(); ++it) valores.insert(it.key(), it.value());
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
-        const auto [desde, ancho] = Campos().value(it.key());
-        const QByteArray v = it.value().typeId() == QMetaType::QByteArray ? it.value().toByteArray()
-                                                                          : it.value().toString().toLatin1();
-        r.replace(desde, ancho, v.leftJustified(ancho, ' ', true));
-    }
-    return r;
-}
-
-// Records of n different contacts.
-QByteArray Registros(int n, int desde = 0) {
-    QByteArray b;
-    for (int i = desde; i < desde + n; ++i)
-        b += Registro({{"indicativo", QStringLiteral("EA%1A%2").arg(1 + i % 9).arg(i)},
-                       {"fecha", QDate(2000, 1, 1).addDays(i / 100).toString(QStringLiteral("yyyyMMdd"))},
-                       {"inicio", QStringLiteral("%1%2").arg(i % 24, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'))},
-                       {"fin", "0000"},
-                       {"mhz", QString::number(i % 3 ? 14.2 : 7.05)},
-                       {"modo", i % 2 ? "CW" : "SSB"},
-                       {"qslr", i % 5 ? " " : "Y"}});
-    return b;
-}
-
-}  // namespace
 
 class TstImportarLogEQF : public QObject {
     Q_OBJECT
