@@ -68,8 +68,7 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
     QVector<Cuadricula> datos;
     Contacto masLejano;
     const bool soloConfirmadas = o.Trabajadas == QLatin1Char('C');
-    // The map needs a distance only when one filters the contacts, and no
-    // first contact of a square (the rows come unsorted).
+    // The map needs a distance only when one filters the contacts.
     const bool kmsSiempre = !mapa || distanciaMinima != 0;
     while (q.Siguiente()) {
         avance.Avanzar();
@@ -81,11 +80,12 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
         const qint32 kms = kmsSiempre ? KilometrosEntre(locator, miLocator) : 0;
         if (!PasaDistanciaMinima(kms, distanciaMinima)) continue;
 
-        Contacto contacto;
-        if (!mapa) {
-            contacto = {q.Texto(cEstacion), q.Texto(cFechaHora), locator, kms};
-            if (kms > masLejano.kms) masLejano = contacto;
-        }
+        // The contact's texts are made only for the few rows kept.
+        const auto contacto = [&](qint32 distancia) {
+            return Contacto{q.Texto(cEstacion), q.Texto(cFechaHora), locator, distancia};
+        };
+        if (kms > masLejano.kms) masLejano = contacto(kms);
+        const auto primero = [&] { return contacto(kmsSiempre ? kms : KilometrosEntre(locator, miLocator)); };
         const QString qslr = q.Texto(cQSLR);
         const bool confirmado = EsConfirmado(qslr);
         bool nueva = false;
@@ -93,18 +93,18 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
         if (!nueva) {
             Cuadricula& c = datos[indice - 1];
             ++c.contactos;
-            if (mapa && c.puesto.LoPrecede(q.Bytes(cFechaHora), q.Entero(cFila)))
-                c.puesto = PuestoEnFecha(q.Bytes(cFechaHora), q.Entero(cFila));
+            if (mapa && c.puesto.LoPrecede(q.Utf8(cFechaHora), static_cast<qint64>(q.Numero(cFila))))
+                c.puesto = PuestoEnFecha(q.Utf8(cFechaHora), static_cast<qint64>(q.Numero(cFila)));
             if (confirmado) {
                 ++c.confirmaciones;
-                if (c.primero.fechaHora.isEmpty()) c.primero = contacto;
+                if (c.primero.fechaHora.isEmpty()) c.primero = primero();
             }
         } else {
             Cuadricula c;
             c.contactos = 1;
             c.confirmaciones = confirmado ? 1 : 0;
-            if (!(soloConfirmadas && vb::Trim(qslr).isEmpty())) c.primero = contacto;
-            if (mapa) c.puesto = PuestoEnFecha(q.Bytes(cFechaHora), q.Entero(cFila));
+            if (!(soloConfirmadas && vb::Trim(qslr).isEmpty())) c.primero = primero();
+            if (mapa) c.puesto = PuestoEnFecha(q.Utf8(cFechaHora), static_cast<qint64>(q.Numero(cFila)));
             datos.append(c);
         }
     }

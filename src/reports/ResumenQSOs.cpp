@@ -66,6 +66,7 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
     const bool conDistancia = !mapa || distanciaMinima != 0;
     QHash<QString, qsizetype> indiceMapa;
     std::vector<std::pair<PuestoEnFecha, QString>> primerasMapa;
+    LineaFija linea;
     while (q.Siguiente()) {
         avance.Avanzar();
         if (!EsQSOCompleto(q.Texto(cCompletado)) || q.Verdadero(cSWL)) continue;
@@ -76,14 +77,14 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
         QString textoDistancia;
         if (conDistancia && EsLocatorValido(miLocator) && EsLocatorValido(locator)) {
             distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
-            textoDistancia = vb::Format(distancia, QStringLiteral("####0"));
+            textoDistancia = KilometrosComoTexto(distancia);
         }
         if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
 
         if (mapa) {
             if (!EsCuadriculaValida(locator)) continue;
-            const QByteArrayView fechaHora = q.Bytes(cFechaHora);
-            const qint64 fila = q.Entero(cFila);
+            const QByteArrayView fechaHora = q.Utf8(cFechaHora);
+            const qint64 fila = static_cast<qint64>(q.Numero(cFila));
             const QString cuadricula = locator.left(4);
             const auto it = indiceMapa.constFind(cuadricula);
             if (it == indiceMapa.constEnd()) {
@@ -93,17 +94,23 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
                 primerasMapa[size_t(*it)].first = PuestoEnFecha(fechaHora, fila);
             }
         } else {
-            QString linea = q.Fecha(cFechaHora) + QLatin1Char(' ') + q.Hora(cFechaHora) + QLatin1Char(' ') +
-                            Rellenar(q.Texto(cEstacion), 16) + Rellenar(locator, 8) +
-                            Rellenar(vb::Trim(q.Texto(cSuRst)), 9) + Rellenar(vb::Trim(q.Texto(cMiRst)), 9) +
-                            Rellenar(q.Texto(cModo), 5) + Rellenar(q.Texto(cObservacio).left(10), 11) +
-                            AlinearDerecha(textoDistancia, 5);
-            if (distancia != 0 && locator.size() < 6) linea += QStringLiteral("+-");
+            const QByteArrayView fechaHora = q.Utf8(cFechaHora);
+            linea.Vaciar();
+            linea.Fecha(fechaHora) << QLatin1Char(' ');
+            linea.Hora(fechaHora, QLatin1String("00:00")) << QLatin1Char(' ');
+            linea.Relleno(q.Utf8(cEstacion), 16);
+            linea.Relleno(q.Utf8(cLocator), 8);
+            linea.Relleno(q.Utf8(cSuRst), 9, true);
+            linea.Relleno(q.Utf8(cMiRst), 9, true);
+            linea.Relleno(q.Utf8(cModo), 5);
+            linea.Relleno(q.Utf8(cObservacio), 11, false, 10);
+            linea.Derecha(textoDistancia, 5);
+            if (distancia != 0 && locator.size() < 6) linea << QLatin1String("+-");
             if (lineas == kLineasPorPagina) {
                 salida.NuevaPagina();
                 lineas = salida.CabeceraPagina(pagina);
             }
-            salida.EscribirLinea(linea);
+            salida.EscribirLinea(linea.Texto());
             ++lineas;
         }
         ++listados;
