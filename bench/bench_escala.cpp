@@ -57,14 +57,17 @@ std::vector<QString> orden;
 QStringList solo;  // the items to run (a part of their name); all when empty
 std::map<QString, Resultado> resultados;
 
-// The peak resident memory since the last reset, in KB.
-qint64 PicoMemoria() {
+// A memory figure of /proc/self/status, in KB: "VmHWM" the peak resident
+// memory since the last reset, "VmRSS" the resident memory now.
+qint64 Memoria(const char* campo) {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray nombre = QByteArray(campo) + ':';
     for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (l.startsWith(nombre)) return l.mid(nombre.size()).trimmed().split(' ').value(0).toLongLong();
     return 0;
 }
+qint64 PicoMemoria() { return Memoria("VmHWM"); }
 
 // The processor time of the process, in ms: the machine may be shared.
 qint64 TiempoCpu() {
@@ -82,6 +85,7 @@ void Medir(int n, const QString& nombre, qint64 objetivo, const std::function<vo
     if (!solo.isEmpty() && std::none_of(solo.begin(), solo.end(), [&](const QString& s) { return nombre.contains(s); }))
         return;
     ReiniciarPico();
+    const qint64 antes = Memoria("VmRSS");
     QElapsedTimer t;
     t.start();
     const qint64 cpu = TiempoCpu();
@@ -93,7 +97,9 @@ void Medir(int n, const QString& nombre, qint64 objetivo, const std::function<vo
     r.kb[n] = PicoMemoria();
     r.cpu[n] = TiempoCpu() - cpu;
     r.objetivo = objetivo;
-    std::printf("  %-34s %8lld ms %8lld ms cpu %8lld KB peak\n", qPrintable(nombre), ms, r.cpu[n], r.kb[n]);
+    // The rise: how far the peak went above what was resident before the item.
+    std::printf("  %-34s %8lld ms %8lld ms cpu %8lld KB peak %8lld KB rise\n", qPrintable(nombre), ms, r.cpu[n],
+                r.kb[n], r.kb[n] - antes);
     std::fflush(stdout);
 }
 

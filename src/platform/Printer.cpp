@@ -1,12 +1,16 @@
 #include "platform/Printer.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -57,8 +61,6 @@ std::optional<QPageSize::PageSizeId> PageSizeId(int code) {
     throw db::Error(kErrInvalidPropertyValue, QStringLiteral("Invalid property value (%1)").arg(what));
 }
 
-double DeviceTwips(const QPaintDevice& device) { return kTwipsPerInch / double(device.logicalDpiX()); }
-
 }  // namespace
 
 QFont QtFont(const PrinterFont& font) {
@@ -104,12 +106,70 @@ const QImage& TwipsDevice() {
 
 }  // namespace
 
+// A font as one device draws it: the face, its metrics and the widths of
+// the lines measured in it (the same texts come again and again: the words
+// and numbers of a label, the columns of a listing).
+struct Printer::MeasuredFont {
+    MeasuredFont(const PrinterFont& f, const QPaintDevice& d)
+        : font(f), device(&d), dpiX(d.logicalDpiX()), dpiY(d.logicalDpiY()), face(QtFont(f)), metrics(face, &d) {}
+
+    bool Matches(const PrinterFont& f, const QPaintDevice& d) const {
+        return device == &d && font == f && dpiX == d.logicalDpiX() && dpiY == d.logicalDpiY();
+    }
+
+    // The width of the widest line of the text, in device units.
+    double Width(const QString& text) const {
+        if (!text.contains(QLatin1Char('\n'))) return LineWidth(text);
+        double widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, LineWidth(line));
+        return widest;
+    }
+
+    double LineWidth(const QString& line) const {
+        const auto it = widths.constFind(line);
+        if (it != widths.constEnd()) return *it;
+        // Memory stays bounded however many different texts are measured.
+        if (widths.size() >= 8192) widths.clear();
+        const double w = metrics.horizontalAdvance(line);
+        widths.insert(line, w);
+        return w;
+    }
+
+    PrinterFont font;
+    const QPaintDevice* device;
+    int dpiX;
+    int dpiY;
+    QFont face;
+    QFontMetricsF metrics;
+    mutable QHash<QString, double> widths;
+    // The texts drawn in it, with their glyphs once they came back (the
+    // printer's fonts only).
+    mutable QHash<QString, std::optional<QList<QGlyphRun>>> glyphs;
+};
+
+namespace {
+
+// The measured font of a font on a device, from the list kept, else made and
+// put first.
+const Printer::MeasuredFont& Measured(std::vector<std::unique_ptr<Printer::MeasuredFont>>& kept,
+                                      const PrinterFont& font, const QPaintDevice& device) {
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (!kept[i]->Matches(font, device)) continue;
+        if (i > 0) std::swap(kept[0], kept[i]);
+        return *kept[0];
+    }
+    if (kept.size() >= 16) kept.pop_back();
+    kept.insert(kept.begin(), std::make_unique<Printer::MeasuredFont>(font, device));
+    return *kept[0];
+}
+
+}  // namespace
+
 QSizeF TextSizeTwips(const PrinterFont& font, const QString& text) {
-    const QFontMetricsF metrics(QtFont(font), &TwipsDevice());
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    double widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-    return {widest, lines.size() * metrics.height()};
+    static std::vector<std::unique_ptr<Printer::MeasuredFont>> kept;
+    const Printer::MeasuredFont& m = Measured(kept, font, TwipsDevice());
+    const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+    return {m.Width(text), lines * m.metrics.height()};
 }
 
 QSizeF PaperSizeTwips(int code) {
@@ -170,20 +230,19 @@ void Printer::PrintOnLine(const QString& text) {
     x_ += TextWidth(text);
 }
 
+const Printer::MeasuredFont& Printer::CurrentMeasuredFont() const {
+    return Measured(measured_, font_, MeasuringDevice());
+}
+
 double Printer::TextWidth(const QString& text) const {
-    const QPaintDevice& device = MeasuringDevice();
-    const QFontMetricsF metrics(QtFont(font_), &device);
-    double widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest * DeviceTwips(device);
+    const MeasuredFont& m = CurrentMeasuredFont();
+    return m.Width(text) * (kTwipsPerInch / double(m.dpiX));
 }
 
 double Printer::TextHeight(const QString& text) const {
-    const QPaintDevice& device = MeasuringDevice();
-    const QFontMetricsF metrics(QtFont(font_), &device);
+    const MeasuredFont& m = CurrentMeasuredFont();
     const int lines = int(text.count(QLatin1Char('\n'))) + 1;
-    return lines * metrics.lineSpacing() * kTwipsPerInch / double(device.logicalDpiY());
+    return lines * m.metrics.lineSpacing() * kTwipsPerInch / double(m.dpiY);
 }
 
 void Printer::Line(double x1, double y1, double x2, double y2, const QColor& color) {
@@ -280,6 +339,14 @@ struct PaperPrinter::Impl {
     QString requested;      // a system surface: the printer chosen
     bool jobToPdf = false;  // the open job of a system surface goes into a PDF file
     QPageLayout layout;
+    // What the painter was last given: set again only when it changes.
+    std::optional<PrinterFont> painterFont;
+    std::optional<QColor> painterPen;
+
+    void ForgetPainterState() {
+        painterFont.reset();
+        painterPen.reset();
+    }
 
     // Points the printer at where a job of a system surface goes now.
     void Target(const QString& name) {
@@ -395,6 +462,7 @@ void PaperPrinter::BeginJob() {
     d_->layout = LayoutOf(PaperSize(), portrait, Orientation());
     d_->printer.setPageLayout(d_->layout);
     d_->printer.setColorMode(ColorMode() == vbPRCMColor ? QPrinter::Color : QPrinter::GrayScale);
+    d_->ForgetPainterState();
     if (!d_->painter.begin(&d_->printer)) {
         d_->jobToPdf = false;
         throw Error::FromText(kErrPrinter, QStringLiteral("ErrorInicioImpresion"), {DeviceName()});
@@ -410,20 +478,65 @@ void PaperPrinter::BeginPage() {
         d_->layout = layout;
     }
     if (!d_->printer.newPage()) throw db::Error(kErrPrinter, QStringLiteral("The printer refused a new page"));
+    d_->ForgetPainterState();
 }
 
 void PaperPrinter::DrawText(double x, double y, const QString& text) {
-    const QFont font = QtFont(Font());
-    d_->painter.setFont(font);
-    d_->painter.setPen(QPen(TextColor()));
-    const QFontMetricsF metrics(font, &d_->printer);
-    d_->painter.drawText(QPointF(d_->Px(x), d_->Px(y) + metrics.ascent()), text);
+    // Measured on the printer itself: its face and metrics are those drawn.
+    const MeasuredFont& m = CurrentMeasuredFont();
+    if (d_->painterFont != Font()) {
+        d_->painter.setFont(m.face);
+        d_->painterFont = Font();
+    }
+    if (d_->painterPen != TextColor()) {
+        d_->painter.setPen(QPen(TextColor()));
+        d_->painterPen = TextColor();
+    }
+    // A short plain one-line text of the Latin scripts that comes back (the
+    // words, dates and numbers of labels repeat) is laid out the second time
+    // it is drawn and drawn from those glyphs from then on; a text seen once
+    // (a line of a listing) and anything else is drawn as it comes.
+    const auto comoViene = [&] { d_->painter.drawText(QPointF(d_->Px(x), d_->Px(y) + m.metrics.ascent()), text); };
+    constexpr qsizetype kLargoRepetido = 40;
+    if (text.size() > kLargoRepetido ||
+        !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u' ' && c < u'\u0300'; })) {
+        comoViene();
+        return;
+    }
+    auto it = m.glyphs.find(text);
+    if (it == m.glyphs.end()) {
+        if (m.glyphs.size() >= 4096) m.glyphs.clear();
+        m.glyphs.insert(text, std::nullopt);
+        comoViene();
+        return;
+    }
+    if (!*it) {
+        QTextLayout layout(text, m.face, &d_->printer);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        // The runs stand with their baseline at the line's ascent; drawn
+        // from the top of the text, as the font's ascent places it.
+        QList<QGlyphRun> runs = layout.glyphRuns();
+        const double bajar = m.metrics.ascent() - line.ascent();
+        if (bajar != 0)
+            for (QGlyphRun& r : runs) {
+                QList<QPointF> puntos = r.positions();
+                for (QPointF& pt : puntos) pt.ry() += bajar;
+                r.setPositions(puntos);
+            }
+        *it = std::move(runs);
+    }
+    const QPointF origen(d_->Px(x), d_->Px(y));
+    for (const QGlyphRun& r : **it) d_->painter.drawGlyphRun(origen, r);
 }
 
 void PaperPrinter::DrawLine(double x1, double y1, double x2, double y2, const QColor& color) {
     QPen pen(color);
     pen.setWidth(0);
     d_->painter.setPen(pen);
+    d_->painterPen.reset();
     d_->painter.drawLine(QPointF(d_->Px(x1), d_->Px(y1)), QPointF(d_->Px(x2), d_->Px(y2)));
 }
 

@@ -100,6 +100,9 @@ QSizeF PaperSizeTwips(int code);
 
 class Printer {
 public:
+    // A font made for one device, with its metrics (defined in Printer.cpp).
+    struct MeasuredFont;
+
     virtual ~Printer();
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
@@ -227,6 +230,11 @@ protected:
     // The page's size in twips, as used for the page being started.
     QSizeF PageSizeTwips() const;
 
+    // The current font made for the measuring device, with its metrics and
+    // the widths of the texts measured in it so far: making them again for
+    // every text costs more than drawing it.
+    const MeasuredFont& CurrentMeasuredFont() const;
+
 private:
     void EnsurePage();
 
@@ -244,6 +252,8 @@ private:
     // The job's start was cancelled: the rest of its output is cancelled too,
     // without asking again, until EndDoc or KillDoc.
     bool cancelled_ = false;
+    // The fonts measured so far (a window uses a handful), the last one first.
+    mutable std::vector<std::unique_ptr<MeasuredFont>> measured_;
 };
 
 // Prints on a system printer or into a PDF file through QPrinter.

@@ -1,5 +1,9 @@
 #include "qsl/ColaQSL.h"
 
+#include <QDate>
+
+#include <initializer_list>
+
 #include "core/Globales.h"
 #include "core/Programa.h"
 #include "core/Textos.h"
@@ -28,11 +32,46 @@ QDateTime FechaYHora(const QString& fecha, const QString& hora) {
     return CDateInt(fecha + QLatin1Char(' ') + hora + QStringLiteral(":00"));
 }
 
+bool Digitos(const QString& s, std::initializer_list<int> posiciones) {
+    for (const int i : posiciones)
+        if (s.at(i) < QLatin1Char('0') || s.at(i) > QLatin1Char('9')) return false;
+    return true;
+}
+
+int Numero2(const QString& s, int i) { return (s.at(i).unicode() - '0') * 10 + (s.at(i + 1).unicode() - '0'); }
+
+// The stored text of FechaYHora. A whole "DD/MM/YYYY" date of a four-digit
+// year and an "HH:MM" time, the form every window queues, are turned into
+// it digit by digit (reading them as dates costs more than storing the
+// row); anything else goes through FechaYHora, which also refuses what is
+// not a date.
+QVariant FechaYHoraGuardada(const QString& fecha, const QString& hora) {
+    if (fecha.size() == 10 && hora.size() == 5 && fecha.at(2) == QLatin1Char('/') && fecha.at(5) == QLatin1Char('/') &&
+        hora.at(2) == QLatin1Char(':') && Digitos(fecha, {0, 1, 3, 4, 6, 7, 8, 9}) && Digitos(hora, {0, 1, 3, 4})) {
+        const int anyo = Numero2(fecha, 6) * 100 + Numero2(fecha, 8);
+        if (anyo >= 1000 && QDate(anyo, Numero2(fecha, 3), Numero2(fecha, 0)).isValid() && Numero2(hora, 0) < 24 &&
+            Numero2(hora, 3) < 60) {
+            QString guardada;
+            guardada.reserve(19);
+            guardada.append(QStringView(fecha).mid(6, 4))
+                .append(QLatin1Char('-'))
+                .append(QStringView(fecha).mid(3, 2))
+                .append(QLatin1Char('-'))
+                .append(QStringView(fecha).left(2))
+                .append(QLatin1Char(' '))
+                .append(hora)
+                .append(QLatin1String(":00"));
+            return guardada;
+        }
+    }
+    return FechaYHora(fecha, hora);
+}
+
 void Anyadir(db::Statement& insertar, const ContactoCola& c) {
     insertar.reset();
     insertar.bind(1, db::nonNullText(c.Indicativo));
-    insertar.bind(2, FechaYHora(c.Fecha, c.Hora));
-    insertar.bind(3, HayHora(c.HoraFin) ? QVariant(FechaYHora(c.Fecha, c.HoraFin)) : QVariant());
+    insertar.bind(2, FechaYHoraGuardada(c.Fecha, c.Hora));
+    insertar.bind(3, HayHora(c.HoraFin) ? FechaYHoraGuardada(c.Fecha, c.HoraFin) : QVariant());
     insertar.bind(4, db::nonNullText(c.RST));
     insertar.bind(5, Numero(c.Frecuencia));
     insertar.bind(6, Numero(c.FrecDown));
@@ -120,12 +159,35 @@ const QString kColumnasCola = QStringLiteral(
     "SELECT NroRegistro, Indicativo, FechaHora, FechaHoraFin, RST, Frecuencia, FrecDown, Modo, SuLocator, MiLocator, "
     "Propa, Observaciones FROM ColaQSLs ");
 
+// A date-time column as the statement reads it. The form the queue stores,
+// "YYYY-MM-DD HH:MM:SS", is read straight from its digits: reading every
+// row's dates through the general conversion costs more than the row.
+QDateTime FechaDeColumna(const db::Statement& st, int i) {
+    const QString t = st.text(i);
+    const auto digitos = [&](int desde, int n) {
+        int v = 0;
+        for (int k = desde; k < desde + n; ++k) {
+            const char16_t c = t.at(k).unicode();
+            if (c < u'0' || c > u'9') return -1;
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    if (t.size() == 19 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-') && t.at(10) == QLatin1Char(' ') &&
+        t.at(13) == QLatin1Char(':') && t.at(16) == QLatin1Char(':')) {
+        const QDate fecha(digitos(0, 4), digitos(5, 2), digitos(8, 2));
+        const QTime hora(digitos(11, 2), digitos(14, 2), digitos(17, 2));
+        if (digitos(0, 4) > 0 && fecha.isValid() && hora.isValid()) return QDateTime(fecha, hora, Qt::UTC);
+    }
+    return st.value(i).toDateTime();
+}
+
 // A Null text column, which only a foreign writer leaves, reads as empty.
 qsl::DatosCola DatosDeFila(const db::Statement& st) {
     qsl::DatosCola d;
     d.Indicativo = st.value(1).toString();
-    d.FechaHora = st.value(2).toDateTime();
-    if (!st.isNull(3)) d.FechaHoraFin = st.value(3).toDateTime();
+    d.FechaHora = FechaDeColumna(st, 2);
+    if (!st.isNull(3)) d.FechaHoraFin = FechaDeColumna(st, 3);
     d.RST = st.value(4).toString();
     d.Frecuencia = st.value(5).toDouble();
     d.FrecDown = st.value(6).toDouble();
@@ -153,10 +215,24 @@ QString OrdenSql(OrdenCola orden) {
 
 std::vector<FilaCola> LeerColaQSLs(OrdenCola orden) {
     std::vector<FilaCola> filas;
-    db::Statement st(BDLog.connection(), kColumnasCola + OrdenSql(orden));
-    while (st.step()) filas.push_back({st.value(0).toLongLong(), DatosDeFila(st)});
+    LectorColaQSLs lector(orden);
+    FilaCola fila;
+    while (lector.Siguiente(fila)) filas.push_back(std::move(fila));
     return filas;
 }
+
+LectorColaQSLs::LectorColaQSLs(OrdenCola orden)
+    : st_(std::make_unique<db::Statement>(BDLog.connection(), kColumnasCola + OrdenSql(orden))) {}
+
+LectorColaQSLs::~LectorColaQSLs() = default;
+
+bool LectorColaQSLs::Siguiente(FilaCola& fila) {
+    if (!st_->step()) return false;
+    fila = {st_->value(0).toLongLong(), DatosDeFila(*st_)};
+    return true;
+}
+
+int CuentaColaQSLs() { return BDLog.scalar(QStringLiteral("SELECT COUNT(*) FROM ColaQSLs")).toInt(); }
 
 std::optional<qsl::DatosCola> LeerFilaCola(qint64 nroRegistro) {
     db::Statement& st = BDLog.cached(kColumnasCola + QStringLiteral("WHERE NroRegistro = ?"));

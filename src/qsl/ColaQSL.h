@@ -2,11 +2,13 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "db/Error.h"
+#include "db/Statement.h"
 #include "qsl/EtiquetaQSL.h"
 
 // The QSL print queue: table ColaQSLs of log.mdb, one row per label to
@@ -73,6 +75,20 @@ struct FilaCola {
 // The whole queue in the order given. Rows with equal keys keep the order
 // in which they were queued, so that the list and the printers agree.
 std::vector<FilaCola> LeerColaQSLs(OrdenCola orden);
+// The same rows one at a time, for a job that goes through a long queue
+// without holding it whole. The queue must not change while it is read.
+class LectorColaQSLs {
+public:
+    explicit LectorColaQSLs(OrdenCola orden);
+    ~LectorColaQSLs();
+    // The next row; false after the last.
+    bool Siguiente(FilaCola& fila);
+
+private:
+    std::unique_ptr<db::Statement> st_;
+};
+// How many rows the queue holds.
+int CuentaColaQSLs();
 // One queued row; no value when the queue has no row with that id.
 std::optional<qsl::DatosCola> LeerFilaCola(qint64 nroRegistro);
 // Removes these rows, all in one transaction; ids not in the queue are

@@ -70,9 +70,13 @@ void ElementoEtiqueta::SetEstilo(const EstiloGrupo& estilo) {
 }
 
 void ElementoEtiqueta::Medir() {
+    if (medido_ && texto == textoMedido_ && fuente == fuenteMedida_) return;
     const QSizeF size = vb::TextSizeTwips(fuente, texto);
     width = size.width();
     height = size.height();
+    textoMedido_ = texto;
+    fuenteMedida_ = fuente;
+    medido_ = true;
 }
 
 MuestraQSL::MuestraQSL() {

@@ -75,6 +75,13 @@ struct ElementoEtiqueta {
     void SetTexto(const QString& t);
     void SetEstilo(const EstiloGrupo& estilo);
     void Medir();
+
+private:
+    // What the sizes were last measured for: a label sets the same text
+    // and font again and again.
+    QString textoMedido_;
+    vb::PrinterFont fuenteMedida_;
+    bool medido_ = false;
 };
 
 struct LineaEtiqueta {

@@ -45,10 +45,9 @@ void WColaQSLs::ImprimirCola(bool todas) {
         vb::MsgBox(T("HojaSinEtiquetas"), vb::vbExclamation, T("Atencion"));
         return;
     }
-    const std::vector<FilaCola> cola = LeerColaQSLs(Orden());
     // All sheets take the contacts the list shows; one sheet at most a sheet's worth.
     const int listados = std::max(0, FGQSOs->Rows() - 1);
-    const int total = std::min(int(cola.size()), todas ? listados : porHoja);
+    const int total = std::min(CuentaColaQSLs(), todas ? listados : porHoja);
     if (total == 0) return;
 
     std::vector<qint64> impresas;
@@ -56,12 +55,20 @@ void WColaQSLs::ImprimirCola(bool todas) {
     try {
         vb::Printer& p = vb::printer();
         PrepararImpresora(p, ModoColor(EstilosDe(config_)), hoja_.PapContinuo, true);
+        const QString habitual = LeerLocatorHabitual();
+        // The queue is read as the labels are printed, in the list's order:
+        // a long queue is never held whole.
+        LectorColaQSLs lector(Orden());
+        FilaCola fila;
         TrabajoImpresion(p, [&] {
-            ImprimirHojas(p, hoja_, filas, total, [&](int k, const QPointF& esquina) {
-                const QString habitual = LeerLocatorHabitual();
-                LlenarMuestra(cola[size_t(k)].datos, habitual);
-                ImprimirEtiquetaCola(vb::CLng(esquina.x()), vb::CLng(esquina.y()), cola[size_t(k)].datos, habitual);
-                impresas.push_back(cola[size_t(k)].NroRegistro);
+            ImprimirHojas(p, hoja_, filas, total, [&](int, const QPointF& esquina) {
+                if (!lector.Siguiente(fila)) return;
+                // The label is laid out in the sample, not shown: the window
+                // shows the chosen row's again when the job ends.
+                qsl::CargarMuestraCola(muestra_, fila.datos, config_, textosEtiquetaEnBlanco_, habitual, hoja_.Ancho,
+                                       hoja_.Alto);
+                ImprimirEtiquetaCola(vb::CLng(esquina.x()), vb::CLng(esquina.y()), fila.datos, habitual);
+                impresas.push_back(fila.NroRegistro);
             });
         });
     } catch (const vb::Error& e) {

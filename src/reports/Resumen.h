@@ -49,6 +49,7 @@
 // hash.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -56,6 +57,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -401,6 +404,29 @@ public:
 private:
     QStringList lista_;
     QHash<QString, int> indice_;
+};
+
+// Where a contact stands in the log's date order (FechaHora, then rowid):
+// the squares for the map read the log unsorted and keep, per square, the
+// contact that comes first, so that the list keeps the order a read in
+// date order gives it. The dates compare as the engine compares them, byte
+// by byte.
+class PuestoEnFecha {
+public:
+    PuestoEnFecha() = default;
+    PuestoEnFecha(QByteArrayView fechaHora, qint64 fila) : fechaHora_(fechaHora.toByteArray()), fila_(fila) {}
+    // Whether a contact at that date and row comes before this one.
+    bool LoPrecede(QByteArrayView fechaHora, qint64 fila) const {
+        const qsizetype n = std::min(fechaHora.size(), fechaHora_.size());
+        int c = n > 0 ? std::memcmp(fechaHora.data(), fechaHora_.constData(), size_t(n)) : 0;
+        if (c == 0) c = fechaHora.size() < fechaHora_.size() ? -1 : (fechaHora.size() > fechaHora_.size() ? 1 : 0);
+        return c < 0 || (c == 0 && fila < fila_);
+    }
+    bool AntesQue(const PuestoEnFecha& otro) const { return otro.LoPrecede(fechaHora_, fila_); }
+
+private:
+    QByteArray fechaHora_;
+    qint64 fila_ = 0;
 };
 
 // What the map window is handed: the map ("Europa", "Mundo", "USA", "Asia",

@@ -2,6 +2,9 @@
 
 #include <QVector>
 
+#include <algorithm>
+#include <numeric>
+
 #include "core/Estado.h"
 #include "core/Textos.h"
 #include "core/WEstado.h"
@@ -14,7 +17,7 @@
 
 namespace {
 
-enum Columna { cFechaHora, cEstacion, cSWL, cQSLR, cLocator, cCompletado, cMiLocator };
+enum Columna { cFechaHora, cEstacion, cSWL, cQSLR, cLocator, cCompletado, cMiLocator, cFila };
 
 constexpr int kLineasPorPagina = 61;
 
@@ -29,6 +32,7 @@ struct Cuadricula {
     qint32 contactos = 0;
     qint32 confirmaciones = 0;
     Contacto primero;
+    PuestoEnFecha puesto;  // the map: the square's first contact
 };
 
 bool EsConfirmado(const QString& qslr) { return qslr == QLatin1String("B") || qslr == QLatin1String("D"); }
@@ -50,8 +54,12 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
     donde += CondicionBanda(o.Banda);
     donde += CondicionPropagacion(o);
     donde += Condicion{QStringLiteral("AND Locator <> '' "), {}};
-    ConsultaResumen q(QStringLiteral("FechaHora, Estacion, SWL, QSLR, Locator, Completado, MiLocator"), donde,
-                      QStringLiteral("FechaHora, rowid"));
+    // The map takes only each square's counts: the log is read in its own
+    // order, not through the date index (a table seek per contact), and the
+    // squares are put back in the order of their first contacts.
+    const bool mapa = destino == kDestinoMapa;
+    ConsultaResumen q(QStringLiteral("FechaHora, Estacion, SWL, QSLR, Locator, Completado, MiLocator, rowid"), donde,
+                      mapa ? QString() : QStringLiteral("FechaHora, rowid"));
     if (q.Filas() == 0) return AvisarSinRegistros();
     AvanceResumen avance(q.Filas());
     TablaIniciales tabla;
@@ -60,9 +68,8 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
     QVector<Cuadricula> datos;
     Contacto masLejano;
     const bool soloConfirmadas = o.Trabajadas == QLatin1Char('C');
-    // For the map without a distance filter, only the first contact kept
-    // for a square needs its distance (it stays in the scratch table).
-    const bool kmsSiempre = !salida.EsMapa() || distanciaMinima != 0;
+    // The map needs a distance only when one filters the contacts.
+    const bool kmsSiempre = !mapa || distanciaMinima != 0;
     while (q.Siguiente()) {
         avance.Avanzar();
         const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
@@ -86,6 +93,8 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
         if (!nueva) {
             Cuadricula& c = datos[indice - 1];
             ++c.contactos;
+            if (mapa && c.puesto.LoPrecede(q.Utf8(cFechaHora), static_cast<qint64>(q.Numero(cFila))))
+                c.puesto = PuestoEnFecha(q.Utf8(cFechaHora), static_cast<qint64>(q.Numero(cFila)));
             if (confirmado) {
                 ++c.confirmaciones;
                 if (c.primero.fechaHora.isEmpty()) c.primero = primero();
@@ -95,6 +104,7 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
             c.contactos = 1;
             c.confirmaciones = confirmado ? 1 : 0;
             if (!(soloConfirmadas && vb::Trim(qslr).isEmpty())) c.primero = primero();
+            if (mapa) c.puesto = PuestoEnFecha(q.Utf8(cFechaHora), static_cast<qint64>(q.Numero(cFila)));
             datos.append(c);
         }
     }
@@ -106,7 +116,14 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
         db::Statement insertar(tabla.Base().connection(),
                                QStringLiteral("INSERT INTO Iniciales (Nro, FechaHora, Indicativo, Locator, Kms, Loc4, "
                                               "NroConfirmados) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        for (int i = 0; i < datos.size(); ++i) {
+        // The squares go in as a read in date order met them: the order of
+        // the squares that sort alike stays what it was.
+        QVector<int> orden(datos.size());
+        std::iota(orden.begin(), orden.end(), 0);
+        if (mapa)
+            std::sort(orden.begin(), orden.end(),
+                      [&](int a, int b) { return datos.at(a).puesto.AntesQue(datos.at(b).puesto); });
+        for (const int i : orden) {
             const Cuadricula& c = datos.at(i);
             insertar.reset();
             insertar.bind(1, c.contactos);

@@ -1,6 +1,11 @@
 #include "reports/ResumenQSOs.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/Estado.h"
 #include "core/Textos.h"
@@ -12,7 +17,19 @@
 
 namespace {
 
-enum Columna { cFechaHora, cEstacion, cModo, cSWL, cLocator, cCompletado, cMiLocator, cSuRst, cMiRst, cObservacio };
+enum Columna {
+    cFechaHora,
+    cEstacion,
+    cModo,
+    cSWL,
+    cLocator,
+    cCompletado,
+    cMiLocator,
+    cSuRst,
+    cMiRst,
+    cObservacio,
+    cFila
+};
 
 constexpr int kLineasPorPagina = 61;
 
@@ -31,9 +48,13 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
     donde += CondicionPropagacion(o);
     donde += CondicionConfirmacion(o);
     donde += CondicionLocator(distanciaMinima);
+    // The map lists each square once, in the order of its first contact: the
+    // log is read in its own order, not through the date index (a table seek
+    // per contact), and each square keeps the earliest contact seen.
+    const bool mapa = destino == kDestinoMapa;
     ConsultaResumen q(QStringLiteral("FechaHora, Estacion, Modo, SWL, Locator, Completado, MiLocator, SuRst, MiRst, "
-                                     "Observacio"),
-                      donde, QStringLiteral("FechaHora, rowid"));
+                                     "Observacio, rowid"),
+                      donde, mapa ? QString() : QStringLiteral("FechaHora, rowid"));
     if (q.Filas() == 0) return AvisarSinRegistros();
     AvanceResumen avance(q.Filas());
 
@@ -42,7 +63,9 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
     int lineas = salida.CabeceraPagina(pagina);
     qint32 listados = 0;
     // The squares for the map need no distance unless one filters them.
-    const bool conDistancia = !salida.EsMapa() || distanciaMinima != 0;
+    const bool conDistancia = !mapa || distanciaMinima != 0;
+    QHash<QString, qsizetype> indiceMapa;
+    std::vector<std::pair<PuestoEnFecha, QString>> primerasMapa;
     LineaFija linea;
     while (q.Siguiente()) {
         avance.Avanzar();
@@ -58,8 +81,18 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
         }
         if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
 
-        if (salida.EsMapa()) {
-            if (EsCuadriculaValida(locator)) cuadriculas.Anyadir(locator.left(4));
+        if (mapa) {
+            if (!EsCuadriculaValida(locator)) continue;
+            const QByteArrayView fechaHora = q.Utf8(cFechaHora);
+            const qint64 fila = static_cast<qint64>(q.Numero(cFila));
+            const QString cuadricula = locator.left(4);
+            const auto it = indiceMapa.constFind(cuadricula);
+            if (it == indiceMapa.constEnd()) {
+                indiceMapa.insert(cuadricula, qsizetype(primerasMapa.size()));
+                primerasMapa.emplace_back(PuestoEnFecha(fechaHora, fila), cuadricula);
+            } else if (primerasMapa[size_t(*it)].first.LoPrecede(fechaHora, fila)) {
+                primerasMapa[size_t(*it)].first = PuestoEnFecha(fechaHora, fila);
+            }
         } else {
             const QByteArrayView fechaHora = q.Utf8(cFechaHora);
             linea.Vaciar();
@@ -82,7 +115,11 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
         }
         ++listados;
     }
-    if (!salida.EsMapa()) {
+    if (mapa) {
+        std::sort(primerasMapa.begin(), primerasMapa.end(),
+                  [](const auto& a, const auto& b) { return a.first.AntesQue(b.first); });
+        for (const auto& [puesto, cuadricula] : primerasMapa) cuadriculas.Anyadir(cuadricula);
+    } else {
         salida.EscribirLinea(Guiones(80));
         salida.EscribirLinea(ObtenerTexto(QStringLiteral("NroQSOsListados:")) + QLatin1Char(' ') +
                              vb::Format(listados, QStringLiteral("#####0")));

@@ -119,6 +119,51 @@ private slots:
         QCOMPARE(font.pointSizeF(), 12.0);
     }
 
+    // Measures are kept per font: each change of a property measures anew,
+    // and going back to a font gives its first measures again.
+    void measuresFollowEveryFontChange_data() {
+        QTest::addColumn<int>("cambio");
+        QTest::newRow("size") << 0;
+        QTest::newRow("bold") << 1;
+        QTest::newRow("half a point") << 2;
+        QTest::newRow("name") << 3;
+    }
+
+    void measuresFollowEveryFontChange() {
+        QFETCH(int, cambio);
+        const vb::PrinterFont base = Fuente("MS Sans Serif", 10);
+        vb::PrinterFont otra = base;
+        switch (cambio) {
+            case 0:
+                otra.Size = 20;
+                break;
+            case 1:
+                otra.Bold = true;
+                break;
+            case 2:
+                otra.Size = 10.5;
+                break;
+            default:
+                otra.Name = QStringLiteral("Courier New");
+                break;
+        }
+        const QString texto = QStringLiteral("Wm 12:34 jn11");
+        vb::RecordingPrinter p;
+        p.SetFont(base);
+        const double ancho = p.TextWidth(texto);
+        const QSizeF suelto = vb::TextSizeTwips(base, texto);
+        p.SetFont(otra);
+        QVERIFY(p.TextWidth(texto) != ancho);
+        QVERIFY(vb::TextSizeTwips(otra, texto) != suelto);
+        if (cambio == 0) QVERIFY(p.TextHeight() > 1.5 * vb::TextSizeTwips(base, QStringLiteral("x")).height());
+        // Many other texts measured in between do not change the first ones.
+        for (int i = 0; i < 10000; ++i) (void)p.TextWidth(QString::number(i));
+        p.SetFont(base);
+        QCOMPARE(p.TextWidth(texto), ancho);
+        QCOMPARE(vb::TextSizeTwips(base, texto), suelto);
+        QCOMPARE(p.TextWidth(texto + QStringLiteral("\nW")), ancho);
+    }
+
     void printOnLineAndPrintMoveThePosition() {
         vb::RecordingPrinter p;
         p.SetFont(Fuente("Courier New", 10));
@@ -298,6 +343,62 @@ private slots:
         QCOMPARE(recording.texts.size(), size_t(1));
         vb::SetPrinter(nullptr);
         QVERIFY(&vb::printer() != static_cast<vb::Printer*>(&recording));
+    }
+
+    // A text that comes again is drawn again in the font and at the place of
+    // its own call, not those of its first drawing.
+    void pdfRepeatedTextsKeepTheirFontAndPlace() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils is not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("repetido.pdf");
+        struct Vez {
+            vb::PrinterFont font;
+            double x, y;
+            bool nuevaPagina;
+        };
+        vb::PrinterFont subrayada = Fuente("Courier New", 10);
+        subrayada.Underline = true;
+        // Each font twice or more, the fonts taking turns (a text is drawn
+        // from its glyphs from its second time on), each word below the one
+        // before, as the words of the PDF are read.
+        const std::vector<Vez> veces = {{Fuente("Courier New", 10), 1440, 1440, false},
+                                        {Fuente("Times New Roman", 20), 1440, 3000, false},
+                                        {Fuente("Courier New", 10), 5000, 5000, false},
+                                        {Fuente("Times New Roman", 20), 6000, 7000, false},
+                                        {Fuente("Courier New", 10, true), 2000, 9000, false},
+                                        {Fuente("Courier New", 10), 1440, 11000, false},
+                                        {subrayada, 3000, 2000, true},
+                                        {subrayada, 3000, 4000, false}};
+        vb::PrintToPdf(pdf);
+        vb::RecordingPrinter recording;
+        for (vb::Printer* p : {&vb::printer(), static_cast<vb::Printer*>(&recording)}) {
+            for (const Vez& v : veces) {
+                if (v.nuevaPagina) p->NewPage();
+                p->SetFont(v.font);
+                p->SetCurrentX(v.x);
+                p->SetCurrentY(v.y);
+                p->PrintOnLine("Repeat");
+            }
+            p->EndDoc();
+        }
+        vb::SetPrinter(nullptr);
+        const QString html = Run("pdftotext", {"-bbox", pdf, "-"});
+        const QRegularExpression word(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">Repeat</word>)re");
+        std::vector<QRectF> cajas;
+        for (auto it = word.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            cajas.push_back(QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) * 20,
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()) * 20));
+        }
+        QCOMPARE(cajas.size(), veces.size());
+        for (size_t i = 0; i < veces.size(); ++i) {
+            const auto& t = recording.texts.at(i);
+            QVERIFY2(std::abs(cajas[i].left() - t.x) < 30, qPrintable(QString::number(i)));
+            QVERIFY2(cajas[i].top() >= t.y - 40 && cajas[i].top() < t.y + t.height / 2, qPrintable(QString::number(i)));
+            QVERIFY2(std::abs(cajas[i].width() - t.width) < 40,
+                     qPrintable(QString("%1: %2 against %3").arg(i).arg(cajas[i].width()).arg(t.width)));
+        }
     }
 
     void pdfHoldsTheTextsInTheirFontsWhereTheRecordingPutsThem() {

@@ -63,6 +63,10 @@ private slots:
     void unContacto();
     void conversiones_data();
     void conversiones();
+    void fechas_data();
+    void fechas();
+    void fechasLeidas_data();
+    void fechasLeidas();
     void dosVecesDosFilas();
     void muchosEnUnaLlamadaUnAviso();
     void unaLlamadaUnaTransaccion();
@@ -173,6 +177,94 @@ void TstColaQSL::conversiones() {
     QCOMPARE(st.isNull(0) ? QStringLiteral("<null>") : st.raw(0).toString(), fin);
     QCOMPARE(st.value(1).toDouble(), mhz);
     QCOMPARE(st.value(2).toDouble(), mhzDown);
+}
+
+void TstColaQSL::fechas_data() {
+    QTest::addColumn<QString>("fecha");
+    QTest::addColumn<QString>("hora");
+    QTest::addColumn<QString>("guardada");  // empty: refused
+    QTest::newRow("dia y hora") << "14/03/2024"
+                                << "21:05"
+                                << "2024-03-14 21:05:00";
+    QTest::newRow("29 de febrero bisiesto") << "29/02/2024"
+                                            << "23:59"
+                                            << "2024-02-29 23:59:00";
+    QTest::newRow("hora sin cero delante") << "01/03/2024"
+                                           << "7:05"
+                                           << "2024-03-01 07:05:00";
+    QTest::newRow("dia sin cero delante") << "1/3/2024"
+                                          << "07:05"
+                                          << "";
+    QTest::newRow("anyo de dos cifras") << "01/03/24"
+                                        << "07:05"
+                                        << "2024-03-01 07:05:00";
+    QTest::newRow("etiqueta en blanco") << "01/01/0001"
+                                        << "00:00" << QString::fromLatin1(db::kEmptyDate);
+    QTest::newRow("29 de febrero no bisiesto") << "29/02/2023"
+                                               << "10:00"
+                                               << "";
+    QTest::newRow("31 de abril") << "31/04/2024"
+                                 << "10:00"
+                                 << "";
+    QTest::newRow("hora 24") << "14/03/2024"
+                             << "24:00"
+                             << "";
+    QTest::newRow("minuto 60") << "14/03/2024"
+                               << "10:60"
+                               << "";
+}
+
+// The start and end of a label as stored, from the forms the windows give.
+void TstColaQSL::fechas() {
+    QFETCH(QString, fecha);
+    QFETCH(QString, hora);
+    QFETCH(QString, guardada);
+    ContactoCola c = Contacto();
+    c.Fecha = fecha;
+    c.Hora = hora;
+    c.HoraFin = hora;
+    bool rechazada = false;
+    try {
+        AnyadirAColaQSLs(c);
+    } catch (const std::exception&) {
+        rechazada = true;
+    }
+    QCOMPARE(rechazada, guardada.isEmpty());
+    if (rechazada) {
+        QCOMPARE(Cola().size(), 0);
+        return;
+    }
+    db::Statement st(BDLog.connection(), "SELECT FechaHora, FechaHoraFin FROM ColaQSLs");
+    QVERIFY(st.step());
+    QCOMPARE(st.raw(0).toString(), guardada);
+    QCOMPARE(st.raw(1).toString(), guardada);
+}
+
+void TstColaQSL::fechasLeidas_data() {
+    QTest::addColumn<QString>("guardada");
+    for (const char* t : {"2024-03-14 21:05:00", "1899-12-30 00:00:00", "2024-03-14 21:05", "2024-03-14T21:05:00",
+                          " 2024-03-14 21:05:00", "2024-02-30 10:00:00", "2024-03-14 25:00:00", "0000-01-01 00:00:00",
+                          "2024-3-14 21:05:00", "texto"})
+        QTest::newRow(t) << QString::fromLatin1(t);
+}
+
+// The queue's dates read back as the general conversion of a stored date
+// reads them, whatever form another writer left.
+void TstColaQSL::fechasLeidas() {
+    QFETCH(QString, guardada);
+    BDLog.execute("INSERT INTO ColaQSLs (Indicativo, FechaHora, FechaHoraFin) VALUES ('EA3XYZ', ?, ?)",
+                  {guardada, guardada});
+    db::Statement st(BDLog.connection(), "SELECT FechaHora FROM ColaQSLs");
+    QVERIFY(st.step());
+    const QDateTime esperada = st.value(0).toDateTime();
+    const std::vector<FilaCola> filas = LeerColaQSLs(OrdenCola::Fecha);
+    QCOMPARE(filas.size(), size_t(1));
+    const qsl::DatosCola& d = filas.front().datos;
+    QCOMPARE(d.FechaHora, esperada);
+    QCOMPARE(d.FechaHora.isValid(), esperada.isValid());
+    if (esperada.isValid()) QCOMPARE(d.FechaHora.timeSpec(), esperada.timeSpec());
+    QVERIFY(d.FechaHoraFin.has_value());
+    QCOMPARE(*d.FechaHoraFin, esperada);
 }
 
 void TstColaQSL::dosVecesDosFilas() {

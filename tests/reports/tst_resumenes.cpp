@@ -32,7 +32,9 @@
 #include "platform/Process.h"
 #include "platform/VB.h"
 #include "reports/Resumen.h"
+#include "reports/ResumenCuadriculas.h"
 #include "reports/ResumenQSOs.h"
+#include "reports/Resumenes.h"
 #include "reports/WResumenes.h"
 
 namespace {
@@ -95,6 +97,8 @@ private slots:
     void listadoSaltoDePagina();
     void listadoFicheroWindows1252();
     void listadoMapa();
+    void mapaEnOrdenDeFechas_data();
+    void mapaEnOrdenDeFechas();
     void listadoImpresora_data();
     void listadoImpresora();
     void listadoImpresoraFalla();
@@ -564,6 +568,66 @@ void TestResumenes::listadoMapa() {
     QVERIFY(ResumenQSOs(OpcionesBase(), kDestinoMapa, l));
     QCOMPARE(l.Lista(), QStringList({QStringLiteral("JN12"), QStringLiteral("IN80")}));
     QVERIFY(!QFile::exists(FicheroDeDestino(kDestinoPantalla)));
+}
+
+void TestResumenes::mapaEnOrdenDeFechas_data() {
+    QTest::addColumn<QString>("resumen");
+    QTest::addColumn<QChar>("trabajadas");
+    QTest::addColumn<int>("cabecera");  // header lines of the file
+    QTest::addColumn<int>("columna");   // where the file's lines hold the square
+    QTest::newRow("contact list") << QStringLiteral("QSOs") << QChar(u'T') << 6 << 33;
+    QTest::newRow("squares, all") << QStringLiteral("Cuadriculas") << QChar(u'T') << 9 << 1;
+    QTest::newRow("squares, confirmed") << QStringLiteral("Cuadriculas") << QChar(u'C') << 9 << 1;
+    QTest::newRow("squares, not confirmed") << QStringLiteral("Cuadriculas") << QChar(u'P') << 9 << 1;
+}
+
+void TestResumenes::mapaEnOrdenDeFechas() {
+    // The log's own order is not its date order: the squares for the map
+    // come in the order the file lists them (first contacts by date, then
+    // by entry), ties of date and squares told apart by case included.
+    QFETCH(QString, resumen);
+    QFETCH(QChar, trabajadas);
+    QFETCH(int, cabecera);
+    QFETCH(int, columna);
+    struct Fila {
+        const char* fecha;
+        const char* locator;
+        const char* qslr;
+        bool swl;
+        const char* completado;
+    };
+    const Fila filas[] = {
+        {"2003-05-12 10:00:00", "JN12AB", "B", false, "SI"}, {"2003-05-10 10:00:00", "IN80", "", false, "SI"},
+        {"2003-05-11 10:00:00", "jn12cd", "D", false, "SI"}, {"2003-05-10 10:00:00", "JN12XX", "", false, "SI"},
+        {"2003-05-09 10:00:00", "KN01", "B", true, "SI"},    {"2003-05-13 10:00:00", "KN01AA", "B", false, "SI"},
+        {"2003-05-08 10:00:00", "JO01", "B", false, "NO"},   {"2003-05-07 10:00:00", "IN80MM", "B", false, "SI"},
+        {"2003-05-10 09:59:59", "io91", "", false, "SI"},    {"2003-05-14 10:00:00", "IO91AA", "D", false, "SI"},
+        {"2003-05-15 10:00:00", "jn01ab", "", false, "SI"},  {"2003-05-06 10:00:00", "JN01", "", false, "SI"},
+    };
+    for (const Fila& f : filas) {
+        Contacto c;
+        c.fechaHora = QLatin1String(f.fecha);
+        c.locator = QLatin1String(f.locator);
+        c.qslr = QLatin1String(f.qslr);
+        c.qsle = QStringLiteral("B");
+        c.swl = f.swl;
+        c.completado = QLatin1String(f.completado);
+        Anyadir(c);
+    }
+    OpcionesResumen o = OpcionesDePrueba(resumen);
+    o.Trabajadas = trabajadas;
+    const ProcedimientoResumen p = ProcedimientoDe(resumen);
+    ListaDeCuadriculas archivo, mapa;
+    QVERIFY(p.conDestino(o, kDestinoPantalla, archivo));
+    QVERIFY(p.conDestino(o, kDestinoMapa, mapa));
+    QStringList esperadas;
+    const QStringList lineas = LeerLineas(FicheroDeDestino(kDestinoPantalla));
+    for (int i = cabecera; i < lineas.size() && !lineas.at(i).startsWith(QStringLiteral("---")); ++i) {
+        const QString cuadricula = lineas.at(i).mid(columna, 4);
+        if (!esperadas.contains(cuadricula)) esperadas << cuadricula;
+    }
+    QVERIFY(esperadas.size() >= 2);
+    QCOMPARE(mapa.Lista(), esperadas);
 }
 
 void TestResumenes::listadoImpresora_data() {
