@@ -109,6 +109,7 @@ bool ListadoLibro(const OpcionesResumen& o, const QString& destino, ListaDeCuadr
     if (salida.EsImpresora()) AjustarLetraALaPagina(limite);
     int pagina = 1;
     int lineas = salida.CabeceraPagina(pagina);
+    LineaFija linea;
     while (q.Siguiente()) {
         avance.Avanzar();
         if (!PasaFiltroMiLocator(MiLocatorOUsual(q.Texto(cMiLocator)), o.Locator)) continue;
@@ -124,18 +125,26 @@ bool ListadoLibro(const OpcionesResumen& o, const QString& destino, ListaDeCuadr
         UnirConBarra(notas, q.Texto(cPoblacion));
         UnirConBarra(notas, q.Texto(cObservacio));
 
-        const QString linea =
-            AlinearDerecha(EnteroComoTexto(q.Numero(cNroRegistro)), 6) + QLatin1Char(' ') + q.Fecha(cFechaHora) +
-            QLatin1Char(' ') + q.Hora(cFechaHora) + QLatin1Char(' ') + Rellenar(q.Texto(cEstacion), 17) +
-            AlinearDerecha(q.Texto(cSuRst), 8) + AlinearDerecha(q.Texto(cMiRst), 9) +
-            AlinearDerecha(frecuencias.De(q.Numero(cFrecuencia)), 10) + QLatin1Char(' ') + Rellenar(q.Texto(cModo), 5) +
-            Rellenar(q.Texto(cTipoPropa), 4) + Rellenar(q.Texto(cLocator), 7) + Rellenar(q.Texto(cQSLE), 1) +
-            QLatin1Char('/') + Rellenar(q.Texto(cQSLR), 2) + notas.left(40);
+        const QByteArrayView fechaHora = q.Utf8(cFechaHora);
+        linea.Vaciar();
+        linea.Derecha(EnteroComoTexto(q.Numero(cNroRegistro)), 6) << QLatin1Char(' ');
+        linea.Fecha(fechaHora) << QLatin1Char(' ');
+        linea.Hora(fechaHora, QLatin1String("00:00")) << QLatin1Char(' ');
+        linea.Relleno(q.Utf8(cEstacion), 17);
+        linea.Derecha(q.Utf8(cSuRst), 8);
+        linea.Derecha(q.Utf8(cMiRst), 9);
+        linea.Derecha(frecuencias.De(q.Numero(cFrecuencia)), 10) << QLatin1Char(' ');
+        linea.Relleno(q.Utf8(cModo), 5);
+        linea.Relleno(q.Utf8(cTipoPropa), 4);
+        linea.Relleno(q.Utf8(cLocator), 7);
+        linea.Relleno(q.Utf8(cQSLE), 1) << QLatin1Char('/');
+        linea.Relleno(q.Utf8(cQSLR), 2);
+        linea << notas.left(40);
         if (lineas == limite) {
             salida.NuevaPagina();
             lineas = salida.CabeceraPagina(pagina);
         }
-        salida.EscribirLinea(linea);
+        salida.EscribirLinea(linea.Texto());
         ++lineas;
     }
     salida.CerrarSalida();

@@ -110,6 +110,8 @@ struct Condicion {
     // At least the number of contacts the condition lets through, -1 when
     // unknown; the date piece sets it for the progress bar.
     qint64 cota = -1;
+    // Set by the date piece when its range takes in a good part of the log.
+    bool ancho = false;
 
     Condicion& operator+=(const Condicion& otra);
     bool vacia() const { return sql.isEmpty(); }
@@ -165,6 +167,11 @@ public:
     bool Siguiente();
     // A column of the current row as text, Null as the empty text.
     QString Texto(int columna) const;
+    // The stored text (UTF-8) of a column of the current row, valid until
+    // the next row; Null as no bytes, a number as Texto writes it. Read
+    // without making a QString, for the summaries that write a line per
+    // contact.
+    QByteArrayView Utf8(int columna) const;
     double Numero(int columna) const;
     bool Verdadero(int columna) const;
     bool EsNulo(int columna) const;
@@ -173,7 +180,13 @@ public:
     QString Hora(int columna) const;
 
 private:
+    struct Ordenadas;
+    QVariant Crudo(int columna) const;
+
     std::unique_ptr<db::Statement> st_;
+    // The rows of a wide date range in date order, when read that way.
+    std::unique_ptr<Ordenadas> ordenadas_;
+    mutable QByteArray numero_;  // Utf8 of a column that holds no text
     int filas_ = 0;
     bool pendiente_ = false;  // the first row, read and not yet handed out
 };
@@ -208,6 +221,62 @@ QString AlinearDerecha(const QString& texto, int n);
 // the even number.
 QString Centrar(const QString& texto, int w);
 QString Guiones(int n);
+
+// A column of the current row of a statement as stored text (UTF-8), valid
+// until its next row; Null as no bytes, a number as Statement::text writes
+// it (its bytes then kept in `aparte`).
+QByteArrayView Utf8DeColumna(const db::Statement& st, int columna, QByteArray& aparte);
+// The characters of a stored text, as a QString counts them.
+qsizetype LargoTexto(QByteArrayView utf8);
+// The first n characters of a stored text (QString::left), their bytes
+// kept in `aparte` when the text is not plain ASCII.
+QByteArrayView Principio(QByteArrayView utf8, qsizetype n, QByteArray& aparte);
+
+// One fixed-width line, built in place from stored texts: a summary that
+// writes a line per contact reuses it row after row instead of joining
+// pieces of text. The stored texts come as UTF-8; those of plain ASCII (all
+// but a few) are written without being converted first.
+class LineaFija {
+public:
+    LineaFija() { texto_.reserve(200); }
+    void Vaciar() { texto_.resize(0); }
+    const QString& Texto() const { return texto_; }
+    qsizetype Largo() const { return texto_.size(); }
+
+    LineaFija& operator<<(QChar c) {
+        texto_ += c;
+        return *this;
+    }
+    LineaFija& operator<<(QLatin1String t) {
+        texto_ += t;
+        return *this;
+    }
+    LineaFija& operator<<(const QString& t) {
+        texto_ += t;
+        return *this;
+    }
+    LineaFija& Blancos(qsizetype n);
+    // A stored text as it stands, without its blanks at both ends when
+    // `recortar` (vb::Trim), cut to its first `maximo` characters when
+    // `maximo` >= 0. Returns the characters written.
+    qsizetype Anyadir(QByteArrayView utf8, bool recortar = false, qsizetype maximo = -1);
+    // The same followed by blanks up to n characters (Rellenar).
+    LineaFija& Relleno(QByteArrayView utf8, int n, bool recortar = false, qsizetype maximo = -1);
+    // A text preceded by blanks up to n characters (AlinearDerecha).
+    LineaFija& Derecha(QByteArrayView utf8, int n);
+    LineaFija& Derecha(const QString& texto, int n);
+    // A stored date-time "YYYY-MM-DD HH:MM:SS" as "DD/MM/YYYY" and "HH:MM";
+    // nothing for a shorter text, and `sinHora` for a text without time.
+    LineaFija& Fecha(QByteArrayView guardada);
+    LineaFija& Hora(QByteArrayView guardada, QLatin1String sinHora);
+
+private:
+    QString texto_;
+};
+
+// A distance worked out in single precision as vb::Format(kms, "####0")
+// writes it: the whole kilometres, halves away from zero.
+QString KilometrosComoTexto(float kms);
 
 // ---- Output ----
 
@@ -265,6 +334,10 @@ private:
     bool fallo_ = false;
     struct Impresion;
     std::unique_ptr<Impresion> impresion_;
+    // The page header last written, for the options it was made for: a
+    // long summary writes thousands of equal headers but for the number.
+    struct Cabecera;
+    std::unique_ptr<Cabecera> cabecera_;
 };
 
 // The file a destination names: the screen copy lives in the program folder.

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -26,17 +27,28 @@ constexpr int kLineasPorPagina = 61;
 constexpr qint64 kUnaHora = 3600;
 
 // Seconds since a fixed day of a stored "YYYY-MM-DD HH:MM:SS", read by hand
-// since a date parser costs more than the rest of a row.
-qint64 Segundos(const QString& g) {
-    if (g.size() < 19) return 0;
-    auto numero = [&](int desde, int largo) {
-        int n = 0;
-        for (int i = desde; i < desde + largo; ++i) n = n * 10 + (g.at(i).unicode() - '0');
-        return n;
-    };
-    const qint64 dia = QDate(numero(0, 4), numero(5, 2), numero(8, 2)).toJulianDay();
-    return dia * 86400 + numero(11, 2) * 3600 + numero(14, 2) * 60 + numero(17, 2);
-}
+// since a date parser costs more than the rest of a row; the contacts come
+// in date order, so the day of the last one read is kept.
+class Segundos {
+public:
+    qint64 De(QByteArrayView g) {
+        if (g.size() < 19) return 0;
+        auto numero = [&](int desde, int largo) {
+            int n = 0;
+            for (int i = desde; i < desde + largo; ++i) n = n * 10 + (g.at(i) - '0');
+            return n;
+        };
+        if (g.first(10) != QByteArrayView(fecha_, 10)) {
+            std::memcpy(fecha_, g.data(), 10);
+            dia_ = QDate(numero(0, 4), numero(5, 2), numero(8, 2)).toJulianDay();
+        }
+        return dia_ * 86400 + numero(11, 2) * 3600 + numero(14, 2) * 60 + numero(17, 2);
+    }
+
+private:
+    char fecha_[10] = {};
+    qint64 dia_ = 0;
+};
 
 // One opening while its contacts are read.
 struct Apertura {
@@ -49,14 +61,33 @@ struct Apertura {
     bool faltaLocator = false;
 };
 
+// The best distance as vb::Format(kms, "#####") writes it: no digit for
+// less than half a kilometre.
+QString KilometrosSinCero(float kms) {
+    const QString texto = KilometrosComoTexto(kms);
+    return texto == QLatin1String("0") ? QString() : texto;
+}
+
 QString LineaApertura(const Apertura& a, int cuadriculas) {
+    // An opening often holds a single contact, so there are about as many
+    // lines as contacts: numbers are written without the general pattern.
     const bool sinCuadriculas = cuadriculas == 0;
-    return FechaDeGuardada(a.inicio) + QStringLiteral("  ") + HoraDeGuardada(a.inicio) + QStringLiteral("  ") +
-           HoraDeGuardada(a.ultimo) + AlinearDerecha(vb::Format(a.contactos, QStringLiteral("####0")), 9) +
-           AlinearDerecha(sinCuadriculas ? QStringLiteral("?") : vb::Format(cuadriculas, QStringLiteral("###")), 9) +
-           (!sinCuadriculas && a.faltaLocator ? QStringLiteral("+-") : QStringLiteral("  ")) +
-           AlinearDerecha(vb::Format(a.mejorDistancia, QStringLiteral("#####")), 6) + QStringLiteral("   ") +
-           Rellenar(a.mejorEstacion, 16) + QLatin1Char(' ') + Rellenar(a.mejorLocator, 8);
+    QString linea;
+    linea.reserve(96);
+    linea += FechaDeGuardada(a.inicio);
+    linea += QLatin1String("  ");
+    linea += HoraDeGuardada(a.inicio);
+    linea += QLatin1String("  ");
+    linea += HoraDeGuardada(a.ultimo);
+    linea += AlinearDerecha(EnteroComoTexto(a.contactos), 9);
+    linea += AlinearDerecha(sinCuadriculas ? QStringLiteral("?") : EnteroComoTexto(cuadriculas), 9);
+    linea += !sinCuadriculas && a.faltaLocator ? QLatin1String("+-") : QLatin1String("  ");
+    linea += AlinearDerecha(KilometrosSinCero(a.mejorDistancia), 6);
+    linea += QLatin1String("   ");
+    linea += Rellenar(a.mejorEstacion, 16);
+    linea += QLatin1Char(' ');
+    linea += Rellenar(a.mejorLocator, 8);
+    return linea;
 }
 
 // What one propagation type gathers while the contacts are read: whether it
@@ -122,9 +153,17 @@ bool ResumenAperturas(const OpcionesResumen& o, const QString& destino, ListaDeC
         ConsultaResumen q(QStringLiteral("FechaHora, Estacion, SWL, Locator, Completado, MiLocator, TipoPropa"), donde,
                           QStringLiteral("FechaHora, rowid"));
         AvanceResumen avance(q.Filas());
+        // The types as stored, to find a contact's section without a text
+        // made per row; a type of another spelling goes to the first.
+        std::vector<QByteArray> tiposGuardados;
+        for (const QVariant& v : valores) tiposGuardados.push_back(v.toString().toUtf8());
+        Segundos segundosDe;
         while (q.Siguiente()) {
             avance.Avanzar();
-            Seccion& seccion = secciones[indice.value(q.Texto(cTipoPropa))];
+            const QByteArrayView tipo = q.Utf8(cTipoPropa);
+            std::size_t s = 0;
+            while (s < tiposGuardados.size() && tipo != QByteArrayView(tiposGuardados[s])) ++s;
+            Seccion& seccion = secciones[s < tiposGuardados.size() ? s : 0];
             seccion.seleccionada = true;
             const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
             if (!PasaFiltroMiLocator(miLocator, o.Locator) || q.Verdadero(cSWL) || !EsQSOCompleto(q.Texto(cCompletado)))
@@ -139,7 +178,7 @@ bool ResumenAperturas(const OpcionesResumen& o, const QString& destino, ListaDeC
             // A counted contact more than an hour after the last one starts
             // a new opening; one exactly an hour after still joins.
             const QString fechaHora = q.Texto(cFechaHora);
-            const qint64 segundos = Segundos(fechaHora);
+            const qint64 segundos = segundosDe.De(q.Utf8(cFechaHora));
             if (!seccion.actual || segundos > seccion.actual->finVentana) {
                 seccion.CerrarApertura();
                 seccion.actual.emplace();

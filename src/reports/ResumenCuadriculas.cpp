@@ -73,12 +73,12 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
         const qint32 kms = kmsSiempre ? KilometrosEntre(locator, miLocator) : 0;
         if (!PasaDistanciaMinima(kms, distanciaMinima)) continue;
 
-        Contacto contacto{q.Texto(cEstacion), q.Texto(cFechaHora), locator, kms};
-        if (kms > masLejano.kms) masLejano = contacto;
-        const auto primero = [&]() -> const Contacto& {
-            if (!kmsSiempre) contacto.kms = KilometrosEntre(locator, miLocator);
-            return contacto;
+        // The contact's texts are made only for the few rows kept.
+        const auto contacto = [&](qint32 distancia) {
+            return Contacto{q.Texto(cEstacion), q.Texto(cFechaHora), locator, distancia};
         };
+        if (kms > masLejano.kms) masLejano = contacto(kms);
+        const auto primero = [&] { return contacto(kmsSiempre ? kms : KilometrosEntre(locator, miLocator)); };
         const QString qslr = q.Texto(cQSLR);
         const bool confirmado = EsConfirmado(qslr);
         bool nueva = false;

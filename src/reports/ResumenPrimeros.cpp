@@ -1,9 +1,13 @@
 #include "reports/ResumenPrimeros.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cstring>
 
 #include "core/Estado.h"
 #include "core/WEstado.h"
+#include "db/Error.h"
 #include "db/Statement.h"
 #include "platform/VB.h"
 #include "radio/Contadores.h"
@@ -28,6 +32,54 @@ enum Columna {
 
 constexpr int kLineasPorPagina = 61;
 
+// What a line of the summary shows of a station's first contact, as the
+// scratch table keeps it.
+struct Primero {
+    qint32 nro = 0;
+    QByteArrayView fechaHora, indicativo, rste, rstr, locator, qsle, qslr, comentario;
+    qint32 kms = 0;
+};
+
+void LineaDePrimero(LineaFija& l, const Primero& p) {
+    l.Vaciar();
+    l.Derecha(QString::number(p.nro), 4) << QLatin1Char(' ');
+    l.Fecha(p.fechaHora) << QLatin1Char(' ');
+    l.Hora(p.fechaHora, QLatin1String("")) << QLatin1Char(' ');
+    l.Relleno(p.indicativo, 16);
+    l.Relleno(p.locator, 7);
+    l.Relleno(p.rste, 9, true);
+    l.Relleno(p.rstr, 9, true);
+    if (p.qsle.isEmpty()) {
+        l << QLatin1String(" /");
+    } else {
+        l.Anyadir(p.qsle);
+        l << QLatin1Char('/');
+    }
+    if (p.qslr.isEmpty())
+        l << QLatin1Char(' ');
+    else
+        l.Anyadir(p.qslr);
+    l << QLatin1Char(' ');
+    l.Relleno(p.comentario, 8, false, 7);
+    if (p.kms == 0)
+        l.Blancos(5);
+    else
+        l.Derecha(QString::number(p.kms), 5);
+    if (LargoTexto(p.locator) < 6 && p.kms != 0) l << QLatin1String("+-");
+}
+
+// Binds a stored text the engine reads in place: the bytes must outlive the
+// run, and the byte after them be readable. Bytes followed by their terminating zero (as the engine and QByteArray
+// keep them) are bound as such, so that the length checks of the table need
+// no terminated copy of their own.
+void EnlazarTexto(db::Statement& st, int indice, QByteArrayView t) {
+    const char* bytes = t.isEmpty() ? "" : t.data();
+    const bool terminado = t.isEmpty() || (bytes[t.size()] == 0 && std::memchr(bytes, 0, t.size()) == nullptr);
+    const int rc =
+        sqlite3_bind_text(st.handle(), indice, bytes, terminado ? -1 : static_cast<int>(t.size()), SQLITE_STATIC);
+    if (rc != SQLITE_OK) throw vb::Error(db::ErrGeneric, st.sql());
+}
+
 }  // namespace
 
 bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeCuadriculas& cuadriculas) {
@@ -51,10 +103,29 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
     TablaIniciales tabla;
     SalidaResumen salida(o, destino);
 
+    // Every station's first contact goes to the scratch table. Listed by
+    // date, the lines come in the order the contacts are read (a later
+    // station's first contact is never earlier), so they are written as
+    // they come; by call they are read back from the table in that order.
+    const bool porFecha = o.Trabajadas == QLatin1Char('T');
+    int pagina = 1;
+    int lineas = 0;
+    LineaFija linea;
+    const auto escribir = [&](const Primero& p) {
+        LineaDePrimero(linea, p);
+        if (lineas == kLineasPorPagina) {
+            salida.NuevaPagina();
+            lineas = salida.CabeceraPagina(pagina);
+        }
+        salida.EscribirLinea(linea.Texto());
+        ++lineas;
+    };
+    if (porFecha) lineas = salida.CabeceraPagina(pagina);
     {
         db::Statement insertar(tabla.Base().connection(),
                                QStringLiteral("INSERT INTO Iniciales (Nro, FechaHora, Indicativo, RSTE, RSTR, Locator, "
                                               "Kms, QSLE, QSLR, Comentario) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        QByteArray aparte[6];
         while (q.Siguiente()) {
             avance.Avanzar();
             const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
@@ -63,54 +134,54 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
             const QString estacion = q.Texto(cEstacion);
             const int nro = claves.AnyadirNueva(estacion);
             if (nro == 0) continue;
-            const QString locator = q.Texto(cLocator);
-            insertar.reset();
-            insertar.bind(1, nro);
-            insertar.bind(2, q.Texto(cFechaHora));
             // A call longer than the scratch column (from another program's file) is cut, as the
             // remark is: one row never stops the summary.
-            insertar.bind(3, db::nonNullText(estacion.left(15)));
-            insertar.bind(4, db::nonNullText(q.Texto(cSuRst).left(8)));
-            insertar.bind(5, db::nonNullText(q.Texto(cMiRst).left(8)));
-            insertar.bind(6, db::nonNullText(locator.left(6)));
-            insertar.bind(7, KilometrosEntre(locator, miLocator));
-            insertar.bind(8, db::nonNullText(q.Texto(cQSLE)));
-            insertar.bind(9, db::nonNullText(q.Texto(cQSLR)));
-            insertar.bind(10, db::nonNullText(q.Texto(cObservacio).left(50)));
+            Primero p;
+            p.nro = nro;
+            p.fechaHora = q.Utf8(cFechaHora);
+            p.indicativo = Principio(q.Utf8(cEstacion), 15, aparte[0]);
+            p.rste = Principio(q.Utf8(cSuRst), 8, aparte[1]);
+            p.rstr = Principio(q.Utf8(cMiRst), 8, aparte[2]);
+            p.locator = Principio(q.Utf8(cLocator), 6, aparte[3]);
+            p.kms = KilometrosEntre(q.Texto(cLocator), miLocator);
+            p.qsle = q.Utf8(cQSLE);
+            p.qslr = q.Utf8(cQSLR);
+            p.comentario = Principio(q.Utf8(cObservacio), 50, aparte[4]);
+            insertar.reset();
+            insertar.bind(1, p.nro);
+            EnlazarTexto(insertar, 2, p.fechaHora);
+            EnlazarTexto(insertar, 3, p.indicativo);
+            EnlazarTexto(insertar, 4, p.rste);
+            EnlazarTexto(insertar, 5, p.rstr);
+            EnlazarTexto(insertar, 6, p.locator);
+            insertar.bind(7, p.kms);
+            EnlazarTexto(insertar, 8, p.qsle);
+            EnlazarTexto(insertar, 9, p.qslr);
+            EnlazarTexto(insertar, 10, p.comentario);
             insertar.run();
+            if (porFecha) escribir(p);
         }
     }
 
-    int pagina = 1;
-    int lineas = salida.CabeceraPagina(pagina);
-    {
+    if (!porFecha) {
+        lineas = salida.CabeceraPagina(pagina);
         db::Statement leer(tabla.Base().connection(),
                            QStringLiteral("SELECT Nro, FechaHora, Indicativo, RSTE, RSTR, Locator, Kms, QSLE, QSLR, "
-                                          "Comentario FROM Iniciales ORDER BY ") +
-                               (o.Trabajadas == QLatin1Char('T') ? QStringLiteral("FechaHora, Nro")
-                                                                 : QStringLiteral("Indicativo, Nro")));
+                                          "Comentario FROM Iniciales ORDER BY Indicativo, Nro"));
+        QByteArray aparte[8];
         while (leer.step()) {
-            const QString fechaHora = leer.raw(1).toString();
-            const QString locator = leer.raw(5).toString();
-            const qint32 kms = leer.raw(6).toInt();
-            const QString qsle = leer.raw(7).toString();
-            const QString qslr = leer.raw(8).toString();
-            QString linea = AlinearDerecha(QString::number(leer.raw(0).toInt()), 4) + QLatin1Char(' ') +
-                            FechaDeGuardada(fechaHora) + QLatin1Char(' ') + HoraDeGuardada(fechaHora) +
-                            QLatin1Char(' ') + Rellenar(leer.raw(2).toString(), 16) + Rellenar(locator, 7) +
-                            Rellenar(vb::Trim(leer.raw(3).toString()), 9) +
-                            Rellenar(vb::Trim(leer.raw(4).toString()), 9) +
-                            (qsle.isEmpty() ? QStringLiteral(" /") : qsle + QLatin1Char('/')) +
-                            (qslr.isEmpty() ? QStringLiteral(" ") : qslr) + QLatin1Char(' ') +
-                            Rellenar(leer.raw(9).toString().left(7), 8) +
-                            (kms == 0 ? QString(5, QLatin1Char(' ')) : AlinearDerecha(QString::number(kms), 5));
-            if (locator.size() < 6 && kms != 0) linea += QStringLiteral("+-");
-            if (lineas == kLineasPorPagina) {
-                salida.NuevaPagina();
-                lineas = salida.CabeceraPagina(pagina);
-            }
-            salida.EscribirLinea(linea);
-            ++lineas;
+            Primero p;
+            p.nro = leer.raw(0).toInt();
+            p.fechaHora = Utf8DeColumna(leer, 1, aparte[0]);
+            p.indicativo = Utf8DeColumna(leer, 2, aparte[1]);
+            p.rste = Utf8DeColumna(leer, 3, aparte[2]);
+            p.rstr = Utf8DeColumna(leer, 4, aparte[3]);
+            p.locator = Utf8DeColumna(leer, 5, aparte[4]);
+            p.kms = leer.raw(6).toInt();
+            p.qsle = Utf8DeColumna(leer, 7, aparte[5]);
+            p.qslr = Utf8DeColumna(leer, 8, aparte[6]);
+            p.comentario = Utf8DeColumna(leer, 9, aparte[7]);
+            escribir(p);
         }
     }
     tabla.Confirmar();

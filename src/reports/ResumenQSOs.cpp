@@ -43,6 +43,7 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
     qint32 listados = 0;
     // The squares for the map need no distance unless one filters them.
     const bool conDistancia = !salida.EsMapa() || distanciaMinima != 0;
+    LineaFija linea;
     while (q.Siguiente()) {
         avance.Avanzar();
         if (!EsQSOCompleto(q.Texto(cCompletado)) || q.Verdadero(cSWL)) continue;
@@ -53,24 +54,30 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
         QString textoDistancia;
         if (conDistancia && EsLocatorValido(miLocator) && EsLocatorValido(locator)) {
             distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
-            textoDistancia = vb::Format(distancia, QStringLiteral("####0"));
+            textoDistancia = KilometrosComoTexto(distancia);
         }
         if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
 
         if (salida.EsMapa()) {
             if (EsCuadriculaValida(locator)) cuadriculas.Anyadir(locator.left(4));
         } else {
-            QString linea = q.Fecha(cFechaHora) + QLatin1Char(' ') + q.Hora(cFechaHora) + QLatin1Char(' ') +
-                            Rellenar(q.Texto(cEstacion), 16) + Rellenar(locator, 8) +
-                            Rellenar(vb::Trim(q.Texto(cSuRst)), 9) + Rellenar(vb::Trim(q.Texto(cMiRst)), 9) +
-                            Rellenar(q.Texto(cModo), 5) + Rellenar(q.Texto(cObservacio).left(10), 11) +
-                            AlinearDerecha(textoDistancia, 5);
-            if (distancia != 0 && locator.size() < 6) linea += QStringLiteral("+-");
+            const QByteArrayView fechaHora = q.Utf8(cFechaHora);
+            linea.Vaciar();
+            linea.Fecha(fechaHora) << QLatin1Char(' ');
+            linea.Hora(fechaHora, QLatin1String("00:00")) << QLatin1Char(' ');
+            linea.Relleno(q.Utf8(cEstacion), 16);
+            linea.Relleno(q.Utf8(cLocator), 8);
+            linea.Relleno(q.Utf8(cSuRst), 9, true);
+            linea.Relleno(q.Utf8(cMiRst), 9, true);
+            linea.Relleno(q.Utf8(cModo), 5);
+            linea.Relleno(q.Utf8(cObservacio), 11, false, 10);
+            linea.Derecha(textoDistancia, 5);
+            if (distancia != 0 && locator.size() < 6) linea << QLatin1String("+-");
             if (lineas == kLineasPorPagina) {
                 salida.NuevaPagina();
                 lineas = salida.CabeceraPagina(pagina);
             }
-            salida.EscribirLinea(linea);
+            salida.EscribirLinea(linea.Texto());
             ++lineas;
         }
         ++listados;

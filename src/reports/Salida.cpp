@@ -192,7 +192,11 @@ QString FicheroDeDestino(const QString& destino) {
     return destino;
 }
 
-LineasDeTitulo LineasTitulo(const OpcionesResumen& o, int pagina) {
+namespace {
+
+// The title lines but for the page number; `numerada` tells whether the
+// third line takes one.
+LineasDeTitulo TituloSinPagina(const OpcionesResumen& o, bool& numerada) {
     const QString& r = o.Resumen;
     LineasDeTitulo t;
     QString l1 = ObtenerTexto(EsTipoDiploma(r) ? QStringLiteral("Referencias") : QStringLiteral("Resumen") + r) +
@@ -228,10 +232,37 @@ LineasDeTitulo LineasTitulo(const OpcionesResumen& o, int pagina) {
     if (estadistica || r == QLatin1String("Aperturas") || r == QLatin1String("Cuadriculas") ||
         r == QLatin1String("QSOs"))
         l3 = Rellenar(l3, 40) + T("DistanciaMayor:") + QLatin1Char(' ') + o.Distancia + QStringLiteral(" Kms.");
-    if (!estadistica) l3 = Rellenar(l3, 72) + T("Pag.:") + vb::Str(pagina);
+    numerada = !estadistica;
+    if (numerada) l3 = Rellenar(l3, 72) + T("Pag.:");
     t.linea3 = l3;
     return t;
 }
+
+// Whether two sets of options give the same page header.
+bool MismaCabecera(const OpcionesResumen& a, const OpcionesResumen& b) {
+    return a.Resumen == b.Resumen && a.Diploma == b.Diploma && a.Trabajadas == b.Trabajadas &&
+           a.DescCortaResumen == b.DescCortaResumen && a.Banda == b.Banda && a.Locator == b.Locator &&
+           a.Propa == b.Propa && a.Modo == b.Modo && a.Desde == b.Desde && a.Hasta == b.Hasta &&
+           a.Distancia == b.Distancia;
+}
+
+}  // namespace
+
+LineasDeTitulo LineasTitulo(const OpcionesResumen& o, int pagina) {
+    bool numerada = false;
+    LineasDeTitulo t = TituloSinPagina(o, numerada);
+    if (numerada) t.linea3 += vb::Str(pagina);
+    return t;
+}
+
+struct SalidaResumen::Cabecera {
+    OpcionesResumen opciones;
+    LineasDeTitulo titulo;
+    bool numerada = false;
+    QStringList columnas;
+};
+
+
 
 SalidaResumen::SalidaResumen(const OpcionesResumen& o, const QString& destino) : o_(o), destino_(destino) {
     AbrirSalida();
@@ -302,6 +333,14 @@ int SalidaResumen::CabeceraPagina(int& pagina) {
         EscribirLinea(l);
         ++lineas;
     };
+    if (!cabecera_ || !MismaCabecera(cabecera_->opciones, o_)) {
+        auto c = std::make_unique<Cabecera>();
+        c->opciones = o_;
+        if (!listado) c->titulo = TituloSinPagina(o_, c->numerada);
+        c->columnas = CabeceraColumnas(r);
+        cabecera_ = std::move(c);
+    }
+    const Cabecera& c = *cabecera_;
     if (listado) {
         if (EsImpresora() && MargenPapel) {
             escribir(QString());
@@ -311,13 +350,12 @@ int SalidaResumen::CabeceraPagina(int& pagina) {
         escribir(T("Cabecera2Listado"));
         escribir(Guiones(132));
     } else {
-        const LineasDeTitulo t = LineasTitulo(o_, pagina);
-        escribir(t.linea1);
-        escribir(t.linea2);
-        escribir(t.linea3);
+        escribir(c.titulo.linea1);
+        escribir(c.titulo.linea2);
+        escribir(c.numerada ? c.titulo.linea3 + vb::Str(pagina) : c.titulo.linea3);
         escribir(Guiones(80));
     }
-    for (const QString& l : CabeceraColumnas(r)) escribir(l);
+    for (const QString& l : c.columnas) escribir(l);
     if (EsImpresora()) NegritaImpresora(false);
     ++pagina;
     return lineas;
@@ -391,7 +429,9 @@ void ListaDeCuadriculas::Vaciar() {
 }
 
 void ListaDeCuadriculas::Anyadir(const QString& cuadricula) {
-    if (indice_.contains(cuadricula)) return;
-    indice_.insert(cuadricula, static_cast<int>(lista_.size()));
+    // One look-up: a new square is added with its place in the list, from 1.
+    int& lugar = indice_[cuadricula];
+    if (lugar != 0) return;
     lista_ << cuadricula;
+    lugar = static_cast<int>(lista_.size());
 }

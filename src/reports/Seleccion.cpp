@@ -1,7 +1,12 @@
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #include "core/Estado.h"
 #include "core/Globales.h"
@@ -84,6 +89,7 @@ Condicion CondicionFechas(const QDateTime& desde, const QDateTime& hasta) {
     if (ancho) {
         c = Trozo(QStringLiteral("+FechaHora >= ? AND +FechaHora <= ? "), {d, h});
         c.cota = CotaDelLog();
+        c.ancho = true;
     } else {
         c = Trozo(QStringLiteral("FechaHora >= ? AND FechaHora <= ? "), {d, h});
         c.cota =
@@ -190,8 +196,198 @@ FalloOpciones ComprobarOpciones(const OpcionesResumen& o) {
     return {};
 }
 
+// The rows of a selection in date order, read as a scan of the table and
+// put in order here. Through the date index every row of a wide range costs
+// a seek into the table, in an order unrelated to where the rows lie; the
+// scan reads each page once. The order is that of "ORDER BY FechaHora,
+// rowid": Null first, then numbers, texts (byte order) and blobs.
+struct ConsultaResumen::Ordenadas {
+    enum : char { kNulo, kEntero, kReal, kTexto, kBlob };
+    struct Valor {
+        char tipo = kNulo;
+        qint64 entero = 0;
+        double real = 0;
+        QByteArrayView bytes;
+    };
+    struct Fila {
+        qint64 fecha;  // a stored "YYYY-MM-DD HH:MM:SS" as its 14 digits, else -1
+        qint64 rowid;
+        std::size_t posicion;  // of its values in `datos`
+    };
+
+    // Each row's values one after the other: a type byte, then 8 bytes of a
+    // number or 4 of length and the bytes of a text or blob. The date and
+    // the rowid come first.
+    std::vector<char> datos;
+    std::vector<Fila> filas;
+    std::size_t siguiente = 0;
+    static constexpr std::size_t kAdelanto = 8;
+    int columnas = 0;
+    std::vector<Valor> actual;
+
+    void Guardar(sqlite3_stmt* st, int n) {
+        for (int i = 0; i < n; ++i) {
+            const int tipo = sqlite3_column_type(st, i);
+            if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT) {
+                char* b = Reservar(9);
+                b[0] = tipo == SQLITE_INTEGER ? kEntero : kReal;
+                if (tipo == SQLITE_INTEGER) {
+                    const qint64 v = sqlite3_column_int64(st, i);
+                    std::memcpy(b + 1, &v, 8);
+                } else {
+                    const double v = sqlite3_column_double(st, i);
+                    std::memcpy(b + 1, &v, 8);
+                }
+            } else if (tipo == SQLITE_TEXT || tipo == SQLITE_BLOB) {
+                const char* p = tipo == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(st, i))
+                                                    : static_cast<const char*>(sqlite3_column_blob(st, i));
+                const quint32 largo = static_cast<quint32>(sqlite3_column_bytes(st, i));
+                // A text keeps its terminating zero, as the engine gives it:
+                // it can be bound again without a copy.
+                char* b = Reservar(5 + largo + 1);
+                b[0] = tipo == SQLITE_TEXT ? kTexto : kBlob;
+                std::memcpy(b + 1, &largo, 4);
+                if (largo > 0) std::memcpy(b + 5, p, largo);
+                b[5 + largo] = 0;
+            } else {
+                *Reservar(1) = kNulo;
+            }
+        }
+    }
+
+    char* Reservar(std::size_t n) {
+        const std::size_t antes = datos.size();
+        if (antes + n > datos.capacity()) datos.reserve(std::max(2 * datos.capacity(), antes + n + (1 << 20)));
+        datos.resize(antes + n);
+        return datos.data() + antes;
+    }
+
+    // The value at `p`, which then points past it.
+    Valor Leer(std::size_t& p) const {
+        Valor v;
+        v.tipo = datos[p++];
+        if (v.tipo == kEntero || v.tipo == kReal) {
+            if (v.tipo == kEntero)
+                std::memcpy(&v.entero, &datos[p], 8);
+            else
+                std::memcpy(&v.real, &datos[p], 8);
+            p += 8;
+        } else if (v.tipo == kTexto || v.tipo == kBlob) {
+            quint32 largo = 0;
+            std::memcpy(&largo, &datos[p], 4);
+            p += 4;
+            v.bytes = QByteArrayView(datos.data() + p, largo);
+            p += largo + 1;
+        }
+        return v;
+    }
+
+    static qint64 FechaCanonica(QByteArrayView t) {
+        static const char forma[] = "9999-99-99 99:99:99";
+        if (t.size() != 19) return -1;
+        qint64 n = 0;
+        for (int i = 0; i < 19; ++i) {
+            const char c = t[i];
+            if (forma[i] == '9') {
+                if (c < '0' || c > '9') return -1;
+                n = n * 10 + (c - '0');
+            } else if (c != forma[i]) {
+                return -1;
+            }
+        }
+        return n;
+    }
+
+    // The order of two dates as the engine sorts them.
+    static int Comparar(const Valor& a, const Valor& b) {
+        const auto clase = [](const Valor& v) {
+            switch (v.tipo) {
+                case kNulo:
+                    return 0;
+                case kEntero:
+                case kReal:
+                    return 1;
+                case kTexto:
+                    return 2;
+                default:
+                    return 3;
+            }
+        };
+        const int ca = clase(a), cb = clase(b);
+        if (ca != cb) return ca < cb ? -1 : 1;
+        if (ca == 0) return 0;
+        if (ca == 1) {
+            if (a.tipo == kEntero && b.tipo == kEntero) return a.entero < b.entero ? -1 : (a.entero > b.entero ? 1 : 0);
+            const double x = a.tipo == kEntero ? double(a.entero) : a.real;
+            const double y = b.tipo == kEntero ? double(b.entero) : b.real;
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        const qsizetype n = std::min(a.bytes.size(), b.bytes.size());
+        const int r = n == 0 ? 0 : std::memcmp(a.bytes.data(), b.bytes.data(), n);
+        if (r != 0) return r;
+        return a.bytes.size() < b.bytes.size() ? -1 : (a.bytes.size() > b.bytes.size() ? 1 : 0);
+    }
+
+    bool Antes(const Fila& a, const Fila& b) const {
+        if (a.fecha >= 0 && b.fecha >= 0) {
+            if (a.fecha != b.fecha) return a.fecha < b.fecha;
+        } else {
+            std::size_t pa = a.posicion, pb = b.posicion;
+            const int r = Comparar(Leer(pa), Leer(pb));
+            if (r != 0) return r < 0;
+        }
+        return a.rowid < b.rowid;
+    }
+
+    void Ordenar() {
+        std::sort(filas.begin(), filas.end(), [this](const Fila& a, const Fila& b) { return Antes(a, b); });
+    }
+
+    bool Siguiente() {
+        if (siguiente >= filas.size()) return false;
+        // The rows lie all over `datos`: asking for those a few places
+        // ahead keeps the memory busy while this one is read.
+        if (siguiente + kAdelanto < filas.size()) {
+            const char* p = datos.data() + filas[siguiente + kAdelanto].posicion;
+            __builtin_prefetch(p);
+            __builtin_prefetch(p + 64);
+        }
+        std::size_t p = filas[siguiente++].posicion;
+        Leer(p);
+        Leer(p);
+        actual.resize(columnas);
+        for (int i = 0; i < columnas; ++i) actual[i] = Leer(p);
+        return true;
+    }
+};
+
 ConsultaResumen::ConsultaResumen(const QString& columnas, const Condicion& donde, const QString& orden) {
     const QString where = donde.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + donde.sql;
+    if (donde.ancho && orden == QLatin1String("FechaHora, rowid")) {
+        st_ = std::make_unique<db::Statement>(
+            BDLog.connection(), QStringLiteral("SELECT FechaHora, rowid, ") + columnas + QStringLiteral(" FROM Log") + where);
+        st_->bindAll(donde.valores);
+        ordenadas_ = std::make_unique<Ordenadas>();
+        Ordenadas& o = *ordenadas_;
+        sqlite3_stmt* st = st_->handle();
+        const int n = sqlite3_column_count(st);
+        o.columnas = n - 2;
+        while (st_->step()) {
+            Ordenadas::Fila f;
+            f.posicion = o.datos.size();
+            f.rowid = sqlite3_column_int64(st, 1);
+            f.fecha = sqlite3_column_type(st, 0) == SQLITE_TEXT
+                          ? Ordenadas::FechaCanonica(QByteArrayView(
+                                reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0)))
+                          : -1;
+            o.Guardar(st, n);
+            o.filas.push_back(f);
+        }
+        st_.reset();
+        o.Ordenar();
+        filas_ = static_cast<int>(std::min<std::size_t>(o.filas.size(), std::numeric_limits<int>::max()));
+        return;
+    }
     st_ = std::make_unique<db::Statement>(BDLog.connection(),
                                           QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM Log") + where +
                                               (orden.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + orden));
@@ -208,6 +404,7 @@ ConsultaResumen::ConsultaResumen(const QString& columnas, const Condicion& donde
 ConsultaResumen::~ConsultaResumen() = default;
 
 bool ConsultaResumen::Siguiente() {
+    if (ordenadas_) return ordenadas_->Siguiente();
     if (pendiente_) {
         pendiente_ = false;
         return true;
@@ -215,13 +412,76 @@ bool ConsultaResumen::Siguiente() {
     return st_->step();
 }
 
-QString ConsultaResumen::Texto(int columna) const { return st_->text(columna); }
+QVariant ConsultaResumen::Crudo(int columna) const {
+    if (!ordenadas_) return st_->raw(columna);
+    const Ordenadas::Valor& v = ordenadas_->actual.at(columna);
+    switch (v.tipo) {
+        case Ordenadas::kEntero:
+            return static_cast<qlonglong>(v.entero);
+        case Ordenadas::kReal:
+            return v.real;
+        case Ordenadas::kTexto:
+            return QString::fromUtf8(v.bytes);
+        case Ordenadas::kBlob:
+            return v.bytes.toByteArray();
+        default:
+            return {};
+    }
+}
 
-double ConsultaResumen::Numero(int columna) const { return st_->raw(columna).toDouble(); }
+QString ConsultaResumen::Texto(int columna) const {
+    if (!ordenadas_) return st_->text(columna);
+    const Ordenadas::Valor& v = ordenadas_->actual.at(columna);
+    if (v.tipo == Ordenadas::kTexto) return QString::fromUtf8(v.bytes);
+    return Crudo(columna).toString();
+}
 
-bool ConsultaResumen::Verdadero(int columna) const { return st_->raw(columna).toLongLong() != 0; }
+QByteArrayView ConsultaResumen::Utf8(int columna) const {
+    if (ordenadas_) {
+        const Ordenadas::Valor& v = ordenadas_->actual.at(columna);
+        if (v.tipo == Ordenadas::kTexto) return v.bytes;
+        if (v.tipo == Ordenadas::kNulo) return {};
+        numero_ = Texto(columna).toUtf8();
+        return numero_;
+    }
+    return Utf8DeColumna(*st_, columna, numero_);
+}
 
-bool ConsultaResumen::EsNulo(int columna) const { return st_->isNull(columna); }
+QByteArrayView Utf8DeColumna(const db::Statement& st, int columna, QByteArray& aparte) {
+    sqlite3_stmt* h = st.handle();
+    switch (sqlite3_column_type(h, columna)) {
+        case SQLITE_TEXT:
+            return QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(h, columna)),
+                                  sqlite3_column_bytes(h, columna));
+        case SQLITE_NULL:
+            return {};
+        default:
+            aparte = st.text(columna).toUtf8();
+            return aparte;
+    }
+}
+
+double ConsultaResumen::Numero(int columna) const {
+    if (ordenadas_) {
+        const Ordenadas::Valor& v = ordenadas_->actual.at(columna);
+        if (v.tipo == Ordenadas::kEntero) return double(v.entero);
+        if (v.tipo == Ordenadas::kReal) return v.real;
+    }
+    return Crudo(columna).toDouble();
+}
+
+bool ConsultaResumen::Verdadero(int columna) const {
+    if (ordenadas_) {
+        const Ordenadas::Valor& v = ordenadas_->actual.at(columna);
+        if (v.tipo == Ordenadas::kEntero) return v.entero != 0;
+    }
+    return Crudo(columna).toLongLong() != 0;
+}
+
+bool ConsultaResumen::EsNulo(int columna) const {
+    if (ordenadas_) return ordenadas_->actual.at(columna).tipo == Ordenadas::kNulo;
+    return st_->isNull(columna);
+}
 
 QString ConsultaResumen::Fecha(int columna) const {
     // The stored form is "YYYY-MM-DD HH:MM:SS".
@@ -263,3 +523,106 @@ QString Centrar(const QString& texto, int w) {
 }
 
 QString Guiones(int n) { return QString(n, QLatin1Char('-')); }
+
+namespace {
+
+bool EsAscii(QByteArrayView bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Calls f with the text of the bytes: a QLatin1String over the bytes
+// themselves when they are plain ASCII, else a QString decoded from them.
+template <class F>
+decltype(auto) ConTexto(QByteArrayView utf8, F&& f) {
+    if (EsAscii(utf8)) return f(QLatin1String(utf8.data(), utf8.size()));
+    return f(QString::fromUtf8(utf8));
+}
+
+// vb::Trim: blanks only, at both ends.
+template <class T>
+T SinBlancos(T t) {
+    qsizetype inicio = 0, fin = t.size();
+    while (inicio < fin && t.at(inicio) == QLatin1Char(' ')) ++inicio;
+    while (fin > inicio && t.at(fin - 1) == QLatin1Char(' ')) --fin;
+    return t.mid(inicio, fin - inicio);
+}
+
+}  // namespace
+
+qsizetype LargoTexto(QByteArrayView utf8) {
+    return ConTexto(utf8, [](auto t) { return t.size(); });
+}
+
+QByteArrayView Principio(QByteArrayView utf8, qsizetype n, QByteArray& aparte) {
+    if (EsAscii(utf8)) return utf8.first(std::min(n, utf8.size()));
+    aparte = QString::fromUtf8(utf8).left(n).toUtf8();
+    return aparte;
+}
+
+LineaFija& LineaFija::Blancos(qsizetype n) {
+    if (n > 0) texto_.resize(texto_.size() + n, QLatin1Char(' '));
+    return *this;
+}
+
+qsizetype LineaFija::Anyadir(QByteArrayView utf8, bool recortar, qsizetype maximo) {
+    return ConTexto(utf8, [&](auto t) {
+        if (recortar) t = SinBlancos(t);
+        if (maximo >= 0 && t.size() > maximo) t = t.left(maximo);
+        texto_ += t;
+        return t.size();
+    });
+}
+
+LineaFija& LineaFija::Relleno(QByteArrayView utf8, int n, bool recortar, qsizetype maximo) {
+    const qsizetype escritos = Anyadir(utf8, recortar, maximo);
+    return Blancos(n - escritos);
+}
+
+LineaFija& LineaFija::Derecha(QByteArrayView utf8, int n) {
+    ConTexto(utf8, [&](auto t) {
+        Blancos(n - t.size());
+        texto_ += t;
+    });
+    return *this;
+}
+
+LineaFija& LineaFija::Derecha(const QString& texto, int n) {
+    Blancos(n - texto.size());
+    texto_ += texto;
+    return *this;
+}
+
+LineaFija& LineaFija::Fecha(QByteArrayView guardada) {
+    ConTexto(guardada, [&](auto t) {
+        if (t.size() < 10) return;
+        texto_ += t.mid(8, 2);
+        texto_ += QLatin1Char('/');
+        texto_ += t.mid(5, 2);
+        texto_ += QLatin1Char('/');
+        texto_ += t.left(4);
+    });
+    return *this;
+}
+
+LineaFija& LineaFija::Hora(QByteArrayView guardada, QLatin1String sinHora) {
+    ConTexto(guardada, [&](auto t) {
+        if (t.size() < 16)
+            texto_ += sinHora;
+        else
+            texto_ += t.mid(11, 5);
+    });
+    return *this;
+}
+
+QString KilometrosComoTexto(float kms) {
+    // A float below 2^24 has so few decimals that the 15 significant digits
+    // vb::Format rounds to never move a fraction across one half: the
+    // rounding is that of the value itself.
+    if (!(kms >= 0) || kms >= 16777216.0f) return vb::Format(kms, QStringLiteral("####0"));
+    const double v = kms;
+    double entero = std::floor(v);
+    if (v - entero >= 0.5) entero += 1;
+    return QString::number(static_cast<qint64>(entero));
+}

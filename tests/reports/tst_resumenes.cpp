@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
@@ -20,12 +23,14 @@
 #include "core/Textos.h"
 #include "core/WTextoPantalla.h"
 #include "db/Database.h"
+#include "db/Statement.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/Process.h"
+#include "platform/VB.h"
 #include "reports/Resumen.h"
 #include "reports/ResumenQSOs.h"
 #include "reports/WResumenes.h"
@@ -78,6 +83,12 @@ private slots:
     void comprobarOpciones_data();
     void comprobarOpciones();
     void claves();
+    void lecturaEnOrdenDeFechas_data();
+    void lecturaEnOrdenDeFechas();
+    void lecturaDeValores();
+    void lineaFija_data();
+    void lineaFija();
+    void kilometrosComoTexto();
 
     void listadoDistanciaMinima();
     void listadoLocatorDeCuatro();
@@ -334,6 +345,112 @@ void TestResumenes::claves() {
     c.Reiniciar();
     QCOMPARE(c.Cuenta(), 0);
     QVERIFY(!c.ExisteClave(QStringLiteral("EA")));
+}
+
+void TestResumenes::lecturaEnOrdenDeFechas_data() {
+    QTest::addColumn<QString>("desde");
+    QTest::addColumn<QString>("hasta");
+    // The log is stored out of date order, with equal dates and stored
+    // dates of other forms (as other programs' files may leave them).
+    QTest::newRow("rango amplio, leido del log entero") << "01/01/1990"
+                                                        << "31/12/2030";
+    QTest::newRow("rango estrecho, por el indice") << "10/05/2003"
+                                                   << "10/05/2003";
+}
+
+void TestResumenes::lecturaEnOrdenDeFechas() {
+    QFETCH(QString, desde);
+    QFETCH(QString, hasta);
+    Contacto c;
+    int n = 0;
+    for (const char* f : {"2003-05-10 12:00:00", "2001-01-01 00:00:00", "2003-05-10 11:59:59", "2003-05-10 12:00:00",
+                          "2003-05-10 12:00", "2003-5-10 12:00:00", "2010-07-01 08:00:00", "2003-05-10 12:00:00",
+                          "2003-05-10 00:00:00", "1999-12-31 23:59:59"}) {
+        c.fechaHora = QLatin1String(f);
+        c.estacion = QStringLiteral("E%1").arg(++n);
+        Anyadir(c);
+    }
+    OpcionesResumen o = OpcionesBase();
+    o.Desde = desde;
+    o.Hasta = hasta;
+    const Condicion donde = CondicionFechas(FechaDesde(o), FechaHasta(o));
+    QStringList esperadas;
+    db::Statement st(BDLog.connection(),
+                     QStringLiteral("SELECT Estacion FROM Log WHERE ") + donde.sql + QStringLiteral("ORDER BY FechaHora, rowid"));
+    st.bindAll(donde.valores);
+    while (st.step()) esperadas << st.text(0);
+    QVERIFY(esperadas.size() >= 4);
+    QCOMPARE(Estaciones(donde), esperadas);
+}
+
+void TestResumenes::lecturaDeValores() {
+    // Every kind of stored value reads the same however the rows are read.
+    Contacto c;
+    c.estacion = QStringLiteral("ÑANDÚ");
+    c.observacio = QStringLiteral("  con blancos ");
+    c.frecuencia = 144.305;
+    c.swl = true;
+    Anyadir(c);
+    BDLog.execute(QStringLiteral("UPDATE Log SET MiLocator = NULL, ZonaCQ = 14, FrecDown = 2.5, "
+                                 "Diploma1 = X'00FF'"));
+    const QString columnas = QStringLiteral("Estacion, Observacio, Frecuencia, SWL, MiLocator, ZonaCQ, FrecDown, Diploma1");
+    const OpcionesResumen o = OpcionesBase();
+    ConsultaResumen q(columnas, CondicionFechas(FechaDesde(o), FechaHasta(o)), QStringLiteral("FechaHora, rowid"));
+    db::Statement st(BDLog.connection(), QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM Log"));
+    QVERIFY(q.Siguiente());
+    QVERIFY(st.step());
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(q.Texto(i), st.text(i));
+        QCOMPARE(q.Utf8(i).toByteArray(), st.text(i).toUtf8());
+        QCOMPARE(q.Numero(i), st.raw(i).toDouble());
+        QCOMPARE(q.Verdadero(i), st.raw(i).toLongLong() != 0);
+        QCOMPARE(q.EsNulo(i), st.isNull(i));
+    }
+    QVERIFY(!q.Siguiente());
+}
+
+void TestResumenes::lineaFija_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("ascii") << "EA3AAA";
+    QTest::newRow("vacio") << "";
+    QTest::newRow("mas largo que el campo") << "EA3AAA/P/MM/QRP/X";
+    QTest::newRow("acentos y euro") << "Año € ñandú";
+    QTest::newRow("blancos a los lados") << "  59 +  ";
+    QTest::newRow("solo blancos") << "   ";
+    QTest::newRow("fuera del plano basico") << "\U0001F600 abc";
+}
+
+void TestResumenes::lineaFija() {
+    // The line built in place reads as the same line joined from texts.
+    QFETCH(QString, texto);
+    const QByteArray utf8 = texto.toUtf8();
+    LineaFija l;
+    l.Relleno(utf8, 8);
+    l.Relleno(utf8, 9, true);
+    l.Relleno(utf8, 11, false, 10);
+    l.Derecha(QByteArrayView(utf8), 12);
+    l << QLatin1Char('|');
+    const qsizetype escritos = l.Anyadir(utf8, true, 3);
+    QCOMPARE(l.Texto(), Rellenar(texto, 8) + Rellenar(vb::Trim(texto), 9) + Rellenar(texto.left(10), 11) +
+                            AlinearDerecha(texto, 12) + QLatin1Char('|') + vb::Trim(texto).left(3));
+    QCOMPARE(escritos, vb::Trim(texto).left(3).size());
+    l.Vaciar();
+    QCOMPARE(l.Texto(), QString());
+}
+
+void TestResumenes::kilometrosComoTexto() {
+    // Every distance a summary works out reads as the general number
+    // pattern writes it: halves, the floats next to them, the far side of
+    // the Earth and beyond what a float holds whole.
+    std::vector<float> kms = {0.0f, 0.25f, 0.5f, 1.5f, 2.5f, 299.97f, 300.12f, 1234.5f, 19999.5f, 20037.5f,
+                              8388607.5f, 16777215.0f, 16777216.0f, 3.0e9f};
+    for (float base : {0.5f, 1.5f, 2.5f, 1234.5f, 4095.5f, 19999.5f}) {
+        kms.push_back(std::nextafter(base, 0.0f));
+        kms.push_back(std::nextafter(base, 1.0e9f));
+    }
+    QRandomGenerator azar(29);
+    for (int i = 0; i < 20000; ++i) kms.push_back(static_cast<float>(azar.generateDouble() * 20040.0));
+    for (const float k : kms) QCOMPARE(KilometrosComoTexto(k), vb::Format(k, QStringLiteral("####0")));
 }
 
 void TestResumenes::listadoDistanciaMinima() {
