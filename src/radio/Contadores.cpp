@@ -321,8 +321,11 @@ public:
         for (const qsizetype banda : BandasEnOrden()) {
             const size_t base = size_t(banda) * 3;
             if (base >= tablas_.size()) continue;
+            // The tables grow only as far as the last band and class met: a
+            // band's later classes may have none.
+            const int clases = int(std::min<size_t>(3, tablas_.size() - base));
             for (int sitio = 0; sitio < kCuadriculas; ++sitio)
-                for (int clase = 0; clase < 3; ++clase) {
+                for (int clase = 0; clase < clases; ++clase) {
                     const std::vector<Cuenta>& tabla = tablas_[base + size_t(clase)];
                     if (tabla.empty() || tabla[size_t(sitio)].qsos == 0) continue;
                     const QString grafia = grafias_.value(ClaveGrafia(banda, clase, sitio));
