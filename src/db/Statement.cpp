@@ -1,5 +1,7 @@
 #include "db/Statement.h"
 
+#include <cstring>
+
 #include <sqlite3.h>
 
 #include "db/Connection.h"
@@ -209,6 +211,24 @@ bool Statement::textBytes(int i, std::string_view& bytes) const {
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
     bytes = std::string_view(t ? t : "", size_t(sqlite3_column_bytes(stmt_, i)));
     return true;
+}
+
+std::string_view Statement::utf8(int i, QByteArray& aside) const {
+    std::string_view b;
+    if (textBytes(i, b)) return b;
+    if (sqlite3_column_type(stmt_, i) == SQLITE_NULL) return {};
+    aside = raw(i).toString().toUtf8();
+    return {aside.constData(), size_t(aside.size())};
+}
+
+Statement& Statement::bindUtf8(int index, QByteArrayView t) {
+    const char* bytes = t.isEmpty() ? "" : t.data();
+    // Without a zero inside, the engine is told the text ends at its
+    // terminator, as bind does.
+    const bool terminado = t.isEmpty() || (bytes[t.size()] == 0 && std::memchr(bytes, 0, size_t(t.size())) == nullptr);
+    const int rc = sqlite3_bind_text(stmt_, index, bytes, terminado ? -1 : static_cast<int>(t.size()), SQLITE_STATIC);
+    if (rc != SQLITE_OK) detail::raise(conn_->db, rc, sql_);
+    return *this;
 }
 
 QVariant Statement::value(int i) const {

@@ -2,6 +2,7 @@
 
 #include "db/Schema.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -27,6 +28,9 @@ public:
 
     Statement& bind(int index, const QVariant& value);
     Statement& bindAll(const QVariantList& values);
+    // Binds UTF-8 bytes the caller keeps unchanged until the next step or
+    // reset (no copy is made).
+    Statement& bindUtf8(int index, QByteArrayView bytes);
     // Steps once: true while a row is available.
     bool step();
     // Runs to the end; returns the number of rows changed.
@@ -48,6 +52,9 @@ public:
     // The UTF-8 bytes of a column stored as text, read in place (valid until
     // the next step or reset); false for any other stored type.
     bool textBytes(int i, std::string_view& bytes) const;
+    // A column as UTF-8 bytes: in place when stored as text, else text(i)
+    // kept in `aside`; Null gives no bytes (a null view).
+    std::string_view utf8(int i, QByteArray& aside) const;
 
     sqlite3_stmt* handle() const { return stmt_; }
     const QString& sql() const { return sql_; }

@@ -69,15 +69,6 @@ enum Columna {
     cDiploma1,
 };
 
-// The text of a column as UTF-8 bytes: read in place when stored as text,
-// else the text form of what is stored, kept in `respaldo`.
-std::string_view Bytes(const db::Statement& st, int i, QByteArray& respaldo) {
-    std::string_view b;
-    if (st.textBytes(i, b)) return b;
-    respaldo = st.raw(i).toString().toUtf8();
-    return {respaldo.constData(), size_t(respaldo.size())};
-}
-
 std::string_view SinBlancosAlFinal(std::string_view t) {
     while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
     return t;
@@ -97,7 +88,7 @@ struct Momento {
 Momento LeerMomento(const db::Statement& st, int i) {
     if (st.isNull(i)) return {};
     QByteArray respaldo;
-    const std::string_view t = Bytes(st, i, respaldo);
+    const std::string_view t = st.utf8(i, respaldo);
     const bool ascii = t.size() >= 16 && std::all_of(t.begin(), t.begin() + 16, [](char c) { return c >= 0; });
     if (ascii && t[4] == '-' && t[7] == '-' && t[13] == ':') {
         Momento m;
@@ -162,7 +153,7 @@ void AnyadirRegistro(QByteArray& linea, const db::Statement& st, const std::arra
                      BandasADIF& bandas) {
     QByteArray respaldo;
     const auto campo = [&linea](std::string_view tag, std::string_view valor) { AnyadirCampoADIF(linea, tag, valor); };
-    const auto columna = [&](std::string_view tag, int i) { campo(tag, Bytes(st, i, respaldo)); };
+    const auto columna = [&](std::string_view tag, int i) { campo(tag, st.utf8(i, respaldo)); };
     const Momento inicio = LeerMomento(st, cFechaHora);
     campo("QSO_DATE", inicio.fecha);
     campo("TIME_ON", inicio.hora);
@@ -181,8 +172,8 @@ void AnyadirRegistro(QByteArray& linea, const db::Statement& st, const std::arra
     columna("MODE", cModo);
     campo("SWL", Marca(st, cSWL) ? "Y" : "N");
     QByteArray respaldoQSLE, respaldoQSLR;
-    const std::string_view qsle = Bytes(st, cQSLE, respaldoQSLE);
-    const std::string_view qslr = Bytes(st, cQSLR, respaldoQSLR);
+    const std::string_view qsle = st.utf8(cQSLE, respaldoQSLE);
+    const std::string_view qslr = st.utf8(cQSLR, respaldoQSLR);
     campo("QSL_SENT", EsRuta(qsle) ? "Y" : "N");
     if (EsRuta(qsle)) campo("QSL_VIA", qsle);
     campo("QSL_RCVD", EsRuta(qslr) ? "Y" : "N");
@@ -195,8 +186,8 @@ void AnyadirRegistro(QByteArray& linea, const db::Statement& st, const std::arra
     columna("GRIDSQUARE", cLocator);
     columna("NAME", cNombre);
     columna("QTH", cPoblacion);
-    campo("COMMENT", SinBlancosAlFinal(Bytes(st, cObservacio, respaldo)));
-    const std::string_view completado = Bytes(st, cCompletado, respaldo);
+    campo("COMMENT", SinBlancosAlFinal(st.utf8(cObservacio, respaldo)));
+    const std::string_view completado = st.utf8(cCompletado, respaldo);
     campo("QSO_COMPL", completado == "SI" ? std::string_view("YES") : completado);
     columna("OPERATOR", cIndUsado);
     columna("OWN_GRIDSQ", cMiLocator);
@@ -206,14 +197,14 @@ void AnyadirRegistro(QByteArray& linea, const db::Statement& st, const std::arra
     AnyadirCampoADIF(linea, "ITUZ", NumeroPositivo(st, cZonaITU));
     columna("CONT", cContinente);
     columna("QSL_VIA", cQSLManager);
-    const std::string_view potencia = Bytes(st, cOutPwr, respaldo);
+    const std::string_view potencia = st.utf8(cOutPwr, respaldo);
     const double vatios = potencia.empty() ? 0 : vb::Val(QString::fromUtf8(potencia.data(), qsizetype(potencia.size())));
     if (vatios > 0) AnyadirCampoADIF(linea, "TX_PWR", NumeroADIF(vatios));
     columna("RIG", cRig);
     for (int n = 1; n <= kNroDiplomas; ++n)
         if (!tags[n].isEmpty())
             campo(std::string_view(tags[n].constData(), size_t(tags[n].size())),
-                  SinBlancos(Bytes(st, cDiploma1 + n - 1, respaldo)));
+                  SinBlancos(st.utf8(cDiploma1 + n - 1, respaldo)));
     linea += "<EOR>\r\n";
 }
 

@@ -68,18 +68,6 @@ void LineaDePrimero(LineaFija& l, const Primero& p) {
     if (LargoTexto(p.locator) < 6 && p.kms != 0) l << QLatin1String("+-");
 }
 
-// Binds a stored text the engine reads in place: the bytes must outlive the
-// run, and the byte after them be readable. Bytes followed by their terminating zero (as the engine and QByteArray
-// keep them) are bound as such, so that the length checks of the table need
-// no terminated copy of their own.
-void EnlazarTexto(db::Statement& st, int indice, QByteArrayView t) {
-    const char* bytes = t.isEmpty() ? "" : t.data();
-    const bool terminado = t.isEmpty() || (bytes[t.size()] == 0 && std::memchr(bytes, 0, t.size()) == nullptr);
-    const int rc =
-        sqlite3_bind_text(st.handle(), indice, bytes, terminado ? -1 : static_cast<int>(t.size()), SQLITE_STATIC);
-    if (rc != SQLITE_OK) throw vb::Error(db::ErrGeneric, st.sql());
-}
-
 }  // namespace
 
 bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeCuadriculas& cuadriculas) {
@@ -149,15 +137,15 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
             p.comentario = Principio(q.Utf8(cObservacio), 50, aparte[4]);
             insertar.reset();
             insertar.bind(1, p.nro);
-            EnlazarTexto(insertar, 2, p.fechaHora);
-            EnlazarTexto(insertar, 3, p.indicativo);
-            EnlazarTexto(insertar, 4, p.rste);
-            EnlazarTexto(insertar, 5, p.rstr);
-            EnlazarTexto(insertar, 6, p.locator);
+            insertar.bindUtf8(2, p.fechaHora);
+            insertar.bindUtf8(3, p.indicativo);
+            insertar.bindUtf8(4, p.rste);
+            insertar.bindUtf8(5, p.rstr);
+            insertar.bindUtf8(6, p.locator);
             insertar.bind(7, p.kms);
-            EnlazarTexto(insertar, 8, p.qsle);
-            EnlazarTexto(insertar, 9, p.qslr);
-            EnlazarTexto(insertar, 10, p.comentario);
+            insertar.bindUtf8(8, p.qsle);
+            insertar.bindUtf8(9, p.qslr);
+            insertar.bindUtf8(10, p.comentario);
             insertar.run();
             if (porFecha) escribir(p);
         }

@@ -448,17 +448,8 @@ QByteArrayView ConsultaResumen::Utf8(int columna) const {
 }
 
 QByteArrayView Utf8DeColumna(const db::Statement& st, int columna, QByteArray& aparte) {
-    sqlite3_stmt* h = st.handle();
-    switch (sqlite3_column_type(h, columna)) {
-        case SQLITE_TEXT:
-            return QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(h, columna)),
-                                  sqlite3_column_bytes(h, columna));
-        case SQLITE_NULL:
-            return {};
-        default:
-            aparte = st.text(columna).toUtf8();
-            return aparte;
-    }
+    const std::string_view b = st.utf8(columna, aparte);
+    return QByteArrayView(b.data(), qsizetype(b.size()));
 }
 
 double ConsultaResumen::Numero(int columna) const {
