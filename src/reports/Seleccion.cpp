@@ -607,6 +607,58 @@ LineaFija& LineaFija::Hora(QByteArrayView guardada, QLatin1String sinHora) {
     return *this;
 }
 
+QByteArrayView AlmacenDeTextos::Copiar(QByteArrayView utf8) {
+    const std::size_t n = static_cast<std::size_t>(utf8.size());
+    if (n + 1 > quedan_) {
+        const std::size_t tamanyo = std::max<std::size_t>(n + 1, 1 << 20);
+        trozos_.push_back(std::make_unique<char[]>(tamanyo));
+        libre_ = trozos_.back().get();
+        quedan_ = tamanyo;
+    }
+    char* copia = libre_;
+    if (n > 0) std::memcpy(copia, utf8.data(), n);
+    copia[n] = 0;
+    libre_ += n + 1;
+    quedan_ -= n + 1;
+    return QByteArrayView(copia, qsizetype(n));
+}
+
+void LlavesDeTexto::Reservar(qsizetype n) {
+    llaves_.reserve(std::size_t(n));
+    std::size_t huecos = 16;
+    while (huecos < std::size_t(n) * 2) huecos *= 2;
+    if (huecos > huecos_.size()) {
+        huecos_.assign(huecos, 0);
+        mascara_ = huecos - 1;
+        for (std::size_t i = 0; i < llaves_.size(); ++i) {
+            std::size_t h = qHash(llaves_[i]) & mascara_;
+            while (huecos_[h] != 0) h = (h + 1) & mascara_;
+            huecos_[h] = quint32(i + 1);
+        }
+    }
+}
+
+void LlavesDeTexto::Crecer() { Reservar(qsizetype(std::max<std::size_t>(8, huecos_.size()))); }
+
+bool LlavesDeTexto::AnyadirNueva(QByteArrayView utf8, AlmacenDeTextos& almacen) {
+    if ((llaves_.size() + 1) * 2 > huecos_.size()) Crecer();
+    std::size_t h = qHash(utf8) & mascara_;
+    while (const quint32 i = huecos_[h]) {
+        if (llaves_[i - 1] == utf8) return false;
+        h = (h + 1) & mascara_;
+    }
+    llaves_.push_back(almacen.Copiar(utf8));
+    huecos_[h] = quint32(llaves_.size());
+    return true;
+}
+
+int CompararSinCaso(QByteArrayView a, QByteArrayView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    const int r = n == 0 ? 0 : sqlite3_strnicmp(a.data(), b.data(), int(n));
+    if (r != 0) return r;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
 QString KilometrosComoTexto(float kms) {
     // A float below 2^24 has so few decimals that the 15 significant digits
     // vb::Format rounds to never move a fraction across one half: the

@@ -11,6 +11,7 @@
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "db/Database.h"
+#include "db/Statement.h"
 #include "platform/MsgBox.h"
 #include "reports/Resumen.h"
 #include "reports/ResumenCuadriculas.h"
@@ -65,6 +66,7 @@ private slots:
     void cuadriculasTablaDeTrabajo();
 
     void primerosUnaVezPorEstacion();
+    void primerosPorIndicativoComoLaTabla();
     void indicativoLargo_data();
     void indicativoLargo();
     void primerosCampoQSL_data();
@@ -287,6 +289,40 @@ void TestInformes::primerosUnaVezPorEstacion() {
     QVERIFY(lineas.at(6).startsWith(QStringLiteral("   3 ")));
     QVERIFY(lineas.at(7).startsWith(QStringLiteral("   1 ")));
     QVERIFY(lineas.at(8).startsWith(QStringLiteral("   2 ")));
+}
+
+// By call, the stations come in the order the scratch table sorts them in:
+// its call column ignores the case of ASCII letters only, so calls that
+// differ in case, the signs between the two alphabets, letters beyond ASCII
+// and calls cut to the column all keep the engine's order, ties by number.
+void TestInformes::primerosPorIndicativoComoLaTabla() {
+    const char* const indicativos[] = {"ea3ax",  "EA3AX",          "EA3_X",           "EA3[X",  "EA3`X", "EA3{X",
+                                       "ÉA3X",   "éa3x",           "EA3A",            "EA3AX/P", "EA3AXA", "0A3X",
+                                       "EA3AAA/P/QRP/XYZ", "EA3AAA/P/QRP/XYA", "EA3AAA/P/QRP/XY", "Z", "z", "EA3ÅX"};
+    Contacto c;
+    int minuto = 59;
+    SinComprobarAnchos([&] {
+        for (const char* i : indicativos) {
+            // Later stations first in the log, so that number and call order differ.
+            c.fechaHora = QStringLiteral("2003-05-10 12:%1:00").arg(minuto--, 2, 10, QLatin1Char('0'));
+            c.estacion = QString::fromUtf8(i);
+            Anyadir(c);
+        }
+    });
+    OpcionesResumen o = Opciones(QStringLiteral("Iniciales"));
+    o.Trabajadas = QLatin1Char('C');
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenIniciales(o, kDestinoPantalla, l));
+    QStringList numeros;
+    for (const QString& linea : LeerLineas(Pantalla()).mid(6)) numeros << linea.left(4).trimmed();
+    QStringList tabla;
+    {
+        db::Database work = db::Database::open(carpeta_->file("work.mdb"), db::OpenMode::Shared);
+        db::Statement st(work.connection(), QStringLiteral("SELECT Nro FROM Iniciales ORDER BY Indicativo, Nro"));
+        while (st.step()) tabla << st.text(0);
+    }
+    QCOMPARE(tabla.size(), int(std::size(indicativos)));
+    QCOMPARE(numeros, tabla);
 }
 
 // Deliberate mend: a call longer than its column, from another program's
