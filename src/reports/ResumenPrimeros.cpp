@@ -134,6 +134,23 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
         db::Statement insertar(tabla.Base().connection(),
                                QStringLiteral("INSERT INTO Iniciales (Nro, FechaHora, Indicativo, RSTE, RSTR, Locator, "
                                               "Kms, QSLE, QSLR, Comentario) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        // The texts the rows point to are kept in the store until the end.
+        EscrituraAparte<Primero> filas([&](const std::vector<Primero>& lote) {
+            for (const Primero& p : lote) {
+                insertar.reset();
+                insertar.bind(1, p.nro);
+                insertar.bindUtf8(2, p.fechaHora);
+                insertar.bindUtf8(3, p.indicativo);
+                insertar.bindUtf8(4, p.rste);
+                insertar.bindUtf8(5, p.rstr);
+                insertar.bindUtf8(6, p.locator);
+                insertar.bind(7, p.kms);
+                insertar.bindUtf8(8, p.qsle);
+                insertar.bindUtf8(9, p.qslr);
+                insertar.bindUtf8(10, p.comentario);
+                insertar.run();
+            }
+        });
         QByteArray aparte;
         const auto guardar = [&](QByteArrayView bytes, qsizetype n) {
             return almacen.Copiar(Principio(bytes, n, aparte));
@@ -156,23 +173,13 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
             p.qsle = almacen.Copiar(q.Utf8(cQSLE));
             p.qslr = almacen.Copiar(q.Utf8(cQSLR));
             p.comentario = guardar(q.Utf8(cObservacio), 50);
-            insertar.reset();
-            insertar.bind(1, p.nro);
-            insertar.bindUtf8(2, p.fechaHora);
-            insertar.bindUtf8(3, p.indicativo);
-            insertar.bindUtf8(4, p.rste);
-            insertar.bindUtf8(5, p.rstr);
-            insertar.bindUtf8(6, p.locator);
-            insertar.bind(7, p.kms);
-            insertar.bindUtf8(8, p.qsle);
-            insertar.bindUtf8(9, p.qslr);
-            insertar.bindUtf8(10, p.comentario);
-            insertar.run();
+            filas.Anyadir(p);
             if (porFecha)
                 escribir(p);
             else
                 primeros.push_back(p);
         }
+        filas.Terminar();
     }
 
     if (!porFecha) {

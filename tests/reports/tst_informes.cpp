@@ -11,10 +11,12 @@
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "db/Database.h"
+#include "db/Error.h"
 #include "db/Statement.h"
 #include "platform/MsgBox.h"
 #include "reports/Resumen.h"
 #include "reports/ResumenCuadriculas.h"
+#include "reports/Iniciales.h"
 #include "reports/ResumenPrimeros.h"
 
 namespace {
@@ -67,6 +69,9 @@ private slots:
 
     void primerosUnaVezPorEstacion();
     void primerosPorIndicativoComoLaTabla();
+    void escrituraAparte_data();
+    void escrituraAparte();
+    void primerosConFalloDeLaTabla();
     void indicativoLargo_data();
     void indicativoLargo();
     void primerosCampoQSL_data();
@@ -323,6 +328,65 @@ void TestInformes::primerosPorIndicativoComoLaTabla() {
     }
     QCOMPARE(tabla.size(), int(std::size(indicativos)));
     QCOMPARE(numeros, tabla);
+}
+
+// The rows written on the writer's thread come in the order they were
+// handed over; an error of the writer stops it and comes out of Terminar,
+// also when the summary has handed over far more than the writer took.
+void TestInformes::escrituraAparte_data() {
+    QTest::addColumn<int>("filas");
+    QTest::addColumn<int>("fallaEn");  // -1: never
+    QTest::newRow("ninguna") << 0 << -1;
+    QTest::newRow("menos de un lote") << 10 << -1;
+    QTest::newRow("varios lotes") << 20000 << -1;
+    QTest::newRow("falla en medio") << 20000 << 9000;
+    QTest::newRow("falla en la primera, mucho pendiente") << 600000 << 0;
+}
+
+void TestInformes::escrituraAparte() {
+    QFETCH(int, filas);
+    QFETCH(int, fallaEn);
+    std::vector<int> escritas;
+    bool lanzado = false;
+    try {
+        EscrituraAparte<int> e([&](const std::vector<int>& lote) {
+            for (const int f : lote) {
+                if (f == fallaEn) throw db::Error(db::ErrGeneric, QStringLiteral("disco lleno"));
+                escritas.push_back(f);
+            }
+        });
+        for (int i = 0; i < filas; ++i) e.Anyadir(i);
+        e.Terminar();
+    } catch (const db::Error& error) {
+        lanzado = true;
+        QCOMPARE(error.description(), QStringLiteral("disco lleno"));
+    }
+    QCOMPARE(lanzado, fallaEn >= 0);
+    const int esperadas = fallaEn >= 0 ? fallaEn : filas;
+    QCOMPARE(int(escritas.size()), esperadas);
+    for (int i = 0; i < esperadas; ++i)
+        if (escritas[i] != i) QFAIL(qPrintable(QStringLiteral("row %1 came as %2").arg(i).arg(escritas[i])));
+}
+
+// A scratch row the table refuses (a card state longer than its column,
+// from another program's file) stops the summary with the engine's error,
+// as it did when the rows were written one by one: never a summary that
+// looks whole over a table that is not.
+void TestInformes::primerosConFalloDeLaTabla() {
+    Contacto c;
+    {
+        db::Transaction t(BDLog);
+        for (int i = 0; i < 9000; ++i) {
+            c.estacion = QStringLiteral("EA%1X").arg(i);
+            Anyadir(c);
+        }
+        t.commit();
+    }
+    c.estacion = QStringLiteral("EA3LARGO");
+    c.qsle = QStringLiteral("BD");
+    SinComprobarAnchos([&] { Anyadir(c); });
+    ListaDeCuadriculas l;
+    QVERIFY_THROWS_EXCEPTION(db::Error, ResumenIniciales(Opciones(QStringLiteral("Iniciales")), kDestinoPantalla, l));
 }
 
 // Deliberate mend: a call longer than its column, from another program's
