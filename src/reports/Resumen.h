@@ -258,9 +258,15 @@ public:
     qsizetype Cuenta() const { return llaves_.size(); }
 
 private:
+    static constexpr quint64 kMarca = 0xFFFFFFFF00000000ull;
+    // 1 + the key's place in llaves_ in the low half, the high half of its
+    // hash in the other; 0 for an empty slot.
+    static quint64 Hueco(std::size_t hash, std::size_t lugar) {
+        return (quint64(hash) & kMarca) | quint64(lugar + 1);
+    }
     void Crecer();
     std::vector<QByteArrayView> llaves_;
-    std::vector<quint32> huecos_;  // 1 + the key's place in llaves_, 0 for none
+    std::vector<quint64> huecos_;
     std::size_t mascara_ = 0;
 };
 

@@ -212,71 +212,98 @@ struct ConsultaResumen::Ordenadas {
     struct Fila {
         qint64 fecha;  // a stored "YYYY-MM-DD HH:MM:SS" as its 14 digits, else -1
         qint64 rowid;
-        std::size_t posicion;  // of its values in `datos`
+        const char* posicion;  // of its values in the store
     };
 
-    // Each row's values one after the other: a type byte, then 8 bytes of a
-    // number or 4 of length and the bytes of a text or blob. The date and
-    // the rowid come first.
-    std::vector<char> datos;
+    // Each row's values one after the other, in pieces of the store that
+    // never move: a type byte, then 8 bytes of a number or 4 of length and
+    // the bytes of a text or blob. The date and the rowid come first.
+    std::vector<std::unique_ptr<char[]>> trozos;
+    char* libre = nullptr;
+    std::size_t quedan = 0;
     std::vector<Fila> filas;
     std::size_t siguiente = 0;
     static constexpr std::size_t kAdelanto = 8;
+    static constexpr std::size_t kTrozo = std::size_t(4) << 20;
     int columnas = 0;
     std::vector<Valor> actual;
+    struct Columna {
+        int tipo;
+        const char* bytes;
+        quint32 largo;
+    };
+    std::vector<Columna> leidas;
 
-    void Guardar(sqlite3_stmt* st, int n) {
+    // Keeps the current row of `st` (n columns); returns where it lies.
+    const char* Guardar(sqlite3_stmt* st, int n) {
+        leidas.resize(std::size_t(n));
+        std::size_t largo = 0;
         for (int i = 0; i < n; ++i) {
-            const int tipo = sqlite3_column_type(st, i);
-            if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT) {
-                char* b = Reservar(9);
-                b[0] = tipo == SQLITE_INTEGER ? kEntero : kReal;
-                if (tipo == SQLITE_INTEGER) {
-                    const qint64 v = sqlite3_column_int64(st, i);
-                    std::memcpy(b + 1, &v, 8);
-                } else {
-                    const double v = sqlite3_column_double(st, i);
-                    std::memcpy(b + 1, &v, 8);
-                }
-            } else if (tipo == SQLITE_TEXT || tipo == SQLITE_BLOB) {
-                const char* p = tipo == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(st, i))
-                                                    : static_cast<const char*>(sqlite3_column_blob(st, i));
-                const quint32 largo = static_cast<quint32>(sqlite3_column_bytes(st, i));
-                // A text keeps its terminating zero, as the engine gives it:
-                // it can be bound again without a copy.
-                char* b = Reservar(5 + largo + 1);
-                b[0] = tipo == SQLITE_TEXT ? kTexto : kBlob;
-                std::memcpy(b + 1, &largo, 4);
-                if (largo > 0) std::memcpy(b + 5, p, largo);
-                b[5 + largo] = 0;
+            Columna& c = leidas[std::size_t(i)];
+            c.tipo = sqlite3_column_type(st, i);
+            if (c.tipo == SQLITE_INTEGER || c.tipo == SQLITE_FLOAT) {
+                largo += 9;
+            } else if (c.tipo == SQLITE_TEXT || c.tipo == SQLITE_BLOB) {
+                c.bytes = c.tipo == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(st, i))
+                                                : static_cast<const char*>(sqlite3_column_blob(st, i));
+                c.largo = static_cast<quint32>(sqlite3_column_bytes(st, i));
+                largo += 5 + c.largo + 1;
             } else {
-                *Reservar(1) = kNulo;
+                largo += 1;
             }
         }
-    }
-
-    char* Reservar(std::size_t n) {
-        const std::size_t antes = datos.size();
-        if (antes + n > datos.capacity()) datos.reserve(std::max(2 * datos.capacity(), antes + n + (1 << 20)));
-        datos.resize(antes + n);
-        return datos.data() + antes;
+        if (largo > quedan) {
+            const std::size_t tamanyo = std::max(kTrozo, largo);
+            trozos.push_back(std::unique_ptr<char[]>(new char[tamanyo]));
+            libre = trozos.back().get();
+            quedan = tamanyo;
+        }
+        char* const inicio = libre;
+        char* b = libre;
+        for (int i = 0; i < n; ++i) {
+            const Columna& c = leidas[std::size_t(i)];
+            if (c.tipo == SQLITE_INTEGER) {
+                *b = kEntero;
+                const qint64 v = sqlite3_column_int64(st, i);
+                std::memcpy(b + 1, &v, 8);
+                b += 9;
+            } else if (c.tipo == SQLITE_FLOAT) {
+                *b = kReal;
+                const double v = sqlite3_column_double(st, i);
+                std::memcpy(b + 1, &v, 8);
+                b += 9;
+            } else if (c.tipo == SQLITE_TEXT || c.tipo == SQLITE_BLOB) {
+                // A text keeps its terminating zero, as the engine gives it:
+                // it can be bound again without a copy.
+                *b = c.tipo == SQLITE_TEXT ? kTexto : kBlob;
+                std::memcpy(b + 1, &c.largo, 4);
+                if (c.largo > 0) std::memcpy(b + 5, c.bytes, c.largo);
+                b[5 + c.largo] = 0;
+                b += 5 + c.largo + 1;
+            } else {
+                *b++ = kNulo;
+            }
+        }
+        libre += largo;
+        quedan -= largo;
+        return inicio;
     }
 
     // The value at `p`, which then points past it.
-    Valor Leer(std::size_t& p) const {
+    static Valor Leer(const char*& p) {
         Valor v;
-        v.tipo = datos[p++];
+        v.tipo = *p++;
         if (v.tipo == kEntero || v.tipo == kReal) {
             if (v.tipo == kEntero)
-                std::memcpy(&v.entero, &datos[p], 8);
+                std::memcpy(&v.entero, p, 8);
             else
-                std::memcpy(&v.real, &datos[p], 8);
+                std::memcpy(&v.real, p, 8);
             p += 8;
         } else if (v.tipo == kTexto || v.tipo == kBlob) {
             quint32 largo = 0;
-            std::memcpy(&largo, &datos[p], 4);
+            std::memcpy(&largo, p, 4);
             p += 4;
-            v.bytes = QByteArrayView(datos.data() + p, largo);
+            v.bytes = QByteArrayView(p, largo);
             p += largo + 1;
         }
         return v;
@@ -332,7 +359,8 @@ struct ConsultaResumen::Ordenadas {
         if (a.fecha >= 0 && b.fecha >= 0) {
             if (a.fecha != b.fecha) return a.fecha < b.fecha;
         } else {
-            std::size_t pa = a.posicion, pb = b.posicion;
+            const char* pa = a.posicion;
+            const char* pb = b.posicion;
             const int r = Comparar(Leer(pa), Leer(pb));
             if (r != 0) return r < 0;
         }
@@ -345,14 +373,14 @@ struct ConsultaResumen::Ordenadas {
 
     bool Siguiente() {
         if (siguiente >= filas.size()) return false;
-        // The rows lie all over `datos`: asking for those a few places
+        // The rows lie all over the store: asking for those a few places
         // ahead keeps the memory busy while this one is read.
         if (siguiente + kAdelanto < filas.size()) {
-            const char* p = datos.data() + filas[siguiente + kAdelanto].posicion;
+            const char* p = filas[siguiente + kAdelanto].posicion;
             __builtin_prefetch(p);
             __builtin_prefetch(p + 64);
         }
-        std::size_t p = filas[siguiente++].posicion;
+        const char* p = filas[siguiente++].posicion;
         Leer(p);
         Leer(p);
         actual.resize(columnas);
@@ -374,13 +402,12 @@ ConsultaResumen::ConsultaResumen(const QString& columnas, const Condicion& donde
         o.columnas = n - 2;
         while (st_->step()) {
             Ordenadas::Fila f;
-            f.posicion = o.datos.size();
             f.rowid = sqlite3_column_int64(st, 1);
             f.fecha = sqlite3_column_type(st, 0) == SQLITE_TEXT
                           ? Ordenadas::FechaCanonica(QByteArrayView(
                                 reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0)))
                           : -1;
-            o.Guardar(st, n);
+            f.posicion = o.Guardar(st, n);
             o.filas.push_back(f);
         }
         st_.reset();
@@ -627,14 +654,14 @@ void LlavesDeTexto::Reservar(qsizetype n) {
     llaves_.reserve(std::size_t(n));
     std::size_t huecos = 16;
     while (huecos < std::size_t(n) * 2) huecos *= 2;
-    if (huecos > huecos_.size()) {
-        huecos_.assign(huecos, 0);
-        mascara_ = huecos - 1;
-        for (std::size_t i = 0; i < llaves_.size(); ++i) {
-            std::size_t h = qHash(llaves_[i]) & mascara_;
-            while (huecos_[h] != 0) h = (h + 1) & mascara_;
-            huecos_[h] = quint32(i + 1);
-        }
+    if (huecos <= huecos_.size()) return;
+    huecos_.assign(huecos, 0);
+    mascara_ = huecos - 1;
+    for (std::size_t i = 0; i < llaves_.size(); ++i) {
+        const std::size_t h = qHash(llaves_[i]);
+        std::size_t j = h & mascara_;
+        while (huecos_[j] != 0) j = (j + 1) & mascara_;
+        huecos_[j] = Hueco(h, i);
     }
 }
 
@@ -642,13 +669,17 @@ void LlavesDeTexto::Crecer() { Reservar(qsizetype(std::max<std::size_t>(8, hueco
 
 bool LlavesDeTexto::AnyadirNueva(QByteArrayView utf8, AlmacenDeTextos& almacen) {
     if ((llaves_.size() + 1) * 2 > huecos_.size()) Crecer();
-    std::size_t h = qHash(utf8) & mascara_;
-    while (const quint32 i = huecos_[h]) {
-        if (llaves_[i - 1] == utf8) return false;
-        h = (h + 1) & mascara_;
+    const std::size_t h = qHash(utf8);
+    const quint64 marca = Hueco(h, 0) & kMarca;
+    std::size_t j = h & mascara_;
+    // A slot holds the key's place and the high half of its hash: a key
+    // is read only when that half matches.
+    while (const quint64 hueco = huecos_[j]) {
+        if ((hueco & kMarca) == marca && llaves_[std::size_t(hueco & ~kMarca) - 1] == utf8) return false;
+        j = (j + 1) & mascara_;
     }
     llaves_.push_back(almacen.Copiar(utf8));
-    huecos_[h] = quint32(llaves_.size());
+    huecos_[j] = Hueco(h, llaves_.size() - 1);
     return true;
 }
 
