@@ -334,12 +334,16 @@ public:
     // A text preceded by blanks up to n characters (AlinearDerecha).
     LineaFija& Derecha(QByteArrayView utf8, int n);
     LineaFija& Derecha(const QString& texto, int n);
+    // A whole number as QString::number writes it, preceded by blanks.
+    LineaFija& Derecha(qint64 numero, int n);
     // A stored date-time "YYYY-MM-DD HH:MM:SS" as "DD/MM/YYYY" and "HH:MM";
     // nothing for a shorter text, and `sinHora` for a text without time.
     LineaFija& Fecha(QByteArrayView guardada);
     LineaFija& Hora(QByteArrayView guardada, QLatin1String sinHora);
 
 private:
+    // Room for n more characters at the end, to be written.
+    char16_t* Hueco(qsizetype n);
     QString texto_;
 };
 

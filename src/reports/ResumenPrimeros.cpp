@@ -11,6 +11,7 @@
 #include "db/Statement.h"
 #include "platform/VB.h"
 #include "radio/Contadores.h"
+#include "radio/Locators.h"
 #include "reports/Iniciales.h"
 #include "reports/Resumen.h"
 
@@ -42,7 +43,7 @@ struct Primero {
 
 void LineaDePrimero(LineaFija& l, const Primero& p) {
     l.Vaciar();
-    l.Derecha(QString::number(p.nro), 4) << QLatin1Char(' ');
+    l.Derecha(qint64(p.nro), 4) << QLatin1Char(' ');
     l.Fecha(p.fechaHora) << QLatin1Char(' ');
     l.Hora(p.fechaHora, QLatin1String("")) << QLatin1Char(' ');
     l.Relleno(p.indicativo, 16);
@@ -64,7 +65,7 @@ void LineaDePrimero(LineaFija& l, const Primero& p) {
     if (p.kms == 0)
         l.Blancos(5);
     else
-        l.Derecha(QString::number(p.kms), 5);
+        l.Derecha(qint64(p.kms), 5);
     if (LargoTexto(p.locator) < 6 && p.kms != 0) l << QLatin1String("+-");
 }
 
@@ -120,14 +121,12 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
     // The own locator and the completion answer repeat from contact to
     // contact: each text is judged once.
     struct Propio {
-        QString locator;
         bool pasa = false;
+        std::shared_ptr<const DistanciasDesde> distancias;
     };
     MemoriaDeTextos<Propio> propios([&](const QString& miLocator) {
-        Propio p;
-        p.locator = MiLocatorOUsual(miLocator);
-        p.pasa = PasaFiltroMiLocator(p.locator, o.Locator);
-        return p;
+        const QString locator = MiLocatorOUsual(miLocator);
+        return Propio{PasaFiltroMiLocator(locator, o.Locator), std::make_shared<const DistanciasDesde>(locator)};
     });
     MemoriaDeTextos<bool> completos([](const QString& completado) { return EsQSOCompleto(completado); });
     {
@@ -169,7 +168,7 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
             p.rste = guardar(q.Utf8(cSuRst), 8);
             p.rstr = guardar(q.Utf8(cMiRst), 8);
             p.locator = guardar(q.Utf8(cLocator), 6);
-            p.kms = KilometrosEntre(q.Texto(cLocator), propio.locator);
+            p.kms = propio.distancias->Kilometros(q.Utf8(cLocator));
             p.qsle = almacen.Copiar(q.Utf8(cQSLE));
             p.qslr = almacen.Copiar(q.Utf8(cQSLR));
             p.comentario = guardar(q.Utf8(cObservacio), 50);

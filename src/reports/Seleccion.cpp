@@ -584,25 +584,69 @@ LineaFija& LineaFija::Blancos(qsizetype n) {
     return *this;
 }
 
+char16_t* LineaFija::Hueco(qsizetype n) {
+    const qsizetype antes = texto_.size();
+    texto_.resize(antes + n);
+    return reinterpret_cast<char16_t*>(texto_.data()) + antes;
+}
+
+namespace {
+
+// The part of plain ASCII bytes a line takes: without blanks at both ends
+// when `recortar`, at most `maximo` characters when `maximo` >= 0.
+QByteArrayView TrozoAscii(QByteArrayView b, bool recortar, qsizetype maximo) {
+    if (recortar) {
+        qsizetype inicio = 0, fin = b.size();
+        while (inicio < fin && b[inicio] == ' ') ++inicio;
+        while (fin > inicio && b[fin - 1] == ' ') --fin;
+        b = b.sliced(inicio, fin - inicio);
+    }
+    if (maximo >= 0 && b.size() > maximo) b = b.first(maximo);
+    return b;
+}
+
+void CopiarAscii(char16_t* d, QByteArrayView b) {
+    for (qsizetype i = 0; i < b.size(); ++i) d[i] = static_cast<unsigned char>(b[i]);
+}
+
+}  // namespace
+
 qsizetype LineaFija::Anyadir(QByteArrayView utf8, bool recortar, qsizetype maximo) {
-    return ConTexto(utf8, [&](auto t) {
-        if (recortar) t = SinBlancos(t);
-        if (maximo >= 0 && t.size() > maximo) t = t.left(maximo);
-        texto_ += t;
+    if (EsAscii(utf8)) {
+        const QByteArrayView t = TrozoAscii(utf8, recortar, maximo);
+        CopiarAscii(Hueco(t.size()), t);
         return t.size();
-    });
+    }
+    QString t = QString::fromUtf8(utf8);
+    if (recortar) t = SinBlancos(t);
+    if (maximo >= 0 && t.size() > maximo) t = t.left(maximo);
+    texto_ += t;
+    return t.size();
 }
 
 LineaFija& LineaFija::Relleno(QByteArrayView utf8, int n, bool recortar, qsizetype maximo) {
+    if (EsAscii(utf8)) {
+        const QByteArrayView t = TrozoAscii(utf8, recortar, maximo);
+        char16_t* d = Hueco(std::max<qsizetype>(t.size(), n));
+        CopiarAscii(d, t);
+        for (qsizetype i = t.size(); i < n; ++i) d[i] = u' ';
+        return *this;
+    }
     const qsizetype escritos = Anyadir(utf8, recortar, maximo);
     return Blancos(n - escritos);
 }
 
 LineaFija& LineaFija::Derecha(QByteArrayView utf8, int n) {
-    ConTexto(utf8, [&](auto t) {
-        Blancos(n - t.size());
-        texto_ += t;
-    });
+    if (EsAscii(utf8)) {
+        const qsizetype blancos = std::max<qsizetype>(0, n - utf8.size());
+        char16_t* d = Hueco(blancos + utf8.size());
+        for (qsizetype i = 0; i < blancos; ++i) d[i] = u' ';
+        CopiarAscii(d + blancos, utf8);
+        return *this;
+    }
+    const QString t = QString::fromUtf8(utf8);
+    Blancos(n - t.size());
+    texto_ += t;
     return *this;
 }
 
@@ -612,25 +656,52 @@ LineaFija& LineaFija::Derecha(const QString& texto, int n) {
     return *this;
 }
 
+LineaFija& LineaFija::Derecha(qint64 numero, int n) {
+    // As QString::number writes it: the sign, then the digits.
+    char cifras[24];
+    char* fin = cifras + sizeof cifras;
+    char* p = fin;
+    quint64 v = numero < 0 ? 0 - quint64(numero) : quint64(numero);
+    do {
+        *--p = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (numero < 0) *--p = '-';
+    return Derecha(QByteArrayView(p, fin - p), n);
+}
+
 LineaFija& LineaFija::Fecha(QByteArrayView guardada) {
-    ConTexto(guardada, [&](auto t) {
-        if (t.size() < 10) return;
-        texto_ += t.mid(8, 2);
-        texto_ += QLatin1Char('/');
-        texto_ += t.mid(5, 2);
-        texto_ += QLatin1Char('/');
-        texto_ += t.left(4);
-    });
+    if (EsAscii(guardada)) {
+        if (guardada.size() < 10) return *this;
+        char16_t* d = Hueco(10);
+        const char* g = guardada.data();
+        const char orden[10] = {8, 9, -1, 5, 6, -1, 0, 1, 2, 3};
+        for (int i = 0; i < 10; ++i) d[i] = orden[i] < 0 ? u'/' : static_cast<unsigned char>(g[int(orden[i])]);
+        return *this;
+    }
+    const QString t = QString::fromUtf8(guardada);
+    if (t.size() < 10) return *this;
+    texto_ += t.mid(8, 2);
+    texto_ += QLatin1Char('/');
+    texto_ += t.mid(5, 2);
+    texto_ += QLatin1Char('/');
+    texto_ += t.left(4);
     return *this;
 }
 
 LineaFija& LineaFija::Hora(QByteArrayView guardada, QLatin1String sinHora) {
-    ConTexto(guardada, [&](auto t) {
-        if (t.size() < 16)
+    if (EsAscii(guardada)) {
+        if (guardada.size() < 16)
             texto_ += sinHora;
         else
-            texto_ += t.mid(11, 5);
-    });
+            CopiarAscii(Hueco(5), guardada.sliced(11, 5));
+        return *this;
+    }
+    const QString t = QString::fromUtf8(guardada);
+    if (t.size() < 16)
+        texto_ += sinHora;
+    else
+        texto_ += t.mid(11, 5);
     return *this;
 }
 
