@@ -69,6 +69,8 @@ private slots:
 
     void primerosUnaVezPorEstacion();
     void primerosPorIndicativoComoLaTabla();
+    void lineaFijaComoLosTextos_data();
+    void lineaFijaComoLosTextos();
     void escrituraAparte_data();
     void escrituraAparte();
     void primerosConFalloDeLaTabla();
@@ -328,6 +330,39 @@ void TestInformes::primerosPorIndicativoComoLaTabla() {
     }
     QCOMPARE(tabla.size(), int(std::size(indicativos)));
     QCOMPARE(numeros, tabla);
+}
+
+// A line built in place from stored bytes reads as the same line joined
+// from texts: plain ASCII and other texts, blanks at the ends, texts longer
+// than their width and than their cut.
+void TestInformes::lineaFijaComoLosTextos_data() {
+    QTest::addColumn<QString>("texto");
+    for (const char* t : {"", "EA3X", "  EA3X  ", "       ", "EA3AAA/P/QRP/XYZ", "Ñandú en el 20", " café ",
+                          "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", "2003-05-10 12:34:56", "2003-05-10", "2003-05-10 1", "2003-05-1"})
+        QTest::newRow(t) << QString::fromUtf8(t);
+}
+
+void TestInformes::lineaFijaComoLosTextos() {
+    QFETCH(QString, texto);
+    const QByteArray utf8 = texto.toUtf8();
+    const QString recortado = texto.trimmed();
+    for (const int ancho : {0, 4, 8, 16}) {
+        LineaFija l;
+        l << QLatin1Char('>');
+        l.Relleno(utf8, ancho);
+        l.Relleno(utf8, ancho, true, 6);
+        l.Derecha(QByteArrayView(utf8), ancho);
+        l.Derecha(qint64(-ancho * 1234), ancho);
+        l.Derecha(qint64(ancho), ancho);
+        const qsizetype escritos = l.Anyadir(utf8, true);
+        l.Fecha(utf8).Hora(utf8, QLatin1String("--:--"));
+        const QString esperada = QLatin1Char('>') + Rellenar(texto, ancho) + Rellenar(recortado.left(6), ancho) +
+                                 AlinearDerecha(texto, ancho) + AlinearDerecha(QString::number(-ancho * 1234), ancho) +
+                                 AlinearDerecha(QString::number(ancho), ancho) + recortado +
+                                 FechaDeGuardada(texto) + (texto.size() < 16 ? QStringLiteral("--:--") : texto.mid(11, 5));
+        QCOMPARE(l.Texto(), esperada);
+        QCOMPARE(escritos, recortado.size());
+    }
 }
 
 // The rows written on the writer's thread come in the order they were
