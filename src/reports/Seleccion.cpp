@@ -368,7 +368,29 @@ struct ConsultaResumen::Ordenadas {
     }
 
     void Ordenar() {
-        std::sort(filas.begin(), filas.end(), [this](const Fila& a, const Fila& b) { return Antes(a, b); });
+        // Read in the order of their numbers with dates all in the stored
+        // form (as good as every log), the rows need only be put in date
+        // order keeping that of equal dates: three passes of a radix sort
+        // on the date's 14 digits (below 2^47) instead of comparisons.
+        const bool porNumero = std::is_sorted(filas.begin(), filas.end(),
+                                              [](const Fila& a, const Fila& b) { return a.rowid < b.rowid; });
+        const bool canonicas =
+            std::all_of(filas.begin(), filas.end(), [](const Fila& f) { return f.fecha >= 0; });
+        if (!porNumero || !canonicas || filas.size() < 1024) {
+            std::sort(filas.begin(), filas.end(), [this](const Fila& a, const Fila& b) { return Antes(a, b); });
+            return;
+        }
+        std::vector<Fila> otra(filas.size());
+        std::vector<std::size_t> cuenta(std::size_t(1) << 16);
+        for (int paso = 0; paso < 3; ++paso) {
+            const int desplazamiento = 16 * paso;
+            std::fill(cuenta.begin(), cuenta.end(), 0);
+            for (const Fila& f : filas) ++cuenta[std::size_t(f.fecha >> desplazamiento) & 0xFFFF];
+            std::size_t suma = 0;
+            for (std::size_t& c : cuenta) suma += std::exchange(c, suma);
+            for (const Fila& f : filas) otra[cuenta[std::size_t(f.fecha >> desplazamiento) & 0xFFFF]++] = f;
+            filas.swap(otra);
+        }
     }
 
     bool Siguiente() {

@@ -69,6 +69,8 @@ private slots:
 
     void primerosUnaVezPorEstacion();
     void primerosPorIndicativoComoLaTabla();
+    void ordenDeFechasComoElMotor_data();
+    void ordenDeFechasComoElMotor();
     void lineaFijaComoLosTextos_data();
     void lineaFijaComoLosTextos();
     void escrituraAparte_data();
@@ -330,6 +332,57 @@ void TestInformes::primerosPorIndicativoComoLaTabla() {
     }
     QCOMPARE(tabla.size(), int(std::size(indicativos)));
     QCOMPARE(numeros, tabla);
+}
+
+// A wide date range is read as a scan of the log and put in date order
+// here: the order is the engine's "ORDER BY FechaHora, rowid", with many
+// contacts at the same minute, the log's own order unrelated to its dates,
+// numbers missing, and a date not in the stored form (which the engine
+// sorts as a text like any other).
+void TestInformes::ordenDeFechasComoElMotor_data() {
+    QTest::addColumn<int>("contactos");
+    QTest::addColumn<bool>("fechaRara");
+    QTest::newRow("pocos") << 40 << false;
+    QTest::newRow("muchos") << 3000 << false;
+    QTest::newRow("muchos, una fecha sin hora") << 3000 << true;
+}
+
+void TestInformes::ordenDeFechasComoElMotor() {
+    QFETCH(int, contactos);
+    QFETCH(bool, fechaRara);
+    Contacto c;
+    quint32 azar = 12345;
+    {
+        db::Transaction t(BDLog);
+        for (int i = 0; i < contactos; ++i) {
+            azar = azar * 1103515245u + 12345u;
+            c.fechaHora = QStringLiteral("2003-05-%1 12:%2:00")
+                              .arg(10 + int(azar >> 28) % 5)
+                              .arg(int(azar >> 16) % 7, 2, 10, QLatin1Char('0'));
+            if (fechaRara && i == contactos / 2 + 1) c.fechaHora = QStringLiteral("2003-05-12");
+            c.estacion = QStringLiteral("EA%1X").arg(i);
+            Anyadir(c);
+        }
+        BDLog.execute(QStringLiteral("DELETE FROM Log WHERE NroRegistro % 7 = 3"));
+        t.commit();
+    }
+    QStringList motor;
+    {
+        db::Statement st(BDLog.connection(), QStringLiteral("SELECT Estacion FROM Log ORDER BY FechaHora, rowid"));
+        while (st.step()) motor << st.text(0);
+    }
+    OpcionesResumen o = Opciones(QStringLiteral("Iniciales"));
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenIniciales(o, kDestinoPantalla, l));
+    QStringList lista;
+    for (const QString& linea : LeerLineas(Pantalla()))
+        if (linea.size() > 40 && linea.at(4) == QLatin1Char(' ') && linea.at(7) == QLatin1Char('/')) {
+            // Number, date, the time when there is one, the call.
+            const QStringList campos = linea.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            lista << campos.at(campos.at(2).contains(QLatin1Char(':')) ? 3 : 2);
+        }
+    QCOMPARE(lista.size(), motor.size());
+    QCOMPARE(lista, motor);
 }
 
 // A line built in place from stored bytes reads as the same line joined
