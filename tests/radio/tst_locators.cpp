@@ -84,6 +84,7 @@ void TestLocators::validez() {
     QFETCH(bool, cuadricula);
     const QString antes = texto;
     QCOMPARE(EsLocatorValido(texto), locator);
+    QCOMPARE(EsLocatorValidoUtf8(texto.toUtf8()), locator);
     QCOMPARE(EsLocator6Valido(texto), locator6);
     QCOMPARE(EsCuadriculaValida(texto), cuadricula);
     QCOMPARE(texto, antes);
@@ -344,6 +345,7 @@ void TestLocators::distanciasDesde() {
     const float esperada = DistanciaEsperada(locator, miLocator);
     QCOMPARE(esperada > 0.0f, validos);
     const QByteArray utf8 = locator.toUtf8();
+    QCOMPARE(EsLocatorValidoUtf8(utf8), EsLocatorValido(locator));
     const float d = desde.Distancia(utf8);
     QVERIFY2(MismoValor(d, esperada), qPrintable(QStringLiteral("%1 against %2").arg(d, 0, 'g', 9).arg(esperada)));
     QCOMPARE(desde.Kilometros(utf8), static_cast<qint32>(std::nearbyint(esperada)));
@@ -380,7 +382,9 @@ void TestLocators::distanciasDesdeAlAzar() {
         for (int j = 0; j < 2000; ++j) {
             const QString locator = locatorAlAzar();
             const float esperada = DistanciaEsperada(locator, miLocator);
-            const float d = desde.Distancia(locator.toUtf8());
+            const QByteArray utf8 = locator.toUtf8();
+            QCOMPARE(EsLocatorValidoUtf8(utf8), EsLocatorValido(locator));
+            const float d = desde.Distancia(utf8);
             if (!MismoValor(d, esperada))
                 QFAIL(qPrintable(QStringLiteral("%1 from %2: %3 against %4")
                                      .arg(locator, miLocator)
