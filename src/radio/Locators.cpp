@@ -246,8 +246,8 @@ float DistanciasDesde::Distancia(QByteArrayView locatorUtf8) const {
     const double longitud = (gradosLongitud + (c[4] - 64.5) / 12.0) * kPi / 180.0;
     const int gradosLatitud = (c[1] - 65) * 10 - 90 + (c[3] - 48);
     const double latitud = (gradosLatitud + (c[5] - 64.5) / 24.0) * kPi / 180.0;
-    const double x = std::cos(longitud_ - longitud) * std::cos(latitud) * cosenoLatitud_ +
-                     senoLatitud_ * std::sin(latitud);
+    const double x =
+        std::cos(longitud_ - longitud) * std::cos(latitud) * cosenoLatitud_ + senoLatitud_ * std::sin(latitud);
     const double arco = kPi / 2.0 - std::atan(x / std::sqrt(std::max(0.0, 1.0 - x * x) + kMargenRaiz));
     return static_cast<float>(arco * kKmPorGrado * 180.0 / kPi);
 }

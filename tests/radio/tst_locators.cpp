@@ -301,12 +301,16 @@ void TestLocators::distanciasDesde_data() {
     QTest::newRow("six characters") << "JN11MM" << madrid << true;
     QTest::newRow("square") << "JN11" << madrid << true;
     QTest::newRow("blanks around, lower case") << "  jn11ab " << madrid << true;
-    QTest::newRow("own locator with blanks, lower case") << "JN11" << " in80 " << true;
+    QTest::newRow("own locator with blanks, lower case") << "JN11"
+                                                         << " in80 " << true;
     QTest::newRow("mixed case") << "Pm95xX" << madrid << true;
-    QTest::newRow("corners of the globe") << "AA00AA" << "RR99XX" << true;
-    QTest::newRow("antipodes") << "JJ00MM" << "AI09ML" << true;
+    QTest::newRow("corners of the globe") << "AA00AA"
+                                          << "RR99XX" << true;
+    QTest::newRow("antipodes") << "JJ00MM"
+                               << "AI09ML" << true;
     QTest::newRow("same locator") << "in80dj" << madrid << false;
-    QTest::newRow("square and its centre subsquare") << "IN80" << "in80mm" << false;
+    QTest::newRow("square and its centre subsquare") << "IN80"
+                                                     << "in80mm" << false;
     QTest::newRow("five characters") << "JN11A" << madrid << false;
     QTest::newRow("seven characters") << "JN11ABC" << madrid << false;
     QTest::newRow("three characters") << "JN1" << madrid << false;
@@ -321,9 +325,12 @@ void TestLocators::distanciasDesde_data() {
     QTest::newRow("subsquare Y") << "JN11AY" << madrid << false;
     QTest::newRow("letter for a digit") << "JNA1" << madrid << false;
     QTest::newRow("character below A") << "J@11" << madrid << false;
-    QTest::newRow("invalid own locator") << "JN11" << "IN8" << false;
-    QTest::newRow("own locator with subsquare Z") << "JN11" << "IN80ZZ" << false;
-    QTest::newRow("empty own locator") << "JN11" << "" << false;
+    QTest::newRow("invalid own locator") << "JN11"
+                                         << "IN8" << false;
+    QTest::newRow("own locator with subsquare Z") << "JN11"
+                                                  << "IN80ZZ" << false;
+    QTest::newRow("empty own locator") << "JN11"
+                                       << "" << false;
     QTest::newRow("accented letter") << QStringLiteral("JN11\u00c1B") << madrid << false;
     QTest::newRow("full-width digit") << QStringLiteral("JN\uff111") << madrid << false;
     // Upper case outside ASCII: a dotless i becomes I, a long s becomes S
@@ -355,7 +362,9 @@ void TestLocators::distanciasDesde() {
 // every corner of the globe.
 void TestLocators::distanciasDesdeAlAzar() {
     QRandomGenerator azar(29);
-    const auto letra = [&](char desde, int cuantas) { return QLatin1Char(static_cast<char>(desde + azar.bounded(cuantas))); };
+    const auto letra = [&](char desde, int cuantas) {
+        return QLatin1Char(static_cast<char>(desde + azar.bounded(cuantas)));
+    };
     const auto locatorAlAzar = [&] {
         QString l;
         l += letra('A', 18);
@@ -367,11 +376,20 @@ void TestLocators::distanciasDesdeAlAzar() {
             l += letra('A', 24);
         }
         switch (azar.bounded(8)) {
-        case 0: l = l.toLower(); break;
-        case 1: l = QStringLiteral(" ") + l + QStringLiteral("  "); break;
-        case 2: l[azar.bounded(int(l.size()))] = letra('0', 43); break;  // digits, signs and letters up to Z
-        case 3: l.chop(1); break;
-        default: break;
+            case 0:
+                l = l.toLower();
+                break;
+            case 1:
+                l = QStringLiteral(" ") + l + QStringLiteral("  ");
+                break;
+            case 2:
+                l[azar.bounded(int(l.size()))] = letra('0', 43);
+                break;  // digits, signs and letters up to Z
+            case 3:
+                l.chop(1);
+                break;
+            default:
+                break;
         }
         return l;
     };
