@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/VB.h"
 
@@ -168,4 +169,72 @@ QString CoordenadasALocator(double latitud, double longitud) {
     r += QChar(static_cast<char16_t>(65 + e));
     r += QChar(static_cast<char16_t>(65 + f));
     return r;
+}
+
+namespace {
+
+bool EntreBytes(char c, char desde, char hasta) { return c >= desde && c <= hasta; }
+
+char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
+
+}  // namespace
+
+DistanciasDesde::DistanciasDesde(const QString& miLocator) : valido_(EsLocatorValido(miLocator)) {
+    miLocator_ = vb::Trim(miLocator).toUpper();
+    if (!valido_) return;
+    const QString completo = CompletarLocator(miLocator_);
+    for (int i = 0; i < 6; ++i) completo_[i] = static_cast<char>(completo.at(i).unicode());
+    const Posicion p = PosicionEnRadianes(completo);
+    latitud_ = p.latitud;
+    longitud_ = p.longitud;
+    senoLatitud_ = std::sin(latitud_);
+    cosenoLatitud_ = std::cos(latitud_);
+}
+
+float DistanciasDesde::DistanciaDeTexto(QByteArrayView locatorUtf8) const {
+    const QString locator = QString::fromUtf8(locatorUtf8);
+    if (!EsLocatorValido(locator)) return 0.0f;
+    return CalcularDistancia(vb::Trim(locator).toUpper(), miLocator_);
+}
+
+float DistanciasDesde::Distancia(QByteArrayView locatorUtf8) const {
+    if (!valido_) return 0.0f;
+    const char* p = locatorUtf8.data();
+    qsizetype n = locatorUtf8.size();
+    for (qsizetype i = 0; i < n; ++i)
+        // Upper case outside ASCII can turn one character into two or a
+        // letter into a plain one: such a text takes the way of texts.
+        if (static_cast<unsigned char>(p[i]) >= 0x80) return DistanciaDeTexto(locatorUtf8);
+    while (n > 0 && *p == ' ') {
+        ++p;
+        --n;
+    }
+    while (n > 0 && p[n - 1] == ' ') --n;
+    if (n != 4 && n != 6) return 0.0f;
+    char c[6];
+    for (qsizetype i = 0; i < n; ++i) c[i] = Mayuscula(p[i]);
+    if (!EntreBytes(c[0], 'A', 'R') || !EntreBytes(c[1], 'A', 'R') || !EntreBytes(c[2], '0', '9') ||
+        !EntreBytes(c[3], '0', '9'))
+        return 0.0f;
+    if (n == 6) {
+        if (!EntreBytes(c[4], 'A', 'X') || !EntreBytes(c[5], 'A', 'X')) return 0.0f;
+    } else {
+        c[4] = 'M';
+        c[5] = 'M';
+    }
+    if (std::memcmp(c, completo_, 6) == 0) return 0.0f;
+    // As ObtenerLatitud, ObtenerLongitud and CalcularDistancia work it out,
+    // step by step, so that the figure is the same to the last bit.
+    const int gradosLongitud = (c[0] - 65) * 20 - 180 + (c[2] - 48) * 2;
+    const double longitud = (gradosLongitud + (c[4] - 64.5) / 12.0) * kPi / 180.0;
+    const int gradosLatitud = (c[1] - 65) * 10 - 90 + (c[3] - 48);
+    const double latitud = (gradosLatitud + (c[5] - 64.5) / 24.0) * kPi / 180.0;
+    const double x = std::cos(longitud_ - longitud) * std::cos(latitud) * cosenoLatitud_ +
+                     senoLatitud_ * std::sin(latitud);
+    const double arco = kPi / 2.0 - std::atan(x / std::sqrt(std::max(0.0, 1.0 - x * x) + kMargenRaiz));
+    return static_cast<float>(arco * kKmPorGrado * 180.0 / kPi);
+}
+
+qint32 DistanciasDesde::Kilometros(QByteArrayView locatorUtf8) const {
+    return static_cast<qint32>(std::nearbyint(Distancia(locatorUtf8)));
 }

@@ -4,6 +4,7 @@
 // subsquare, and great-circle distance and bearings between two locators.
 // Pure functions: no state, no database, no message.
 
+#include <QByteArrayView>
 #include <QString>
 
 // A well-formed 4- or 6-character locator (letter case and surrounding
@@ -40,3 +41,31 @@ double ObtenerLongitud(const QString& locator6);
 
 // The 6-character locator of a position in degrees.
 QString CoordenadasALocator(double latitud, double longitud);
+
+// Distances from one own locator to the locators of many contacts, read as
+// their stored UTF-8 bytes: the pass over a log works out the own position
+// once and reads each contact's locator without making a text of it. Every
+// figure is the one CalcularDistancia gives for the trimmed upper-case
+// locators, bit for bit.
+class DistanciasDesde {
+public:
+    explicit DistanciasDesde(const QString& miLocator);
+    // The own locator passes EsLocatorValido.
+    bool Valido() const { return valido_; }
+    // The distance in km (CalcularDistancia of both locators trimmed and in
+    // upper case), 0 unless both pass EsLocatorValido.
+    float Distancia(QByteArrayView locatorUtf8) const;
+    // The same in whole km, halves to the even number.
+    qint32 Kilometros(QByteArrayView locatorUtf8) const;
+
+private:
+    float DistanciaDeTexto(QByteArrayView locatorUtf8) const;
+
+    bool valido_ = false;
+    QString miLocator_;  // trimmed, upper case
+    char completo_[6] = {};
+    double latitud_ = 0;   // radians
+    double longitud_ = 0;  // radians
+    double senoLatitud_ = 0;
+    double cosenoLatitud_ = 0;
+};

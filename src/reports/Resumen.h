@@ -61,6 +61,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace db {
 class Statement;
@@ -235,6 +236,71 @@ qsizetype LargoTexto(QByteArrayView utf8);
 // kept in `aparte` when the text is not plain ASCII.
 QByteArrayView Principio(QByteArrayView utf8, qsizetype n, QByteArray& aparte);
 
+// Stored texts (UTF-8) kept aside for the length of a summary, each with a
+// terminating zero: the rows a summary reads are gone with the next one.
+class AlmacenDeTextos {
+public:
+    QByteArrayView Copiar(QByteArrayView utf8);
+
+private:
+    std::vector<std::unique_ptr<char[]>> trozos_;
+    char* libre_ = nullptr;
+    std::size_t quedan_ = 0;
+};
+
+// A set of stored texts told apart by their exact bytes (a call as logged),
+// the new ones kept in an AlmacenDeTextos.
+class LlavesDeTexto {
+public:
+    void Reservar(qsizetype n);
+    // True when the text was not there yet (it is there from now on).
+    bool AnyadirNueva(QByteArrayView utf8, AlmacenDeTextos& almacen);
+    qsizetype Cuenta() const { return llaves_.size(); }
+
+private:
+    static constexpr quint64 kMarca = 0xFFFFFFFF00000000ull;
+    // 1 + the key's place in llaves_ in the low half, the high half of its
+    // hash in the other; 0 for an empty slot.
+    static quint64 Hueco(std::size_t hash, std::size_t lugar) {
+        return (quint64(hash) & kMarca) | quint64(lugar + 1);
+    }
+    void Crecer();
+    std::vector<QByteArrayView> llaves_;
+    std::vector<quint64> huecos_;
+    std::size_t mascara_ = 0;
+};
+
+// What a function of a text gives, worked out once per distinct stored
+// text: the own locators and answers of a log repeat row after row. Null
+// and numbers come as Texto gives them.
+template <class T>
+class MemoriaDeTextos {
+public:
+    explicit MemoriaDeTextos(std::function<T(const QString&)> f) : f_(std::move(f)) {}
+    // Valid until the next call.
+    const T& De(QByteArrayView utf8) {
+        if (ultimo_ && ultimoTexto_ == utf8) return *ultimo_;
+        // Memory stays bounded on a log of ever different texts.
+        if (hechos_.size() > 4096) hechos_.clear();
+        const QByteArray clave = utf8.toByteArray();
+        auto it = hechos_.find(clave);
+        if (it == hechos_.end()) it = hechos_.insert(clave, f_(QString::fromUtf8(utf8)));
+        ultimoTexto_ = clave;
+        ultimo_ = &it.value();
+        return *ultimo_;
+    }
+
+private:
+    std::function<T(const QString&)> f_;
+    QHash<QByteArray, T> hechos_;
+    QByteArray ultimoTexto_;
+    const T* ultimo_ = nullptr;
+};
+
+// Two stored texts in the order of a column that compares without regard to
+// case (the engine's own comparison: ASCII letters folded, then the length).
+int CompararSinCaso(QByteArrayView a, QByteArrayView b);
+
 // One fixed-width line, built in place from stored texts: a summary that
 // writes a line per contact reuses it row after row instead of joining
 // pieces of text. The stored texts come as UTF-8; those of plain ASCII (all
@@ -268,12 +334,16 @@ public:
     // A text preceded by blanks up to n characters (AlinearDerecha).
     LineaFija& Derecha(QByteArrayView utf8, int n);
     LineaFija& Derecha(const QString& texto, int n);
+    // A whole number as QString::number writes it, preceded by blanks.
+    LineaFija& Derecha(qint64 numero, int n);
     // A stored date-time "YYYY-MM-DD HH:MM:SS" as "DD/MM/YYYY" and "HH:MM";
     // nothing for a shorter text, and `sinHora` for a text without time.
     LineaFija& Fecha(QByteArrayView guardada);
     LineaFija& Hora(QByteArrayView guardada, QLatin1String sinHora);
 
 private:
+    // Room for n more characters at the end, to be written.
+    char16_t* Hueco(qsizetype n);
     QString texto_;
 };
 

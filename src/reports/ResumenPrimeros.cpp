@@ -11,6 +11,7 @@
 #include "db/Statement.h"
 #include "platform/VB.h"
 #include "radio/Contadores.h"
+#include "radio/Locators.h"
 #include "reports/Iniciales.h"
 #include "reports/Resumen.h"
 
@@ -42,7 +43,7 @@ struct Primero {
 
 void LineaDePrimero(LineaFija& l, const Primero& p) {
     l.Vaciar();
-    l.Derecha(QString::number(p.nro), 4) << QLatin1Char(' ');
+    l.Derecha(qint64(p.nro), 4) << QLatin1Char(' ');
     l.Fecha(p.fechaHora) << QLatin1Char(' ');
     l.Hora(p.fechaHora, QLatin1String("")) << QLatin1Char(' ');
     l.Relleno(p.indicativo, 16);
@@ -64,7 +65,7 @@ void LineaDePrimero(LineaFija& l, const Primero& p) {
     if (p.kms == 0)
         l.Blancos(5);
     else
-        l.Derecha(QString::number(p.kms), 5);
+        l.Derecha(qint64(p.kms), 5);
     if (LargoTexto(p.locator) < 6 && p.kms != 0) l << QLatin1String("+-");
 }
 
@@ -74,7 +75,6 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
     CierreEstado cierre;
     EstadoMostrar(QStringLiteral("ResumenEnCurso"));
     cuadriculas.Vaciar();
-    Claves claves;
 
     Condicion donde = CondicionFechas(FechaDesde(o), FechaHasta(o));
     donde += CondicionModo(o);
@@ -86,15 +86,14 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
                       donde, QStringLiteral("FechaHora, rowid"));
     if (q.Filas() == 0) return AvisarSinRegistros();
     AvanceResumen avance(q.Filas());
-    // About one key per contact at most; the bound is that of the selection.
-    claves.Reservar(std::min(q.Filas(), 1 << 22));
     TablaIniciales tabla;
     SalidaResumen salida(o, destino);
 
     // Every station's first contact goes to the scratch table. Listed by
     // date, the lines come in the order the contacts are read (a later
     // station's first contact is never earlier), so they are written as
-    // they come; by call they are read back from the table in that order.
+    // they come; by call they are put in the order the table sorts them in
+    // (its call column compares without regard to case, then the number).
     const bool porFecha = o.Trabajadas == QLatin1Char('T');
     int pagina = 1;
     int lineas = 0;
@@ -109,68 +108,86 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
         ++lineas;
     };
     if (porFecha) lineas = salida.CabeceraPagina(pagina);
+
+    // The stations met, by their call's exact bytes; what a line shows of
+    // each first contact is copied aside, since the row read is gone with
+    // the next one.
+    std::vector<Primero> primeros;
+    if (!porFecha) primeros.reserve(std::min(q.Filas(), 1 << 22));
+    qint32 nro = 0;
+    LlavesDeTexto estaciones;
+    estaciones.Reservar(std::min(q.Filas(), 1 << 22));
+    AlmacenDeTextos almacen;
+    // The own locator and the completion answer repeat from contact to
+    // contact: each text is judged once.
+    struct Propio {
+        bool pasa = false;
+        std::shared_ptr<const DistanciasDesde> distancias;
+    };
+    MemoriaDeTextos<Propio> propios([&](const QString& miLocator) {
+        const QString locator = MiLocatorOUsual(miLocator);
+        return Propio{PasaFiltroMiLocator(locator, o.Locator), std::make_shared<const DistanciasDesde>(locator)};
+    });
+    MemoriaDeTextos<bool> completos([](const QString& completado) { return EsQSOCompleto(completado); });
     {
         db::Statement insertar(tabla.Base().connection(),
                                QStringLiteral("INSERT INTO Iniciales (Nro, FechaHora, Indicativo, RSTE, RSTR, Locator, "
                                               "Kms, QSLE, QSLR, Comentario) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        QByteArray aparte[6];
+        // The texts the rows point to are kept in the store until the end.
+        EscrituraAparte<Primero> filas([&](const std::vector<Primero>& lote) {
+            for (const Primero& p : lote) {
+                insertar.reset();
+                insertar.bind(1, p.nro);
+                insertar.bindUtf8(2, p.fechaHora);
+                insertar.bindUtf8(3, p.indicativo);
+                insertar.bindUtf8(4, p.rste);
+                insertar.bindUtf8(5, p.rstr);
+                insertar.bindUtf8(6, p.locator);
+                insertar.bind(7, p.kms);
+                insertar.bindUtf8(8, p.qsle);
+                insertar.bindUtf8(9, p.qslr);
+                insertar.bindUtf8(10, p.comentario);
+                insertar.run();
+            }
+        });
+        QByteArray aparte;
+        const auto guardar = [&](QByteArrayView bytes, qsizetype n) {
+            return almacen.Copiar(Principio(bytes, n, aparte));
+        };
         while (q.Siguiente()) {
             avance.Avanzar();
-            const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
-            if (!PasaFiltroMiLocator(miLocator, o.Locator) || q.Verdadero(cSWL) || !EsQSOCompleto(q.Texto(cCompletado)))
-                continue;
-            const QString estacion = q.Texto(cEstacion);
-            const int nro = claves.AnyadirNueva(estacion);
-            if (nro == 0) continue;
+            const Propio& propio = propios.De(q.Utf8(cMiLocator));
+            if (!propio.pasa || q.Verdadero(cSWL) || !completos.De(q.Utf8(cCompletado))) continue;
+            if (!estaciones.AnyadirNueva(q.Utf8(cEstacion), almacen)) continue;
             // A call longer than the scratch column (from another program's file) is cut, as the
             // remark is: one row never stops the summary.
             Primero p;
-            p.nro = nro;
-            p.fechaHora = q.Utf8(cFechaHora);
-            p.indicativo = Principio(q.Utf8(cEstacion), 15, aparte[0]);
-            p.rste = Principio(q.Utf8(cSuRst), 8, aparte[1]);
-            p.rstr = Principio(q.Utf8(cMiRst), 8, aparte[2]);
-            p.locator = Principio(q.Utf8(cLocator), 6, aparte[3]);
-            p.kms = KilometrosEntre(q.Texto(cLocator), miLocator);
-            p.qsle = q.Utf8(cQSLE);
-            p.qslr = q.Utf8(cQSLR);
-            p.comentario = Principio(q.Utf8(cObservacio), 50, aparte[4]);
-            insertar.reset();
-            insertar.bind(1, p.nro);
-            insertar.bindUtf8(2, p.fechaHora);
-            insertar.bindUtf8(3, p.indicativo);
-            insertar.bindUtf8(4, p.rste);
-            insertar.bindUtf8(5, p.rstr);
-            insertar.bindUtf8(6, p.locator);
-            insertar.bind(7, p.kms);
-            insertar.bindUtf8(8, p.qsle);
-            insertar.bindUtf8(9, p.qslr);
-            insertar.bindUtf8(10, p.comentario);
-            insertar.run();
-            if (porFecha) escribir(p);
+            p.nro = ++nro;
+            p.fechaHora = almacen.Copiar(q.Utf8(cFechaHora));
+            p.indicativo = guardar(q.Utf8(cEstacion), 15);
+            p.rste = guardar(q.Utf8(cSuRst), 8);
+            p.rstr = guardar(q.Utf8(cMiRst), 8);
+            p.locator = guardar(q.Utf8(cLocator), 6);
+            p.kms = propio.distancias->Kilometros(q.Utf8(cLocator));
+            p.qsle = almacen.Copiar(q.Utf8(cQSLE));
+            p.qslr = almacen.Copiar(q.Utf8(cQSLR));
+            p.comentario = guardar(q.Utf8(cObservacio), 50);
+            filas.Anyadir(p);
+            if (porFecha)
+                escribir(p);
+            else
+                primeros.push_back(p);
         }
+        filas.Terminar();
     }
 
     if (!porFecha) {
         lineas = salida.CabeceraPagina(pagina);
-        db::Statement leer(tabla.Base().connection(),
-                           QStringLiteral("SELECT Nro, FechaHora, Indicativo, RSTE, RSTR, Locator, Kms, QSLE, QSLR, "
-                                          "Comentario FROM Iniciales ORDER BY Indicativo, Nro"));
-        QByteArray aparte[8];
-        while (leer.step()) {
-            Primero p;
-            p.nro = leer.raw(0).toInt();
-            p.fechaHora = Utf8DeColumna(leer, 1, aparte[0]);
-            p.indicativo = Utf8DeColumna(leer, 2, aparte[1]);
-            p.rste = Utf8DeColumna(leer, 3, aparte[2]);
-            p.rstr = Utf8DeColumna(leer, 4, aparte[3]);
-            p.locator = Utf8DeColumna(leer, 5, aparte[4]);
-            p.kms = leer.raw(6).toInt();
-            p.qsle = Utf8DeColumna(leer, 7, aparte[5]);
-            p.qslr = Utf8DeColumna(leer, 8, aparte[6]);
-            p.comentario = Utf8DeColumna(leer, 9, aparte[7]);
-            escribir(p);
-        }
+        std::sort(primeros.begin(), primeros.end(), [](const Primero& a, const Primero& b) {
+            const int r = CompararSinCaso(a.indicativo, b.indicativo);
+            return r != 0 ? r < 0 : a.nro < b.nro;
+        });
+        for (const Primero& p : primeros) escribir(p);
     }
     tabla.Confirmar();
     salida.CerrarSalida();

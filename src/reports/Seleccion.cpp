@@ -212,71 +212,98 @@ struct ConsultaResumen::Ordenadas {
     struct Fila {
         qint64 fecha;  // a stored "YYYY-MM-DD HH:MM:SS" as its 14 digits, else -1
         qint64 rowid;
-        std::size_t posicion;  // of its values in `datos`
+        const char* posicion;  // of its values in the store
     };
 
-    // Each row's values one after the other: a type byte, then 8 bytes of a
-    // number or 4 of length and the bytes of a text or blob. The date and
-    // the rowid come first.
-    std::vector<char> datos;
+    // Each row's values one after the other, in pieces of the store that
+    // never move: a type byte, then 8 bytes of a number or 4 of length and
+    // the bytes of a text or blob. The date and the rowid come first.
+    std::vector<std::unique_ptr<char[]>> trozos;
+    char* libre = nullptr;
+    std::size_t quedan = 0;
     std::vector<Fila> filas;
     std::size_t siguiente = 0;
     static constexpr std::size_t kAdelanto = 8;
+    static constexpr std::size_t kTrozo = std::size_t(4) << 20;
     int columnas = 0;
     std::vector<Valor> actual;
+    struct Columna {
+        int tipo;
+        const char* bytes;
+        quint32 largo;
+    };
+    std::vector<Columna> leidas;
 
-    void Guardar(sqlite3_stmt* st, int n) {
+    // Keeps the current row of `st` (n columns); returns where it lies.
+    const char* Guardar(sqlite3_stmt* st, int n) {
+        leidas.resize(std::size_t(n));
+        std::size_t largo = 0;
         for (int i = 0; i < n; ++i) {
-            const int tipo = sqlite3_column_type(st, i);
-            if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT) {
-                char* b = Reservar(9);
-                b[0] = tipo == SQLITE_INTEGER ? kEntero : kReal;
-                if (tipo == SQLITE_INTEGER) {
-                    const qint64 v = sqlite3_column_int64(st, i);
-                    std::memcpy(b + 1, &v, 8);
-                } else {
-                    const double v = sqlite3_column_double(st, i);
-                    std::memcpy(b + 1, &v, 8);
-                }
-            } else if (tipo == SQLITE_TEXT || tipo == SQLITE_BLOB) {
-                const char* p = tipo == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(st, i))
-                                                    : static_cast<const char*>(sqlite3_column_blob(st, i));
-                const quint32 largo = static_cast<quint32>(sqlite3_column_bytes(st, i));
-                // A text keeps its terminating zero, as the engine gives it:
-                // it can be bound again without a copy.
-                char* b = Reservar(5 + largo + 1);
-                b[0] = tipo == SQLITE_TEXT ? kTexto : kBlob;
-                std::memcpy(b + 1, &largo, 4);
-                if (largo > 0) std::memcpy(b + 5, p, largo);
-                b[5 + largo] = 0;
+            Columna& c = leidas[std::size_t(i)];
+            c.tipo = sqlite3_column_type(st, i);
+            if (c.tipo == SQLITE_INTEGER || c.tipo == SQLITE_FLOAT) {
+                largo += 9;
+            } else if (c.tipo == SQLITE_TEXT || c.tipo == SQLITE_BLOB) {
+                c.bytes = c.tipo == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(st, i))
+                                                : static_cast<const char*>(sqlite3_column_blob(st, i));
+                c.largo = static_cast<quint32>(sqlite3_column_bytes(st, i));
+                largo += 5 + c.largo + 1;
             } else {
-                *Reservar(1) = kNulo;
+                largo += 1;
             }
         }
-    }
-
-    char* Reservar(std::size_t n) {
-        const std::size_t antes = datos.size();
-        if (antes + n > datos.capacity()) datos.reserve(std::max(2 * datos.capacity(), antes + n + (1 << 20)));
-        datos.resize(antes + n);
-        return datos.data() + antes;
+        if (largo > quedan) {
+            const std::size_t tamanyo = std::max(kTrozo, largo);
+            trozos.push_back(std::unique_ptr<char[]>(new char[tamanyo]));
+            libre = trozos.back().get();
+            quedan = tamanyo;
+        }
+        char* const inicio = libre;
+        char* b = libre;
+        for (int i = 0; i < n; ++i) {
+            const Columna& c = leidas[std::size_t(i)];
+            if (c.tipo == SQLITE_INTEGER) {
+                *b = kEntero;
+                const qint64 v = sqlite3_column_int64(st, i);
+                std::memcpy(b + 1, &v, 8);
+                b += 9;
+            } else if (c.tipo == SQLITE_FLOAT) {
+                *b = kReal;
+                const double v = sqlite3_column_double(st, i);
+                std::memcpy(b + 1, &v, 8);
+                b += 9;
+            } else if (c.tipo == SQLITE_TEXT || c.tipo == SQLITE_BLOB) {
+                // A text keeps its terminating zero, as the engine gives it:
+                // it can be bound again without a copy.
+                *b = c.tipo == SQLITE_TEXT ? kTexto : kBlob;
+                std::memcpy(b + 1, &c.largo, 4);
+                if (c.largo > 0) std::memcpy(b + 5, c.bytes, c.largo);
+                b[5 + c.largo] = 0;
+                b += 5 + c.largo + 1;
+            } else {
+                *b++ = kNulo;
+            }
+        }
+        libre += largo;
+        quedan -= largo;
+        return inicio;
     }
 
     // The value at `p`, which then points past it.
-    Valor Leer(std::size_t& p) const {
+    static Valor Leer(const char*& p) {
         Valor v;
-        v.tipo = datos[p++];
+        v.tipo = *p++;
         if (v.tipo == kEntero || v.tipo == kReal) {
             if (v.tipo == kEntero)
-                std::memcpy(&v.entero, &datos[p], 8);
+                std::memcpy(&v.entero, p, 8);
             else
-                std::memcpy(&v.real, &datos[p], 8);
+                std::memcpy(&v.real, p, 8);
             p += 8;
         } else if (v.tipo == kTexto || v.tipo == kBlob) {
             quint32 largo = 0;
-            std::memcpy(&largo, &datos[p], 4);
+            std::memcpy(&largo, p, 4);
             p += 4;
-            v.bytes = QByteArrayView(datos.data() + p, largo);
+            v.bytes = QByteArrayView(p, largo);
             p += largo + 1;
         }
         return v;
@@ -332,7 +359,8 @@ struct ConsultaResumen::Ordenadas {
         if (a.fecha >= 0 && b.fecha >= 0) {
             if (a.fecha != b.fecha) return a.fecha < b.fecha;
         } else {
-            std::size_t pa = a.posicion, pb = b.posicion;
+            const char* pa = a.posicion;
+            const char* pb = b.posicion;
             const int r = Comparar(Leer(pa), Leer(pb));
             if (r != 0) return r < 0;
         }
@@ -340,19 +368,41 @@ struct ConsultaResumen::Ordenadas {
     }
 
     void Ordenar() {
-        std::sort(filas.begin(), filas.end(), [this](const Fila& a, const Fila& b) { return Antes(a, b); });
+        // Read in the order of their numbers with dates all in the stored
+        // form (as good as every log), the rows need only be put in date
+        // order keeping that of equal dates: three passes of a radix sort
+        // on the date's 14 digits (below 2^47) instead of comparisons.
+        const bool porNumero = std::is_sorted(filas.begin(), filas.end(),
+                                              [](const Fila& a, const Fila& b) { return a.rowid < b.rowid; });
+        const bool canonicas =
+            std::all_of(filas.begin(), filas.end(), [](const Fila& f) { return f.fecha >= 0; });
+        if (!porNumero || !canonicas || filas.size() < 1024) {
+            std::sort(filas.begin(), filas.end(), [this](const Fila& a, const Fila& b) { return Antes(a, b); });
+            return;
+        }
+        std::vector<Fila> otra(filas.size());
+        std::vector<std::size_t> cuenta(std::size_t(1) << 16);
+        for (int paso = 0; paso < 3; ++paso) {
+            const int desplazamiento = 16 * paso;
+            std::fill(cuenta.begin(), cuenta.end(), 0);
+            for (const Fila& f : filas) ++cuenta[std::size_t(f.fecha >> desplazamiento) & 0xFFFF];
+            std::size_t suma = 0;
+            for (std::size_t& c : cuenta) suma += std::exchange(c, suma);
+            for (const Fila& f : filas) otra[cuenta[std::size_t(f.fecha >> desplazamiento) & 0xFFFF]++] = f;
+            filas.swap(otra);
+        }
     }
 
     bool Siguiente() {
         if (siguiente >= filas.size()) return false;
-        // The rows lie all over `datos`: asking for those a few places
+        // The rows lie all over the store: asking for those a few places
         // ahead keeps the memory busy while this one is read.
         if (siguiente + kAdelanto < filas.size()) {
-            const char* p = datos.data() + filas[siguiente + kAdelanto].posicion;
+            const char* p = filas[siguiente + kAdelanto].posicion;
             __builtin_prefetch(p);
             __builtin_prefetch(p + 64);
         }
-        std::size_t p = filas[siguiente++].posicion;
+        const char* p = filas[siguiente++].posicion;
         Leer(p);
         Leer(p);
         actual.resize(columnas);
@@ -374,13 +424,12 @@ ConsultaResumen::ConsultaResumen(const QString& columnas, const Condicion& donde
         o.columnas = n - 2;
         while (st_->step()) {
             Ordenadas::Fila f;
-            f.posicion = o.datos.size();
             f.rowid = sqlite3_column_int64(st, 1);
             f.fecha = sqlite3_column_type(st, 0) == SQLITE_TEXT
                           ? Ordenadas::FechaCanonica(QByteArrayView(
                                 reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0)))
                           : -1;
-            o.Guardar(st, n);
+            f.posicion = o.Guardar(st, n);
             o.filas.push_back(f);
         }
         st_.reset();
@@ -557,25 +606,69 @@ LineaFija& LineaFija::Blancos(qsizetype n) {
     return *this;
 }
 
+char16_t* LineaFija::Hueco(qsizetype n) {
+    const qsizetype antes = texto_.size();
+    texto_.resize(antes + n);
+    return reinterpret_cast<char16_t*>(texto_.data()) + antes;
+}
+
+namespace {
+
+// The part of plain ASCII bytes a line takes: without blanks at both ends
+// when `recortar`, at most `maximo` characters when `maximo` >= 0.
+QByteArrayView TrozoAscii(QByteArrayView b, bool recortar, qsizetype maximo) {
+    if (recortar) {
+        qsizetype inicio = 0, fin = b.size();
+        while (inicio < fin && b[inicio] == ' ') ++inicio;
+        while (fin > inicio && b[fin - 1] == ' ') --fin;
+        b = b.sliced(inicio, fin - inicio);
+    }
+    if (maximo >= 0 && b.size() > maximo) b = b.first(maximo);
+    return b;
+}
+
+void CopiarAscii(char16_t* d, QByteArrayView b) {
+    for (qsizetype i = 0; i < b.size(); ++i) d[i] = static_cast<unsigned char>(b[i]);
+}
+
+}  // namespace
+
 qsizetype LineaFija::Anyadir(QByteArrayView utf8, bool recortar, qsizetype maximo) {
-    return ConTexto(utf8, [&](auto t) {
-        if (recortar) t = SinBlancos(t);
-        if (maximo >= 0 && t.size() > maximo) t = t.left(maximo);
-        texto_ += t;
+    if (EsAscii(utf8)) {
+        const QByteArrayView t = TrozoAscii(utf8, recortar, maximo);
+        CopiarAscii(Hueco(t.size()), t);
         return t.size();
-    });
+    }
+    QString t = QString::fromUtf8(utf8);
+    if (recortar) t = SinBlancos(t);
+    if (maximo >= 0 && t.size() > maximo) t = t.left(maximo);
+    texto_ += t;
+    return t.size();
 }
 
 LineaFija& LineaFija::Relleno(QByteArrayView utf8, int n, bool recortar, qsizetype maximo) {
+    if (EsAscii(utf8)) {
+        const QByteArrayView t = TrozoAscii(utf8, recortar, maximo);
+        char16_t* d = Hueco(std::max<qsizetype>(t.size(), n));
+        CopiarAscii(d, t);
+        for (qsizetype i = t.size(); i < n; ++i) d[i] = u' ';
+        return *this;
+    }
     const qsizetype escritos = Anyadir(utf8, recortar, maximo);
     return Blancos(n - escritos);
 }
 
 LineaFija& LineaFija::Derecha(QByteArrayView utf8, int n) {
-    ConTexto(utf8, [&](auto t) {
-        Blancos(n - t.size());
-        texto_ += t;
-    });
+    if (EsAscii(utf8)) {
+        const qsizetype blancos = std::max<qsizetype>(0, n - utf8.size());
+        char16_t* d = Hueco(blancos + utf8.size());
+        for (qsizetype i = 0; i < blancos; ++i) d[i] = u' ';
+        CopiarAscii(d + blancos, utf8);
+        return *this;
+    }
+    const QString t = QString::fromUtf8(utf8);
+    Blancos(n - t.size());
+    texto_ += t;
     return *this;
 }
 
@@ -585,26 +678,109 @@ LineaFija& LineaFija::Derecha(const QString& texto, int n) {
     return *this;
 }
 
+LineaFija& LineaFija::Derecha(qint64 numero, int n) {
+    // As QString::number writes it: the sign, then the digits.
+    char cifras[24];
+    char* fin = cifras + sizeof cifras;
+    char* p = fin;
+    quint64 v = numero < 0 ? 0 - quint64(numero) : quint64(numero);
+    do {
+        *--p = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (numero < 0) *--p = '-';
+    return Derecha(QByteArrayView(p, fin - p), n);
+}
+
 LineaFija& LineaFija::Fecha(QByteArrayView guardada) {
-    ConTexto(guardada, [&](auto t) {
-        if (t.size() < 10) return;
-        texto_ += t.mid(8, 2);
-        texto_ += QLatin1Char('/');
-        texto_ += t.mid(5, 2);
-        texto_ += QLatin1Char('/');
-        texto_ += t.left(4);
-    });
+    if (EsAscii(guardada)) {
+        if (guardada.size() < 10) return *this;
+        char16_t* d = Hueco(10);
+        const char* g = guardada.data();
+        const char orden[10] = {8, 9, -1, 5, 6, -1, 0, 1, 2, 3};
+        for (int i = 0; i < 10; ++i) d[i] = orden[i] < 0 ? u'/' : static_cast<unsigned char>(g[int(orden[i])]);
+        return *this;
+    }
+    const QString t = QString::fromUtf8(guardada);
+    if (t.size() < 10) return *this;
+    texto_ += t.mid(8, 2);
+    texto_ += QLatin1Char('/');
+    texto_ += t.mid(5, 2);
+    texto_ += QLatin1Char('/');
+    texto_ += t.left(4);
     return *this;
 }
 
 LineaFija& LineaFija::Hora(QByteArrayView guardada, QLatin1String sinHora) {
-    ConTexto(guardada, [&](auto t) {
-        if (t.size() < 16)
+    if (EsAscii(guardada)) {
+        if (guardada.size() < 16)
             texto_ += sinHora;
         else
-            texto_ += t.mid(11, 5);
-    });
+            CopiarAscii(Hueco(5), guardada.sliced(11, 5));
+        return *this;
+    }
+    const QString t = QString::fromUtf8(guardada);
+    if (t.size() < 16)
+        texto_ += sinHora;
+    else
+        texto_ += t.mid(11, 5);
     return *this;
+}
+
+QByteArrayView AlmacenDeTextos::Copiar(QByteArrayView utf8) {
+    const std::size_t n = static_cast<std::size_t>(utf8.size());
+    if (n + 1 > quedan_) {
+        const std::size_t tamanyo = std::max<std::size_t>(n + 1, 1 << 20);
+        trozos_.push_back(std::make_unique<char[]>(tamanyo));
+        libre_ = trozos_.back().get();
+        quedan_ = tamanyo;
+    }
+    char* copia = libre_;
+    if (n > 0) std::memcpy(copia, utf8.data(), n);
+    copia[n] = 0;
+    libre_ += n + 1;
+    quedan_ -= n + 1;
+    return QByteArrayView(copia, qsizetype(n));
+}
+
+void LlavesDeTexto::Reservar(qsizetype n) {
+    llaves_.reserve(std::size_t(n));
+    std::size_t huecos = 16;
+    while (huecos < std::size_t(n) * 2) huecos *= 2;
+    if (huecos <= huecos_.size()) return;
+    huecos_.assign(huecos, 0);
+    mascara_ = huecos - 1;
+    for (std::size_t i = 0; i < llaves_.size(); ++i) {
+        const std::size_t h = qHash(llaves_[i]);
+        std::size_t j = h & mascara_;
+        while (huecos_[j] != 0) j = (j + 1) & mascara_;
+        huecos_[j] = Hueco(h, i);
+    }
+}
+
+void LlavesDeTexto::Crecer() { Reservar(qsizetype(std::max<std::size_t>(8, huecos_.size()))); }
+
+bool LlavesDeTexto::AnyadirNueva(QByteArrayView utf8, AlmacenDeTextos& almacen) {
+    if ((llaves_.size() + 1) * 2 > huecos_.size()) Crecer();
+    const std::size_t h = qHash(utf8);
+    const quint64 marca = Hueco(h, 0) & kMarca;
+    std::size_t j = h & mascara_;
+    // A slot holds the key's place and the high half of its hash: a key
+    // is read only when that half matches.
+    while (const quint64 hueco = huecos_[j]) {
+        if ((hueco & kMarca) == marca && llaves_[std::size_t(hueco & ~kMarca) - 1] == utf8) return false;
+        j = (j + 1) & mascara_;
+    }
+    llaves_.push_back(almacen.Copiar(utf8));
+    huecos_[j] = Hueco(h, llaves_.size() - 1);
+    return true;
+}
+
+int CompararSinCaso(QByteArrayView a, QByteArrayView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    const int r = n == 0 ? 0 : sqlite3_strnicmp(a.data(), b.data(), int(n));
+    if (r != 0) return r;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 QString KilometrosComoTexto(float kms) {

@@ -1,9 +1,13 @@
 #include <QtTest>
 
+#include <QRandomGenerator>
+
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/Error.h"
+#include "platform/VB.h"
 #include "radio/Locators.h"
 
 class TestLocators : public QObject {
@@ -30,7 +34,24 @@ private slots:
     void coordenadas_data();
     void coordenadas();
     void coordenadasIdaYVuelta();
+    void distanciasDesde_data();
+    void distanciasDesde();
+    void distanciasDesdeAlAzar();
 };
+
+namespace {
+
+// What a pass over a log must give for a contact: the distance between the
+// trimmed upper-case locators, 0 unless both are valid.
+float DistanciaEsperada(const QString& locator, const QString& miLocator) {
+    if (!EsLocatorValido(locator) || !EsLocatorValido(miLocator)) return 0.0f;
+    return CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
+}
+
+// The same bits, so that a figure printed to the last digit stays the same.
+bool MismoValor(float a, float b) { return std::bit_cast<quint32>(a) == std::bit_cast<quint32>(b); }
+
+}  // namespace
 
 void TestLocators::validez_data() {
     QTest::addColumn<QString>("texto");
@@ -267,6 +288,105 @@ void TestLocators::coordenadasIdaYVuelta() {
     for (const char* l : {"IN80DJ", "JN11MM", "AA00AA", "RR99XX", "FF46QD", "PM95AB", "QF56XX"}) {
         const QString locator = QString::fromLatin1(l);
         QCOMPARE(CoordenadasALocator(ObtenerLatitud(locator), ObtenerLongitud(locator)), locator);
+    }
+}
+
+void TestLocators::distanciasDesde_data() {
+    QTest::addColumn<QString>("locator");
+    QTest::addColumn<QString>("miLocator");
+    QTest::addColumn<bool>("validos");  // both locators valid, a distance above 0
+
+    const QString madrid = QStringLiteral("IN80DJ");
+    QTest::newRow("six characters") << "JN11MM" << madrid << true;
+    QTest::newRow("square") << "JN11" << madrid << true;
+    QTest::newRow("blanks around, lower case") << "  jn11ab " << madrid << true;
+    QTest::newRow("own locator with blanks, lower case") << "JN11" << " in80 " << true;
+    QTest::newRow("mixed case") << "Pm95xX" << madrid << true;
+    QTest::newRow("corners of the globe") << "AA00AA" << "RR99XX" << true;
+    QTest::newRow("antipodes") << "JJ00MM" << "AI09ML" << true;
+    QTest::newRow("same locator") << "in80dj" << madrid << false;
+    QTest::newRow("square and its centre subsquare") << "IN80" << "in80mm" << false;
+    QTest::newRow("five characters") << "JN11A" << madrid << false;
+    QTest::newRow("seven characters") << "JN11ABC" << madrid << false;
+    QTest::newRow("three characters") << "JN1" << madrid << false;
+    QTest::newRow("empty") << "" << madrid << false;
+    QTest::newRow("only blanks") << "      " << madrid << false;
+    QTest::newRow("unknown subsquare") << "JN11??" << madrid << false;
+    QTest::newRow("blanks after a square") << "JN11  " << madrid << true;
+    QTest::newRow("blank inside") << "JN1 1A" << madrid << false;
+    QTest::newRow("tab is no blank") << "JN11\t" << madrid << false;
+    QTest::newRow("field letter S") << "SN11" << madrid << false;
+    QTest::newRow("field letter Z in latitude") << "JZ11" << madrid << false;
+    QTest::newRow("subsquare Y") << "JN11AY" << madrid << false;
+    QTest::newRow("letter for a digit") << "JNA1" << madrid << false;
+    QTest::newRow("character below A") << "J@11" << madrid << false;
+    QTest::newRow("invalid own locator") << "JN11" << "IN8" << false;
+    QTest::newRow("own locator with subsquare Z") << "JN11" << "IN80ZZ" << false;
+    QTest::newRow("empty own locator") << "JN11" << "" << false;
+    QTest::newRow("accented letter") << QStringLiteral("JN11\u00c1B") << madrid << false;
+    QTest::newRow("full-width digit") << QStringLiteral("JN\uff111") << madrid << false;
+    // Upper case outside ASCII: a dotless i becomes I, a long s becomes S
+    // and a sharp s becomes SS.
+    QTest::newRow("dotless i") << QStringLiteral("\u0131o91") << madrid << true;
+    QTest::newRow("long s as subsquare") << QStringLiteral("JN11\u017f\u017f") << madrid << true;
+    QTest::newRow("sharp s as two letters") << QStringLiteral("JN11\u00df") << madrid << true;
+    QTest::newRow("sharp s too long") << QStringLiteral("JN11A\u00df") << madrid << false;
+    QTest::newRow("non-breaking space is no blank") << QStringLiteral("JN11\u00a0") << madrid << false;
+}
+
+void TestLocators::distanciasDesde() {
+    QFETCH(QString, locator);
+    QFETCH(QString, miLocator);
+    QFETCH(bool, validos);
+
+    const DistanciasDesde desde(miLocator);
+    QCOMPARE(desde.Valido(), EsLocatorValido(miLocator));
+    const float esperada = DistanciaEsperada(locator, miLocator);
+    QCOMPARE(esperada > 0.0f, validos);
+    const QByteArray utf8 = locator.toUtf8();
+    const float d = desde.Distancia(utf8);
+    QVERIFY2(MismoValor(d, esperada), qPrintable(QStringLiteral("%1 against %2").arg(d, 0, 'g', 9).arg(esperada)));
+    QCOMPARE(desde.Kilometros(utf8), static_cast<qint32>(std::nearbyint(esperada)));
+}
+
+// Random pairs, most of them valid and the rest one character off, from
+// every corner of the globe.
+void TestLocators::distanciasDesdeAlAzar() {
+    QRandomGenerator azar(29);
+    const auto letra = [&](char desde, int cuantas) { return QLatin1Char(static_cast<char>(desde + azar.bounded(cuantas))); };
+    const auto locatorAlAzar = [&] {
+        QString l;
+        l += letra('A', 18);
+        l += letra('A', 18);
+        l += letra('0', 10);
+        l += letra('0', 10);
+        if (azar.bounded(3) != 0) {
+            l += letra('A', 24);
+            l += letra('A', 24);
+        }
+        switch (azar.bounded(8)) {
+        case 0: l = l.toLower(); break;
+        case 1: l = QStringLiteral(" ") + l + QStringLiteral("  "); break;
+        case 2: l[azar.bounded(int(l.size()))] = letra('0', 43); break;  // digits, signs and letters up to Z
+        case 3: l.chop(1); break;
+        default: break;
+        }
+        return l;
+    };
+    for (int i = 0; i < 50; ++i) {
+        const QString miLocator = locatorAlAzar();
+        const DistanciasDesde desde(miLocator);
+        QCOMPARE(desde.Valido(), EsLocatorValido(miLocator));
+        for (int j = 0; j < 2000; ++j) {
+            const QString locator = locatorAlAzar();
+            const float esperada = DistanciaEsperada(locator, miLocator);
+            const float d = desde.Distancia(locator.toUtf8());
+            if (!MismoValor(d, esperada))
+                QFAIL(qPrintable(QStringLiteral("%1 from %2: %3 against %4")
+                                     .arg(locator, miLocator)
+                                     .arg(d, 0, 'g', 9)
+                                     .arg(esperada, 0, 'g', 9)));
+        }
     }
 }
 

@@ -11,9 +11,12 @@
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "db/Database.h"
+#include "db/Error.h"
+#include "db/Statement.h"
 #include "platform/MsgBox.h"
 #include "reports/Resumen.h"
 #include "reports/ResumenCuadriculas.h"
+#include "reports/Iniciales.h"
 #include "reports/ResumenPrimeros.h"
 
 namespace {
@@ -65,6 +68,14 @@ private slots:
     void cuadriculasTablaDeTrabajo();
 
     void primerosUnaVezPorEstacion();
+    void primerosPorIndicativoComoLaTabla();
+    void ordenDeFechasComoElMotor_data();
+    void ordenDeFechasComoElMotor();
+    void lineaFijaComoLosTextos_data();
+    void lineaFijaComoLosTextos();
+    void escrituraAparte_data();
+    void escrituraAparte();
+    void primerosConFalloDeLaTabla();
     void indicativoLargo_data();
     void indicativoLargo();
     void primerosCampoQSL_data();
@@ -287,6 +298,183 @@ void TestInformes::primerosUnaVezPorEstacion() {
     QVERIFY(lineas.at(6).startsWith(QStringLiteral("   3 ")));
     QVERIFY(lineas.at(7).startsWith(QStringLiteral("   1 ")));
     QVERIFY(lineas.at(8).startsWith(QStringLiteral("   2 ")));
+}
+
+// By call, the stations come in the order the scratch table sorts them in:
+// its call column ignores the case of ASCII letters only, so calls that
+// differ in case, the signs between the two alphabets, letters beyond ASCII
+// and calls cut to the column all keep the engine's order, ties by number.
+void TestInformes::primerosPorIndicativoComoLaTabla() {
+    const char* const indicativos[] = {"ea3ax",  "EA3AX",          "EA3_X",           "EA3[X",  "EA3`X", "EA3{X",
+                                       "ÉA3X",   "éa3x",           "EA3A",            "EA3AX/P", "EA3AXA", "0A3X",
+                                       "EA3AAA/P/QRP/XYZ", "EA3AAA/P/QRP/XYA", "EA3AAA/P/QRP/XY", "Z", "z", "EA3ÅX"};
+    Contacto c;
+    int minuto = 59;
+    SinComprobarAnchos([&] {
+        for (const char* i : indicativos) {
+            // Later stations first in the log, so that number and call order differ.
+            c.fechaHora = QStringLiteral("2003-05-10 12:%1:00").arg(minuto--, 2, 10, QLatin1Char('0'));
+            c.estacion = QString::fromUtf8(i);
+            Anyadir(c);
+        }
+    });
+    OpcionesResumen o = Opciones(QStringLiteral("Iniciales"));
+    o.Trabajadas = QLatin1Char('C');
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenIniciales(o, kDestinoPantalla, l));
+    QStringList numeros;
+    for (const QString& linea : LeerLineas(Pantalla()).mid(6)) numeros << linea.left(4).trimmed();
+    QStringList tabla;
+    {
+        db::Database work = db::Database::open(carpeta_->file("work.mdb"), db::OpenMode::Shared);
+        db::Statement st(work.connection(), QStringLiteral("SELECT Nro FROM Iniciales ORDER BY Indicativo, Nro"));
+        while (st.step()) tabla << st.text(0);
+    }
+    QCOMPARE(tabla.size(), int(std::size(indicativos)));
+    QCOMPARE(numeros, tabla);
+}
+
+// A wide date range is read as a scan of the log and put in date order
+// here: the order is the engine's "ORDER BY FechaHora, rowid", with many
+// contacts at the same minute, the log's own order unrelated to its dates,
+// numbers missing, and a date not in the stored form (which the engine
+// sorts as a text like any other).
+void TestInformes::ordenDeFechasComoElMotor_data() {
+    QTest::addColumn<int>("contactos");
+    QTest::addColumn<bool>("fechaRara");
+    QTest::newRow("pocos") << 40 << false;
+    QTest::newRow("muchos") << 3000 << false;
+    QTest::newRow("muchos, una fecha sin hora") << 3000 << true;
+}
+
+void TestInformes::ordenDeFechasComoElMotor() {
+    QFETCH(int, contactos);
+    QFETCH(bool, fechaRara);
+    Contacto c;
+    quint32 azar = 12345;
+    {
+        db::Transaction t(BDLog);
+        for (int i = 0; i < contactos; ++i) {
+            azar = azar * 1103515245u + 12345u;
+            c.fechaHora = QStringLiteral("2003-05-%1 12:%2:00")
+                              .arg(10 + int(azar >> 28) % 5)
+                              .arg(int(azar >> 16) % 7, 2, 10, QLatin1Char('0'));
+            if (fechaRara && i == contactos / 2 + 1) c.fechaHora = QStringLiteral("2003-05-12");
+            c.estacion = QStringLiteral("EA%1X").arg(i);
+            Anyadir(c);
+        }
+        BDLog.execute(QStringLiteral("DELETE FROM Log WHERE NroRegistro % 7 = 3"));
+        t.commit();
+    }
+    QStringList motor;
+    {
+        db::Statement st(BDLog.connection(), QStringLiteral("SELECT Estacion FROM Log ORDER BY FechaHora, rowid"));
+        while (st.step()) motor << st.text(0);
+    }
+    OpcionesResumen o = Opciones(QStringLiteral("Iniciales"));
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenIniciales(o, kDestinoPantalla, l));
+    QStringList lista;
+    for (const QString& linea : LeerLineas(Pantalla()))
+        if (linea.size() > 40 && linea.at(4) == QLatin1Char(' ') && linea.at(7) == QLatin1Char('/')) {
+            // Number, date, the time when there is one, the call.
+            const QStringList campos = linea.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            lista << campos.at(campos.at(2).contains(QLatin1Char(':')) ? 3 : 2);
+        }
+    QCOMPARE(lista.size(), motor.size());
+    QCOMPARE(lista, motor);
+}
+
+// A line built in place from stored bytes reads as the same line joined
+// from texts: plain ASCII and other texts, blanks at the ends, texts longer
+// than their width and than their cut.
+void TestInformes::lineaFijaComoLosTextos_data() {
+    QTest::addColumn<QString>("texto");
+    for (const char* t : {"", "EA3X", "  EA3X  ", "       ", "EA3AAA/P/QRP/XYZ", "Ñandú en el 20", " café ",
+                          "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", "2003-05-10 12:34:56", "2003-05-10", "2003-05-10 1", "2003-05-1"})
+        QTest::newRow(t) << QString::fromUtf8(t);
+}
+
+void TestInformes::lineaFijaComoLosTextos() {
+    QFETCH(QString, texto);
+    const QByteArray utf8 = texto.toUtf8();
+    const QString recortado = texto.trimmed();
+    for (const int ancho : {0, 4, 8, 16}) {
+        LineaFija l;
+        l << QLatin1Char('>');
+        l.Relleno(utf8, ancho);
+        l.Relleno(utf8, ancho, true, 6);
+        l.Derecha(QByteArrayView(utf8), ancho);
+        l.Derecha(qint64(-ancho * 1234), ancho);
+        l.Derecha(qint64(ancho), ancho);
+        const qsizetype escritos = l.Anyadir(utf8, true);
+        l.Fecha(utf8).Hora(utf8, QLatin1String("--:--"));
+        const QString esperada = QLatin1Char('>') + Rellenar(texto, ancho) + Rellenar(recortado.left(6), ancho) +
+                                 AlinearDerecha(texto, ancho) + AlinearDerecha(QString::number(-ancho * 1234), ancho) +
+                                 AlinearDerecha(QString::number(ancho), ancho) + recortado +
+                                 FechaDeGuardada(texto) + (texto.size() < 16 ? QStringLiteral("--:--") : texto.mid(11, 5));
+        QCOMPARE(l.Texto(), esperada);
+        QCOMPARE(escritos, recortado.size());
+    }
+}
+
+// The rows written on the writer's thread come in the order they were
+// handed over; an error of the writer stops it and comes out of Terminar,
+// also when the summary has handed over far more than the writer took.
+void TestInformes::escrituraAparte_data() {
+    QTest::addColumn<int>("filas");
+    QTest::addColumn<int>("fallaEn");  // -1: never
+    QTest::newRow("ninguna") << 0 << -1;
+    QTest::newRow("menos de un lote") << 10 << -1;
+    QTest::newRow("varios lotes") << 20000 << -1;
+    QTest::newRow("falla en medio") << 20000 << 9000;
+    QTest::newRow("falla en la primera, mucho pendiente") << 600000 << 0;
+}
+
+void TestInformes::escrituraAparte() {
+    QFETCH(int, filas);
+    QFETCH(int, fallaEn);
+    std::vector<int> escritas;
+    bool lanzado = false;
+    try {
+        EscrituraAparte<int> e([&](const std::vector<int>& lote) {
+            for (const int f : lote) {
+                if (f == fallaEn) throw db::Error(db::ErrGeneric, QStringLiteral("disco lleno"));
+                escritas.push_back(f);
+            }
+        });
+        for (int i = 0; i < filas; ++i) e.Anyadir(i);
+        e.Terminar();
+    } catch (const db::Error& error) {
+        lanzado = true;
+        QCOMPARE(error.description(), QStringLiteral("disco lleno"));
+    }
+    QCOMPARE(lanzado, fallaEn >= 0);
+    const int esperadas = fallaEn >= 0 ? fallaEn : filas;
+    QCOMPARE(int(escritas.size()), esperadas);
+    for (int i = 0; i < esperadas; ++i)
+        if (escritas[i] != i) QFAIL(qPrintable(QStringLiteral("row %1 came as %2").arg(i).arg(escritas[i])));
+}
+
+// A scratch row the table refuses (a card state longer than its column,
+// from another program's file) stops the summary with the engine's error,
+// as it did when the rows were written one by one: never a summary that
+// looks whole over a table that is not.
+void TestInformes::primerosConFalloDeLaTabla() {
+    Contacto c;
+    {
+        db::Transaction t(BDLog);
+        for (int i = 0; i < 9000; ++i) {
+            c.estacion = QStringLiteral("EA%1X").arg(i);
+            Anyadir(c);
+        }
+        t.commit();
+    }
+    c.estacion = QStringLiteral("EA3LARGO");
+    c.qsle = QStringLiteral("BD");
+    SinComprobarAnchos([&] { Anyadir(c); });
+    ListaDeCuadriculas l;
+    QVERIFY_THROWS_EXCEPTION(db::Error, ResumenIniciales(Opciones(QStringLiteral("Iniciales")), kDestinoPantalla, l));
 }
 
 // Deliberate mend: a call longer than its column, from another program's
