@@ -168,6 +168,12 @@ void RenumerarLog() {
         "ZonaCQ, ZonaITU, OutPwr, Rig, QSLManager, Diploma1, Diploma2, Diploma3, Diploma4, Diploma5, Diploma6, "
         "Diploma7, Diploma8, Diploma9, Diploma10");
 
+    // The index builds below sort every key of the log. The engine sorts a
+    // large set fastest in pieces of a few megabytes, put aside in scratch
+    // files and merged; in the connection's usual in-memory scratch store it
+    // sorts the set in one piece, about twice as slowly. The scratch store
+    // can change only outside a transaction.
+    db::SettingFor almacen(BDLog, QStringLiteral("temp_store"), QStringLiteral("FILE"));
     db::Transaction tx(BDLog);
     // A WLog left by an interrupted run of an older version may hold the
     // only copy of the contacts: bring them back before starting.
@@ -203,8 +209,17 @@ void RenumerarLog() {
     const qlonglong despues = BDLog.scalar(QStringLiteral("SELECT count(*) FROM WLog")).toLongLong();
     if (antes != despues)
         throw db::Error(db::ErrGeneric, QStringLiteral("Renumbering kept %1 of %2 contacts.").arg(despues).arg(antes));
-    BDLog.dropTable(QStringLiteral("Log"));
+    {
+        // The old log's pages are freed with their rows all in the copy:
+        // overwriting them would journal and write every page once more.
+        db::SettingFor sinBorrar(BDLog, QStringLiteral("secure_delete"), QStringLiteral("FAST"));
+        BDLog.dropTable(QStringLiteral("Log"));
+    }
     BDLog.renameTable(QStringLiteral("WLog"), QStringLiteral("Log"));
-    for (const db::IndexDef& indice : indices) BDLog.createIndex(QStringLiteral("Log"), indice);
+    {
+        // The pieces of the sort are as large as the page cache allows.
+        db::SettingFor trozos(BDLog, QStringLiteral("cache_size"), QStringLiteral("-4096"));
+        for (const db::IndexDef& indice : indices) BDLog.createIndex(QStringLiteral("Log"), indice);
+    }
     tx.commit();
 }

@@ -386,6 +386,25 @@ QStringList Database::checkProblems(const QString& pragma) {
     return problems;
 }
 
+SettingFor::SettingFor(Database& db, const QString& name, const QString& value) : db_(db), name_(name) {
+    try {
+        before_ = db_.scalar(QStringLiteral("PRAGMA %1").arg(name_)).toString();
+        db_.executeScript(QStringLiteral("PRAGMA %1 = %2").arg(name_, value));
+        changed_ = true;
+    } catch (const Error&) {
+        // Refused here: the statements run with the setting as it was.
+    }
+}
+
+SettingFor::~SettingFor() {
+    if (!changed_) return;
+    try {
+        if (db_.isOpen()) db_.executeScript(QStringLiteral("PRAGMA %1 = %2").arg(name_, before_));
+    } catch (...) {
+        // A destructor may not throw; the setting ends with the connection.
+    }
+}
+
 LengthChecksOff::LengthChecksOff(Database& db) : db_(db) {
     db_.executeScript(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
 }

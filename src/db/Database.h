@@ -142,6 +142,25 @@ private:
     Database& db_;
 };
 
+// An engine setting of the connection ("PRAGMA name = value") for as long as
+// the object lives, then put back as it was. A setting the engine refuses
+// where it is asked (some may not change inside a transaction) is left as
+// it was: these settings change how fast a statement runs, never what it
+// does.
+class SettingFor {
+public:
+    SettingFor(Database& db, const QString& name, const QString& value);
+    ~SettingFor();
+    SettingFor(const SettingFor&) = delete;
+    SettingFor& operator=(const SettingFor&) = delete;
+
+private:
+    Database& db_;
+    QString name_;
+    QString before_;
+    bool changed_ = false;
+};
+
 // Compaction of a closed database file: the file is copied compactly into
 // the scratch file, the copy is checked, and the copy then replaces the file
 // in one rename. The original is never removed before its copy is whole.

@@ -119,6 +119,22 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::Error, BDLog.execute("INSERT INTO Log (Estacion) VALUES ('EA3QQQ/P/QRP/XYZ')"));
     }
 
+    // The renumbering changes how the engine sorts and frees pages while it
+    // runs; the connection is as it was afterwards (freed pages overwritten
+    // again, scratch data in memory, the usual page cache).
+    void renumberingPutsTheEngineSettingsBack() {
+        GenerarLog(BDLog, 300, 3);
+        const QStringList ajustes{"secure_delete", "temp_store", "cache_size", "ignore_check_constraints"};
+        QStringList antes;
+        for (const QString& a : ajustes) antes << BDLog.scalar("PRAGMA " + a).toString();
+        RenumerarLog();
+        for (int i = 0; i < ajustes.size(); ++i)
+            QCOMPARE(BDLog.scalar("PRAGMA " + ajustes[i]).toString(), antes[i]);
+        QCOMPARE(BDLog.scalar("SELECT min(NroRegistro) || '-' || max(NroRegistro) FROM Log").toString(),
+                 QString("1-300"));
+        QCOMPARE(BDLog.integrityProblems(), QStringList());
+    }
+
     void renumberingAnEmptyLog() {
         RenumerarLog();
         BDLog.execute("INSERT INTO Log (Estacion) VALUES ('A')");

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <ctime>
+#include <optional>
 
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
@@ -51,6 +52,8 @@ private slots:
     void recordsetPositionsAndDelete();
     void forwardOnlyStreams();
     void transactionsRollBack();
+    void settingsComeBack_data();
+    void settingsComeBack();
     void schemaRoundTrip();
     void compactionKeepsEveryRow();
     void repairRebuildsDamagedFile();
@@ -267,6 +270,50 @@ void TestDatabase::transactionsRollBack() {
     outer.commit();
     QCOMPARE(d.scalar("SELECT group_concat(Estacion) FROM Contactos").toString(), QString("A1"));
     QCOMPARE(d.transactionDepth(), 0);
+}
+
+void TestDatabase::settingsComeBack_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("inTransactionWithTempTable");
+    QTest::addColumn<QString>("inside");  // the setting read while the object lives
+    QTest::newRow("secure delete") << "secure_delete" << "FAST" << false << "2";
+    QTest::newRow("scratch store") << "temp_store" << "FILE" << false << "1";
+    QTest::newRow("cache size in a transaction") << "cache_size" << "-4096" << true << "-4096";
+    // The engine refuses this one: the setting stays as it was, and the
+    // statements go on without it.
+    QTest::newRow("scratch store in a transaction") << "temp_store" << "FILE" << true << "2";
+}
+
+void TestDatabase::settingsComeBack() {
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(bool, inTransactionWithTempTable);
+    QFETCH(QString, inside);
+    QTemporaryDir dir;
+    Database d = fixture(dir.filePath("a.mdb"));
+    const QString read = QStringLiteral("PRAGMA ") + name;
+    const QString before = d.scalar(read).toString();
+    {
+        std::optional<db::Transaction> tx;
+        if (inTransactionWithTempTable) {
+            tx.emplace(d);
+            d.execute("CREATE TEMP TABLE Aparte (x)");
+            d.execute("INSERT INTO Aparte VALUES (1)");
+        }
+        {
+            db::SettingFor setting(d, name, value);
+            QCOMPARE(d.scalar(read).toString(), inside);
+            d.execute("INSERT INTO Contactos (Estacion) VALUES ('A1')");
+        }
+        QCOMPARE(d.scalar(read).toString(), before);
+        if (tx) {
+            QCOMPARE(d.scalar("SELECT x FROM Aparte").toInt(), 1);
+            tx->commit();
+        }
+    }
+    QCOMPARE(d.scalar(read).toString(), before);
+    QCOMPARE(d.scalar("SELECT count(*) FROM Contactos").toInt(), 1);
 }
 
 void TestDatabase::schemaRoundTrip() {

@@ -145,6 +145,47 @@ private slots:
                  3000);
     }
 
+    // Every empty field is written with its filler, whether an index holds
+    // its column or not, and nothing else in the log changes.
+    void rebuildFillsEveryEmptyField_data() {
+        QTest::addColumn<QStringList>("columnas");
+        QTest::addColumn<QStringList>("rellenos");  // as SQL literals
+        QTest::newRow("date, indexed") << QStringList{"FechaHora"} << QStringList{"'1899-12-30 00:00:00'"};
+        QTest::newRow("call, indexed") << QStringList{"Estacion"} << QStringList{"' '"};
+        QTest::newRow("bare call, indexed") << QStringList{"SoloIndicativo"} << QStringList{"''"};
+        QTest::newRow("a report") << QStringList{"SuRST"} << QStringList{"''"};
+        QTest::newRow("entity code") << QStringList{"CodDXCC"} << QStringList{"0"};
+        QTest::newRow("last column") << QStringList{"Diploma10"} << QStringList{"''"};
+        QTest::newRow("end time and bare call")
+            << QStringList{"HoraFin", "SoloIndicativo"} << QStringList{"'1899-12-30 00:00:00'", "''"};
+    }
+    void rebuildFillsEveryEmptyField() {
+        QFETCH(QStringList, columnas);
+        QFETCH(QStringList, rellenos);
+        GenerarLog(BDLog, 200, 7);
+        RecalcularContadores();  // fills the generated log's own empty fields
+        for (const QString& c : columnas)
+            BDLog.execute(QString("UPDATE Log SET %1 = NULL WHERE NroRegistro % 7 = 3").arg(c));
+        QStringList leidas;
+        QStringList esperadas;
+        for (const db::FieldDef& f : BDLog.tableDef("Log").fields) {
+            const qsizetype i = columnas.indexOf(f.name);
+            leidas << "quote(" + f.name + ")";
+            esperadas << (i < 0 ? leidas.last() : QString("quote(coalesce(%1, %2))").arg(f.name, rellenos[i]));
+        }
+        const auto volcado = [](const QStringList& columnas) {
+            return BDLog
+                .scalar(QString("SELECT group_concat(f, x'0a') FROM (SELECT %1 AS f FROM Log ORDER BY NroRegistro)")
+                            .arg(columnas.join(" || '|' || ")))
+                .toString();
+        };
+        const QString esperado = volcado(esperadas);
+        QVERIFY(esperado != volcado(leidas));
+        RecalcularContadores();
+        QCOMPARE(volcado(leidas), esperado);
+        QCOMPARE(BDLog.integrityProblems(), QStringList());
+    }
+
     // Deliberate mend: a row longer than its columns, from another program's
     // file, is counted and filled like any other; it never stops the recount.
     void rebuildWithAnOverlongCall() {
