@@ -334,17 +334,27 @@ class CuentasCuadriculas {
 public:
     static constexpr int kCuadriculas = 18 * 18 * 10 * 10;
 
-    // `locator` is known to begin with a valid square.
-    void Anotar(qsizetype banda, char clase, const QString& locator, bool confirmado) {
+    // The slot of the square `locator` begins with, known to be valid. The
+    // slots of a large log lie far apart in memory: the slot is asked for
+    // here, to be at hand when Anotar counts in it after other work.
+    Cuenta& Celda(qsizetype banda, char clase, const QString& locator) {
         const QChar c[4] = {locator[0].toUpper(), locator[1].toUpper(), locator[2].toUpper(), locator[3].toUpper()};
         const int sitio = ((c[0].unicode() - 'A') * 18 + (c[1].unicode() - 'A')) * 100 + (c[2].unicode() - '0') * 10 +
                           (c[3].unicode() - '0');
-        std::vector<Cuenta>& tabla = Tabla(banda, PosicionClase(clase));
-        Cuenta& cuenta = tabla[size_t(sitio)];
+        Cuenta& celda = Tabla(banda, PosicionClase(clase))[size_t(sitio)];
+        __builtin_prefetch(&celda, 1);
+        return celda;
+    }
+
+    // Counts the contact in the slot Celda gave for the same values.
+    void Anotar(qsizetype banda, char clase, const QString& locator, Cuenta& cuenta, bool confirmado) {
         // The row keeps the first contact's spelling, as counting one by one
         // does; only one that is not in capitals is kept aside.
-        if (cuenta.qsos++ == 0 && locator.left(4) != Texto(sitio))
-            grafias_.insert(ClaveGrafia(banda, PosicionClase(clase), sitio), locator.left(4));
+        if (cuenta.qsos++ == 0) {
+            const int sitio = int(&cuenta - Tabla(banda, PosicionClase(clase)).data());
+            if (locator.left(4) != Texto(sitio))
+                grafias_.insert(ClaveGrafia(banda, PosicionClase(clase), sitio), locator.left(4));
+        }
         if (confirmado) ++cuenta.confirmaciones;
     }
 
@@ -405,9 +415,11 @@ struct Cuentas {
 // Counts one contact that counts: `locator` only when it names a square.
 void AnotarContacto(Cuentas& cuentas, qsizetype banda, const QString& locator, char clase, bool confirmado,
                     const QString& estacion, const QVariant& codDXCC) {
+    Cuenta* cuadricula = nullptr;
     if (EsLocatorValido(locator) && EsCuadriculaValida(locator))
-        cuentas.cuadriculas.Anotar(banda, clase, locator, confirmado);
+        cuadricula = &cuentas.cuadriculas.Celda(banda, clase, locator);
     const int codigo = CodigoEntidad(estacion, codDXCC);
+    if (cuadricula) cuentas.cuadriculas.Anotar(banda, clase, locator, *cuadricula, confirmado);
     if (codigo == 0) return;
     Cuenta& c = cuentas.entidades[ClaveEntidad(banda, clase, codigo)];
     ++c.qsos;
