@@ -177,6 +177,36 @@ bool EntreBytes(char c, char desde, char hasta) { return c >= desde && c <= hast
 
 char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
 
+enum class Lectura { Valido, NoValido, NoAscii };
+
+// A stored locator read as EsLocatorValido and CompletarLocator read its
+// trimmed upper-case text, brought to 6 characters in `c`; a text outside
+// ASCII is left to them, since upper case there can turn one character
+// into two or a letter into a plain one.
+Lectura LeerLocator(QByteArrayView utf8, char c[6]) {
+    const char* p = utf8.data();
+    qsizetype n = utf8.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80) return Lectura::NoAscii;
+    while (n > 0 && *p == ' ') {
+        ++p;
+        --n;
+    }
+    while (n > 0 && p[n - 1] == ' ') --n;
+    if (n != 4 && n != 6) return Lectura::NoValido;
+    for (qsizetype i = 0; i < n; ++i) c[i] = Mayuscula(p[i]);
+    if (!EntreBytes(c[0], 'A', 'R') || !EntreBytes(c[1], 'A', 'R') || !EntreBytes(c[2], '0', '9') ||
+        !EntreBytes(c[3], '0', '9'))
+        return Lectura::NoValido;
+    if (n == 6) {
+        if (!EntreBytes(c[4], 'A', 'X') || !EntreBytes(c[5], 'A', 'X')) return Lectura::NoValido;
+    } else {
+        c[4] = 'M';
+        c[5] = 'M';
+    }
+    return Lectura::Valido;
+}
+
 }  // namespace
 
 DistanciasDesde::DistanciasDesde(const QString& miLocator) : valido_(EsLocatorValido(miLocator)) {
@@ -197,31 +227,18 @@ float DistanciasDesde::DistanciaDeTexto(QByteArrayView locatorUtf8) const {
     return CalcularDistancia(vb::Trim(locator).toUpper(), miLocator_);
 }
 
+bool EsLocatorValidoUtf8(QByteArrayView locatorUtf8) {
+    char c[6];
+    const Lectura l = LeerLocator(locatorUtf8, c);
+    return l == Lectura::NoAscii ? EsLocatorValido(QString::fromUtf8(locatorUtf8)) : l == Lectura::Valido;
+}
+
 float DistanciasDesde::Distancia(QByteArrayView locatorUtf8) const {
     if (!valido_) return 0.0f;
-    const char* p = locatorUtf8.data();
-    qsizetype n = locatorUtf8.size();
-    for (qsizetype i = 0; i < n; ++i)
-        // Upper case outside ASCII can turn one character into two or a
-        // letter into a plain one: such a text takes the way of texts.
-        if (static_cast<unsigned char>(p[i]) >= 0x80) return DistanciaDeTexto(locatorUtf8);
-    while (n > 0 && *p == ' ') {
-        ++p;
-        --n;
-    }
-    while (n > 0 && p[n - 1] == ' ') --n;
-    if (n != 4 && n != 6) return 0.0f;
     char c[6];
-    for (qsizetype i = 0; i < n; ++i) c[i] = Mayuscula(p[i]);
-    if (!EntreBytes(c[0], 'A', 'R') || !EntreBytes(c[1], 'A', 'R') || !EntreBytes(c[2], '0', '9') ||
-        !EntreBytes(c[3], '0', '9'))
-        return 0.0f;
-    if (n == 6) {
-        if (!EntreBytes(c[4], 'A', 'X') || !EntreBytes(c[5], 'A', 'X')) return 0.0f;
-    } else {
-        c[4] = 'M';
-        c[5] = 'M';
-    }
+    const Lectura l = LeerLocator(locatorUtf8, c);
+    if (l == Lectura::NoAscii) return DistanciaDeTexto(locatorUtf8);
+    if (l == Lectura::NoValido) return 0.0f;
     if (std::memcmp(c, completo_, 6) == 0) return 0.0f;
     // As ObtenerLatitud, ObtenerLongitud and CalcularDistancia work it out,
     // step by step, so that the figure is the same to the last bit.
@@ -229,8 +246,8 @@ float DistanciasDesde::Distancia(QByteArrayView locatorUtf8) const {
     const double longitud = (gradosLongitud + (c[4] - 64.5) / 12.0) * kPi / 180.0;
     const int gradosLatitud = (c[1] - 65) * 10 - 90 + (c[3] - 48);
     const double latitud = (gradosLatitud + (c[5] - 64.5) / 24.0) * kPi / 180.0;
-    const double x = std::cos(longitud_ - longitud) * std::cos(latitud) * cosenoLatitud_ +
-                     senoLatitud_ * std::sin(latitud);
+    const double x =
+        std::cos(longitud_ - longitud) * std::cos(latitud) * cosenoLatitud_ + senoLatitud_ * std::sin(latitud);
     const double arco = kPi / 2.0 - std::atan(x / std::sqrt(std::max(0.0, 1.0 - x * x) + kMargenRaiz));
     return static_cast<float>(arco * kKmPorGrado * 180.0 / kPi);
 }

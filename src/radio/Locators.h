@@ -10,6 +10,8 @@
 // A well-formed 4- or 6-character locator (letter case and surrounding
 // blanks do not matter).
 bool EsLocatorValido(const QString& texto);
+// The same of a stored text (UTF-8), read without making a QString of it.
+bool EsLocatorValidoUtf8(QByteArrayView locatorUtf8);
 // A well-formed 6-character locator.
 bool EsLocator6Valido(const QString& texto);
 // The first four characters, as they stand, form a well-formed square.

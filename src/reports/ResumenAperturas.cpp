@@ -16,6 +16,7 @@
 #include "platform/VB.h"
 #include "radio/Contadores.h"
 #include "radio/Locators.h"
+#include "reports/CuadriculasDeLocators.h"
 #include "reports/Iniciales.h"
 #include "reports/Resumen.h"
 
@@ -52,8 +53,8 @@ private:
 
 // One opening while its contacts are read.
 struct Apertura {
-    QString inicio;  // stored date-time of its first counted contact
-    QString ultimo;  // of its last one
+    QByteArray inicio;  // stored date-time of its first counted contact
+    QByteArray ultimo;  // of its last one
     qint64 finVentana = 0;
     qint32 contactos = 0;
     float mejorDistancia = 0;
@@ -74,11 +75,12 @@ QString LineaApertura(const Apertura& a, int cuadriculas) {
     const bool sinCuadriculas = cuadriculas == 0;
     QString linea;
     linea.reserve(96);
-    linea += FechaDeGuardada(a.inicio);
+    const QString inicio = QString::fromUtf8(a.inicio);
+    linea += FechaDeGuardada(inicio);
     linea += QLatin1String("  ");
-    linea += HoraDeGuardada(a.inicio);
+    linea += HoraDeGuardada(inicio);
     linea += QLatin1String("  ");
-    linea += HoraDeGuardada(a.ultimo);
+    linea += HoraDeGuardada(QString::fromUtf8(a.ultimo));
     linea += AlinearDerecha(EnteroComoTexto(a.contactos), 9);
     linea += AlinearDerecha(sinCuadriculas ? QStringLiteral("?") : EnteroComoTexto(cuadriculas), 9);
     linea += !sinCuadriculas && a.faltaLocator ? QLatin1String("+-") : QLatin1String("  ");
@@ -90,18 +92,48 @@ QString LineaApertura(const Apertura& a, int cuadriculas) {
     return linea;
 }
 
+// The squares of the opening under way, in the order they came. Every
+// square met is numbered once and keeps the last opening that met it, so
+// that a new opening, often of a single contact, needs no emptying.
+class CuadriculasDeApertura {
+public:
+    void Nueva() {
+        ++apertura_;
+        actuales_.clear();
+    }
+    void Anyadir(QByteArrayView locatorUtf8) {
+        bool nueva = false;
+        const int i = vistas_.Anyadir(locatorUtf8, nueva);
+        if (nueva) ultimaApertura_.push_back(0);
+        qint64& ultima = ultimaApertura_[size_t(i - 1)];
+        if (ultima == apertura_) return;
+        ultima = apertura_;
+        actuales_.push_back(i);
+    }
+    int Cuenta() const { return static_cast<int>(actuales_.size()); }
+    void Copiar(ListaDeCuadriculas& lista) const {
+        lista.Vaciar();
+        for (const int i : actuales_) lista.Anyadir(vistas_.Cuadricula(i));
+    }
+
+private:
+    CuadriculasDeLocators vistas_;
+    std::vector<qint64> ultimaApertura_;  // by square
+    qint64 apertura_ = 0;
+    std::vector<int> actuales_;
+};
+
 // What one propagation type gathers while the contacts are read: whether it
 // had any selected contact, its opening under way and the lines of those
 // already closed.
 struct Seccion {
     bool seleccionada = false;
     std::optional<Apertura> actual;
-    ListaDeCuadriculas cuadriculas;
+    CuadriculasDeApertura cuadriculas;
     QStringList lineas;
 
     void CerrarApertura() {
-        if (actual && actual->contactos > 0)
-            lineas << LineaApertura(*actual, static_cast<int>(cuadriculas.Lista().size()));
+        if (actual && actual->contactos > 0) lineas << LineaApertura(*actual, cuadriculas.Cuenta());
     }
 };
 
@@ -158,6 +190,17 @@ bool ResumenAperturas(const OpcionesResumen& o, const QString& destino, ListaDeC
         std::vector<QByteArray> tiposGuardados;
         for (const QVariant& v : valores) tiposGuardados.push_back(v.toString().toUtf8());
         Segundos segundosDe;
+        // The own locator and the completion of a contact are judged once
+        // per distinct stored text.
+        struct Propio {
+            bool pasa = false;
+            DistanciasDesde desde{QString()};
+        };
+        MemoriaDeTextos<Propio> propios([&](const QString& guardado) {
+            const QString miLocator = MiLocatorOUsual(guardado);
+            return Propio{PasaFiltroMiLocator(miLocator, o.Locator), DistanciasDesde(miLocator)};
+        });
+        MemoriaDeTextos<bool> completos([](const QString& completado) { return EsQSOCompleto(completado); });
         while (q.Siguiente()) {
             avance.Avanzar();
             const QByteArrayView tipo = q.Utf8(cTipoPropa);
@@ -165,37 +208,35 @@ bool ResumenAperturas(const OpcionesResumen& o, const QString& destino, ListaDeC
             while (s < tiposGuardados.size() && tipo != QByteArrayView(tiposGuardados[s])) ++s;
             Seccion& seccion = secciones[s < tiposGuardados.size() ? s : 0];
             seccion.seleccionada = true;
-            const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
-            if (!PasaFiltroMiLocator(miLocator, o.Locator) || q.Verdadero(cSWL) || !EsQSOCompleto(q.Texto(cCompletado)))
-                continue;
-            const QString locator = q.Texto(cLocator);
-            const bool locatorValido = EsLocatorValido(locator);
-            float distancia = 0;
-            if (locatorValido && EsLocatorValido(miLocator))
-                distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
+            const Propio& propio = propios.De(q.Utf8(cMiLocator));
+            if (!propio.pasa || q.Verdadero(cSWL) || !completos.De(q.Utf8(cCompletado))) continue;
+            const QByteArrayView locator = q.Utf8(cLocator);
+            const bool locatorValido = EsLocatorValidoUtf8(locator);
+            const float distancia = propio.desde.Distancia(locator);
             if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
 
             // A counted contact more than an hour after the last one starts
             // a new opening; one exactly an hour after still joins.
-            const QString fechaHora = q.Texto(cFechaHora);
-            const qint64 segundos = segundosDe.De(q.Utf8(cFechaHora));
+            const QByteArrayView fechaHora = q.Utf8(cFechaHora);
+            const qint64 segundos = segundosDe.De(fechaHora);
             if (!seccion.actual || segundos > seccion.actual->finVentana) {
                 seccion.CerrarApertura();
                 seccion.actual.emplace();
-                seccion.actual->inicio = fechaHora;
-                seccion.cuadriculas.Vaciar();
+                seccion.actual->inicio = fechaHora.toByteArray();
+                seccion.cuadriculas.Nueva();
             }
             Apertura& a = *seccion.actual;
             a.finVentana = segundos + kUnaHora;
-            a.ultimo = fechaHora;
+            a.ultimo.resize(0);
+            a.ultimo.append(fechaHora);
             ++a.contactos;
             if (!locatorValido) a.faltaLocator = true;
             if (distancia > a.mejorDistancia) {
                 a.mejorDistancia = distancia;
                 a.mejorEstacion = q.Texto(cEstacion);
-                a.mejorLocator = locator;
+                a.mejorLocator = q.Texto(cLocator);
             }
-            if (locatorValido) seccion.cuadriculas.Anyadir(locator.left(4));
+            if (locatorValido) seccion.cuadriculas.Anyadir(q.Utf8(cLocator));
         }
     }
 
@@ -230,7 +271,7 @@ bool ResumenAperturas(const OpcionesResumen& o, const QString& destino, ListaDeC
             ++lineas;
         }
         if (grupo) salida.NuevaPagina();
-        if (!seccion.lineas.isEmpty()) cuadriculas = seccion.cuadriculas;
+        if (!seccion.lineas.isEmpty()) seccion.cuadriculas.Copiar(cuadriculas);
     }
     salida.CerrarSalida();
     return true;

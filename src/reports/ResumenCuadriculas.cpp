@@ -12,6 +12,7 @@
 #include "platform/VB.h"
 #include "radio/Contadores.h"
 #include "radio/Locators.h"
+#include "reports/CuadriculasDeLocators.h"
 #include "reports/Iniciales.h"
 #include "reports/Resumen.h"
 
@@ -35,8 +36,6 @@ struct Cuadricula {
     PuestoEnFecha puesto;  // the map: the square's first contact
 };
 
-bool EsConfirmado(const QString& qslr) { return qslr == QLatin1String("B") || qslr == QLatin1String("D"); }
-
 QString T(const char* clave) { return ObtenerTexto(QLatin1String(clave)); }
 
 }  // namespace
@@ -45,7 +44,6 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
     CierreEstado cierre;
     EstadoMostrar(QStringLiteral("ResumenEnCurso"));
     const int distanciaMinima = DistanciaMinima(o);
-    Claves claves;
     cuadriculas.Vaciar();
 
     Condicion donde = CondicionFechas(FechaDesde(o), FechaHasta(o));
@@ -70,26 +68,37 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
     const bool soloConfirmadas = o.Trabajadas == QLatin1Char('C');
     // The map needs a distance only when one filters the contacts.
     const bool kmsSiempre = !mapa || distanciaMinima != 0;
+    // The own locator and the completion of a contact are judged once per
+    // distinct stored text.
+    struct Propio {
+        bool pasa = false;
+        DistanciasDesde desde{QString()};
+    };
+    MemoriaDeTextos<Propio> propios([&](const QString& guardado) {
+        const QString miLocator = MiLocatorOUsual(guardado);
+        return Propio{PasaFiltroMiLocator(miLocator, o.Locator), DistanciasDesde(miLocator)};
+    });
+    MemoriaDeTextos<bool> completos([](const QString& completado) { return EsQSOCompleto(completado); });
+    CuadriculasDeLocators cuadriculasLeidas;
     while (q.Siguiente()) {
         avance.Avanzar();
-        const QString miLocator = MiLocatorOUsual(q.Texto(cMiLocator));
-        if (!PasaFiltroMiLocator(miLocator, o.Locator) || q.Verdadero(cSWL) || !EsQSOCompleto(q.Texto(cCompletado)))
-            continue;
-        const QString locator = q.Texto(cLocator);
-        if (!EsLocatorValido(locator)) continue;
-        const qint32 kms = kmsSiempre ? KilometrosEntre(locator, miLocator) : 0;
+        const Propio& propio = propios.De(q.Utf8(cMiLocator));
+        if (!propio.pasa || q.Verdadero(cSWL) || !completos.De(q.Utf8(cCompletado))) continue;
+        const QByteArrayView qslr = q.Utf8(cQSLR);
+        const bool confirmado = qslr == QByteArrayView("B") || qslr == QByteArrayView("D");
+        const QByteArrayView locator = q.Utf8(cLocator);
+        if (!EsLocatorValidoUtf8(locator)) continue;
+        const qint32 kms = kmsSiempre ? propio.desde.Kilometros(locator) : 0;
         if (!PasaDistanciaMinima(kms, distanciaMinima)) continue;
+        bool nueva = false;
+        const int indice = cuadriculasLeidas.Anyadir(locator, nueva);
 
         // The contact's texts are made only for the few rows kept.
         const auto contacto = [&](qint32 distancia) {
-            return Contacto{q.Texto(cEstacion), q.Texto(cFechaHora), locator, distancia};
+            return Contacto{q.Texto(cEstacion), q.Texto(cFechaHora), q.Texto(cLocator), distancia};
         };
         if (kms > masLejano.kms) masLejano = contacto(kms);
-        const auto primero = [&] { return contacto(kmsSiempre ? kms : KilometrosEntre(locator, miLocator)); };
-        const QString qslr = q.Texto(cQSLR);
-        const bool confirmado = EsConfirmado(qslr);
-        bool nueva = false;
-        const int indice = claves.AnyadirOBuscar(locator.left(4), nueva);
+        const auto primero = [&] { return contacto(kmsSiempre ? kms : propio.desde.Kilometros(q.Utf8(cLocator))); };
         if (!nueva) {
             Cuadricula& c = datos[indice - 1];
             ++c.contactos;
@@ -103,7 +112,7 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
             Cuadricula c;
             c.contactos = 1;
             c.confirmaciones = confirmado ? 1 : 0;
-            if (!(soloConfirmadas && vb::Trim(qslr).isEmpty())) c.primero = primero();
+            if (!(soloConfirmadas && vb::Trim(q.Texto(cQSLR)).isEmpty())) c.primero = primero();
             if (mapa) c.puesto = PuestoEnFecha(q.Utf8(cFechaHora), static_cast<qint64>(q.Numero(cFila)));
             datos.append(c);
         }
@@ -132,7 +141,7 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
             insertar.bind(3, db::nonNullText(c.primero.estacion.left(15)));
             insertar.bind(4, db::nonNullText(c.primero.locator));
             insertar.bind(5, c.primero.kms);
-            insertar.bind(6, claves.Clave(i + 1));
+            insertar.bind(6, cuadriculasLeidas.Cuadricula(i + 1));
             insertar.bind(7, c.confirmaciones);
             insertar.run();
         }

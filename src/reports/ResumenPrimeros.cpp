@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "core/Estado.h"
 #include "core/WEstado.h"
@@ -150,6 +151,14 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
                 insertar.run();
             }
         });
+        // Listed by date to a file, the lines are made and written on a
+        // thread of their own as well: from then on only that thread uses the
+        // output, until it is done. The printer is drawn on from this one.
+        std::optional<EscrituraAparte<Primero>> lineasAparte;
+        if (porFecha && !salida.EsImpresora())
+            lineasAparte.emplace([&](const std::vector<Primero>& lote) {
+                for (const Primero& p : lote) escribir(p);
+            });
         QByteArray aparte;
         const auto guardar = [&](QByteArrayView bytes, qsizetype n) {
             return almacen.Copiar(Principio(bytes, n, aparte));
@@ -173,12 +182,15 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
             p.qslr = almacen.Copiar(q.Utf8(cQSLR));
             p.comentario = guardar(q.Utf8(cObservacio), 50);
             filas.Anyadir(p);
-            if (porFecha)
-                escribir(p);
-            else
+            if (!porFecha)
                 primeros.push_back(p);
+            else if (lineasAparte)
+                lineasAparte->Anyadir(p);
+            else
+                escribir(p);
         }
         filas.Terminar();
+        if (lineasAparte) lineasAparte->Terminar();
     }
 
     if (!porFecha) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/VB.h"
 #include "radio/Contadores.h"
 #include "radio/Locators.h"
+#include "reports/CuadriculasDeLocators.h"
 #include "reports/Resumen.h"
 
 namespace {
@@ -64,35 +66,44 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
     qint32 listados = 0;
     // The squares for the map need no distance unless one filters them.
     const bool conDistancia = !mapa || distanciaMinima != 0;
-    QHash<QString, qsizetype> indiceMapa;
-    std::vector<std::pair<PuestoEnFecha, QString>> primerasMapa;
+    CuadriculasDeLocators cuadriculasMapa;
+    std::vector<PuestoEnFecha> primerasMapa;
+    // The own locator and the completion of a contact are judged once per
+    // distinct stored text.
+    struct Propio {
+        QString locator;
+        DistanciasDesde desde{QString()};
+    };
+    MemoriaDeTextos<Propio> propios([&](const QString& guardado) {
+        const QString miLocator = MiLocatorDeContacto(guardado, o);
+        return Propio{miLocator, DistanciasDesde(miLocator)};
+    });
+    MemoriaDeTextos<bool> completos([](const QString& completado) { return EsQSOCompleto(completado); });
     LineaFija linea;
     while (q.Siguiente()) {
         avance.Avanzar();
-        if (!EsQSOCompleto(q.Texto(cCompletado)) || q.Verdadero(cSWL)) continue;
-        const QString miLocator = MiLocatorDeContacto(q.Texto(cMiLocator), o);
-        if (miLocator.isEmpty()) continue;
-        const QString locator = q.Texto(cLocator);
+        if (!completos.De(q.Utf8(cCompletado)) || q.Verdadero(cSWL)) continue;
+        const Propio& propio = propios.De(q.Utf8(cMiLocator));
+        if (propio.locator.isEmpty()) continue;
+        const QByteArrayView locator = q.Utf8(cLocator);
         float distancia = 0;
         QString textoDistancia;
-        if (conDistancia && EsLocatorValido(miLocator) && EsLocatorValido(locator)) {
-            distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
+        if (conDistancia && propio.desde.Valido() && EsLocatorValidoUtf8(locator)) {
+            distancia = propio.desde.Distancia(locator);
             textoDistancia = KilometrosComoTexto(distancia);
         }
         if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
 
         if (mapa) {
-            if (!EsCuadriculaValida(locator)) continue;
+            if (!EsCuadriculaValidaUtf8(locator)) continue;
+            bool nueva = false;
+            const int cuadricula = cuadriculasMapa.Anyadir(locator, nueva);
             const QByteArrayView fechaHora = q.Utf8(cFechaHora);
             const qint64 fila = static_cast<qint64>(q.Numero(cFila));
-            const QString cuadricula = locator.left(4);
-            const auto it = indiceMapa.constFind(cuadricula);
-            if (it == indiceMapa.constEnd()) {
-                indiceMapa.insert(cuadricula, qsizetype(primerasMapa.size()));
-                primerasMapa.emplace_back(PuestoEnFecha(fechaHora, fila), cuadricula);
-            } else if (primerasMapa[size_t(*it)].first.LoPrecede(fechaHora, fila)) {
-                primerasMapa[size_t(*it)].first = PuestoEnFecha(fechaHora, fila);
-            }
+            if (nueva)
+                primerasMapa.emplace_back(fechaHora, fila);
+            else if (primerasMapa[size_t(cuadricula - 1)].LoPrecede(fechaHora, fila))
+                primerasMapa[size_t(cuadricula - 1)] = PuestoEnFecha(fechaHora, fila);
         } else {
             const QByteArrayView fechaHora = q.Utf8(cFechaHora);
             linea.Vaciar();
@@ -105,7 +116,7 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
             linea.Relleno(q.Utf8(cModo), 5);
             linea.Relleno(q.Utf8(cObservacio), 11, false, 10);
             linea.Derecha(textoDistancia, 5);
-            if (distancia != 0 && locator.size() < 6) linea << QLatin1String("+-");
+            if (distancia != 0 && LargoTexto(q.Utf8(cLocator)) < 6) linea << QLatin1String("+-");
             if (lineas == kLineasPorPagina) {
                 salida.NuevaPagina();
                 lineas = salida.CabeceraPagina(pagina);
@@ -116,9 +127,11 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
         ++listados;
     }
     if (mapa) {
-        std::sort(primerasMapa.begin(), primerasMapa.end(),
-                  [](const auto& a, const auto& b) { return a.first.AntesQue(b.first); });
-        for (const auto& [puesto, cuadricula] : primerasMapa) cuadriculas.Anyadir(cuadricula);
+        std::vector<int> orden(primerasMapa.size());
+        std::iota(orden.begin(), orden.end(), 0);
+        std::sort(orden.begin(), orden.end(),
+                  [&](int a, int b) { return primerasMapa[size_t(a)].AntesQue(primerasMapa[size_t(b)]); });
+        for (const int i : orden) cuadriculas.Anyadir(cuadriculasMapa.Cuadricula(i + 1));
     } else {
         salida.EscribirLinea(Guiones(80));
         salida.EscribirLinea(ObtenerTexto(QStringLiteral("NroQSOsListados:")) + QLatin1Char(' ') +

@@ -84,6 +84,7 @@ void TestLocators::validez() {
     QFETCH(bool, cuadricula);
     const QString antes = texto;
     QCOMPARE(EsLocatorValido(texto), locator);
+    QCOMPARE(EsLocatorValidoUtf8(texto.toUtf8()), locator);
     QCOMPARE(EsLocator6Valido(texto), locator6);
     QCOMPARE(EsCuadriculaValida(texto), cuadricula);
     QCOMPARE(texto, antes);
@@ -300,12 +301,16 @@ void TestLocators::distanciasDesde_data() {
     QTest::newRow("six characters") << "JN11MM" << madrid << true;
     QTest::newRow("square") << "JN11" << madrid << true;
     QTest::newRow("blanks around, lower case") << "  jn11ab " << madrid << true;
-    QTest::newRow("own locator with blanks, lower case") << "JN11" << " in80 " << true;
+    QTest::newRow("own locator with blanks, lower case") << "JN11"
+                                                         << " in80 " << true;
     QTest::newRow("mixed case") << "Pm95xX" << madrid << true;
-    QTest::newRow("corners of the globe") << "AA00AA" << "RR99XX" << true;
-    QTest::newRow("antipodes") << "JJ00MM" << "AI09ML" << true;
+    QTest::newRow("corners of the globe") << "AA00AA"
+                                          << "RR99XX" << true;
+    QTest::newRow("antipodes") << "JJ00MM"
+                               << "AI09ML" << true;
     QTest::newRow("same locator") << "in80dj" << madrid << false;
-    QTest::newRow("square and its centre subsquare") << "IN80" << "in80mm" << false;
+    QTest::newRow("square and its centre subsquare") << "IN80"
+                                                     << "in80mm" << false;
     QTest::newRow("five characters") << "JN11A" << madrid << false;
     QTest::newRow("seven characters") << "JN11ABC" << madrid << false;
     QTest::newRow("three characters") << "JN1" << madrid << false;
@@ -320,9 +325,12 @@ void TestLocators::distanciasDesde_data() {
     QTest::newRow("subsquare Y") << "JN11AY" << madrid << false;
     QTest::newRow("letter for a digit") << "JNA1" << madrid << false;
     QTest::newRow("character below A") << "J@11" << madrid << false;
-    QTest::newRow("invalid own locator") << "JN11" << "IN8" << false;
-    QTest::newRow("own locator with subsquare Z") << "JN11" << "IN80ZZ" << false;
-    QTest::newRow("empty own locator") << "JN11" << "" << false;
+    QTest::newRow("invalid own locator") << "JN11"
+                                         << "IN8" << false;
+    QTest::newRow("own locator with subsquare Z") << "JN11"
+                                                  << "IN80ZZ" << false;
+    QTest::newRow("empty own locator") << "JN11"
+                                       << "" << false;
     QTest::newRow("accented letter") << QStringLiteral("JN11\u00c1B") << madrid << false;
     QTest::newRow("full-width digit") << QStringLiteral("JN\uff111") << madrid << false;
     // Upper case outside ASCII: a dotless i becomes I, a long s becomes S
@@ -344,6 +352,7 @@ void TestLocators::distanciasDesde() {
     const float esperada = DistanciaEsperada(locator, miLocator);
     QCOMPARE(esperada > 0.0f, validos);
     const QByteArray utf8 = locator.toUtf8();
+    QCOMPARE(EsLocatorValidoUtf8(utf8), EsLocatorValido(locator));
     const float d = desde.Distancia(utf8);
     QVERIFY2(MismoValor(d, esperada), qPrintable(QStringLiteral("%1 against %2").arg(d, 0, 'g', 9).arg(esperada)));
     QCOMPARE(desde.Kilometros(utf8), static_cast<qint32>(std::nearbyint(esperada)));
@@ -353,7 +362,9 @@ void TestLocators::distanciasDesde() {
 // every corner of the globe.
 void TestLocators::distanciasDesdeAlAzar() {
     QRandomGenerator azar(29);
-    const auto letra = [&](char desde, int cuantas) { return QLatin1Char(static_cast<char>(desde + azar.bounded(cuantas))); };
+    const auto letra = [&](char desde, int cuantas) {
+        return QLatin1Char(static_cast<char>(desde + azar.bounded(cuantas)));
+    };
     const auto locatorAlAzar = [&] {
         QString l;
         l += letra('A', 18);
@@ -365,11 +376,20 @@ void TestLocators::distanciasDesdeAlAzar() {
             l += letra('A', 24);
         }
         switch (azar.bounded(8)) {
-        case 0: l = l.toLower(); break;
-        case 1: l = QStringLiteral(" ") + l + QStringLiteral("  "); break;
-        case 2: l[azar.bounded(int(l.size()))] = letra('0', 43); break;  // digits, signs and letters up to Z
-        case 3: l.chop(1); break;
-        default: break;
+            case 0:
+                l = l.toLower();
+                break;
+            case 1:
+                l = QStringLiteral(" ") + l + QStringLiteral("  ");
+                break;
+            case 2:
+                l[azar.bounded(int(l.size()))] = letra('0', 43);
+                break;  // digits, signs and letters up to Z
+            case 3:
+                l.chop(1);
+                break;
+            default:
+                break;
         }
         return l;
     };
@@ -380,7 +400,9 @@ void TestLocators::distanciasDesdeAlAzar() {
         for (int j = 0; j < 2000; ++j) {
             const QString locator = locatorAlAzar();
             const float esperada = DistanciaEsperada(locator, miLocator);
-            const float d = desde.Distancia(locator.toUtf8());
+            const QByteArray utf8 = locator.toUtf8();
+            QCOMPARE(EsLocatorValidoUtf8(utf8), EsLocatorValido(locator));
+            const float d = desde.Distancia(utf8);
             if (!MismoValor(d, esperada))
                 QFAIL(qPrintable(QStringLiteral("%1 from %2: %3 against %4")
                                      .arg(locator, miLocator)

@@ -66,6 +66,8 @@ private slots:
     void cuadriculasSaltoDePagina();
     void cuadriculasMapa();
     void cuadriculasTablaDeTrabajo();
+    void cuadriculasTextosGuardados_data();
+    void cuadriculasTextosGuardados();
 
     void primerosUnaVezPorEstacion();
     void primerosPorIndicativoComoLaTabla();
@@ -259,6 +261,65 @@ void TestInformes::cuadriculasTablaDeTrabajo() {
     db::Database work = db::Database::open(carpeta_->file("work.mdb"), db::OpenMode::Shared);
     QCOMPARE(work.scalar(QStringLiteral("SELECT COUNT(*) FROM Iniciales")).toInt(), 2);
     QCOMPARE(work.scalar(QStringLiteral("SELECT Nro FROM Iniciales WHERE Loc4 = 'JN12'")).toInt(), 1);
+}
+
+void TestInformes::cuadriculasTextosGuardados_data() {
+    // Contacts as other programs store them, each "locator/own locator/
+    // completion/answer" (an empty own locator stands for the usual one),
+    // and the square lines listed. The file is written in Windows-1252.
+    QTest::addColumn<QStringList>("contactos");
+    QTest::addColumn<QChar>("trabajadas");
+    QTest::addColumn<QStringList>("lineas");
+    const auto linea = [](const char* cuadricula, const char* cuentas, const char* locatorYKms) {
+        return QLatin1String(cuadricula) + QLatin1String(cuentas) +
+               QStringLiteral("       EA3AAA          10/05/2003 12:00   ") + QLatin1String(locatorYKms);
+    };
+    QTest::newRow("blanks and lower case")
+        << QStringList{QStringLiteral(" jn12 ///"), QStringLiteral("jn12ab///"), QStringLiteral("JN12AB///")}
+        << QChar(u'T')
+        << QStringList{linea("  jn1", "     1     0", " jn12      299"),
+                       linea(" jn12", "     1     0", "jn12ab     203"),
+                       linea(" JN12", "     1     0", "JN12AB     203")};
+    QTest::newRow("own locators stored apart")
+        << QStringList{QStringLiteral("JN12AB/ in80 //"), QStringLiteral("IN80/jn11ck//")} << QChar(u'T')
+        << QStringList{linea(" IN80", "     1     0", "IN80       445 Aprox."),
+                       linea(" JN12", "     1     0", "JN12AB     451")};
+    // Upper case makes a long s an S and a dotless i an I.
+    QTest::newRow("letters outside ASCII") << QStringList{QStringLiteral("JN11\u017f\u017f///B"),
+                                                          QStringLiteral("\u0131o91///"), QStringLiteral("JN11///")}
+                                           << QChar(u'T')
+                                           << QStringList{linea(" JN11", "     2     1", "JN11??     304"),
+                                                          linea(" ?o91", "     1     0", "?o91      1170 Aprox.")};
+    QTest::newRow("completion and answers")
+        << QStringList{QStringLiteral("JN12AB//no/ "), QStringLiteral("IN80//N/B"), QStringLiteral("IO91//?/D"),
+                       QStringLiteral("JN11//SI/d"), QStringLiteral("JN11AA//SI/B")}
+        << QChar(u'T')
+        << QStringList{linea(" JN11", "     2     1", "JN11       257 Aprox."),
+                       linea(" JN12", "     1     0", "JN12AB     203")};
+    QTest::newRow("confirmed, the first answered")
+        << QStringList{QStringLiteral("JN12AB//SI/ "), QStringLiteral("JN12AA//SI/D")} << QChar(u'C')
+        << QStringList{linea(" JN12", "     2     1", "JN12AA     200")};
+}
+
+void TestInformes::cuadriculasTextosGuardados() {
+    QFETCH(QStringList, contactos);
+    QFETCH(QChar, trabajadas);
+    QFETCH(QStringList, lineas);
+    for (const QString& texto : contactos) {
+        const QStringList partes = texto.split(QLatin1Char('/'));
+        Contacto c;
+        c.locator = partes.at(0);
+        c.miLocator = partes.at(1);
+        if (!partes.at(2).isEmpty()) c.completado = partes.at(2);
+        c.qslr = partes.at(3);
+        Anyadir(c);
+    }
+    OpcionesResumen o = Opciones(QStringLiteral("Cuadriculas"));
+    o.Trabajadas = trabajadas;
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenCuadriculas(o, kDestinoPantalla, l));
+    const QStringList todas = LeerLineas(Pantalla());
+    QCOMPARE(todas.mid(9, todas.size() - 12), lineas);
 }
 
 void TestInformes::primerosUnaVezPorEstacion() {

@@ -97,6 +97,7 @@ private slots:
     void listadoSaltoDePagina();
     void listadoFicheroWindows1252();
     void listadoMapa();
+    void listadoMapaTextosGuardados();
     void mapaEnOrdenDeFechas_data();
     void mapaEnOrdenDeFechas();
     void listadoImpresora_data();
@@ -379,8 +380,8 @@ void TestResumenes::lecturaEnOrdenDeFechas() {
     o.Hasta = hasta;
     const Condicion donde = CondicionFechas(FechaDesde(o), FechaHasta(o));
     QStringList esperadas;
-    db::Statement st(BDLog.connection(),
-                     QStringLiteral("SELECT Estacion FROM Log WHERE ") + donde.sql + QStringLiteral("ORDER BY FechaHora, rowid"));
+    db::Statement st(BDLog.connection(), QStringLiteral("SELECT Estacion FROM Log WHERE ") + donde.sql +
+                                             QStringLiteral("ORDER BY FechaHora, rowid"));
     st.bindAll(donde.valores);
     while (st.step()) esperadas << st.text(0);
     QVERIFY(esperadas.size() >= 4);
@@ -395,9 +396,11 @@ void TestResumenes::lecturaDeValores() {
     c.frecuencia = 144.305;
     c.swl = true;
     Anyadir(c);
-    BDLog.execute(QStringLiteral("UPDATE Log SET MiLocator = NULL, ZonaCQ = 14, FrecDown = 2.5, "
-                                 "Diploma1 = X'00FF'"));
-    const QString columnas = QStringLiteral("Estacion, Observacio, Frecuencia, SWL, MiLocator, ZonaCQ, FrecDown, Diploma1");
+    BDLog.execute(
+        QStringLiteral("UPDATE Log SET MiLocator = NULL, ZonaCQ = 14, FrecDown = 2.5, "
+                       "Diploma1 = X'00FF'"));
+    const QString columnas =
+        QStringLiteral("Estacion, Observacio, Frecuencia, SWL, MiLocator, ZonaCQ, FrecDown, Diploma1");
     const OpcionesResumen o = OpcionesBase();
     ConsultaResumen q(columnas, CondicionFechas(FechaDesde(o), FechaHasta(o)), QStringLiteral("FechaHora, rowid"));
     db::Statement st(BDLog.connection(), QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM Log"));
@@ -446,8 +449,8 @@ void TestResumenes::kilometrosComoTexto() {
     // Every distance a summary works out reads as the general number
     // pattern writes it: halves, the floats next to them, the far side of
     // the Earth and beyond what a float holds whole.
-    std::vector<float> kms = {0.0f, 0.25f, 0.5f, 1.5f, 2.5f, 299.97f, 300.12f, 1234.5f, 19999.5f, 20037.5f,
-                              8388607.5f, 16777215.0f, 16777216.0f, 3.0e9f};
+    std::vector<float> kms = {0.0f,    0.25f,    0.5f,     1.5f,       2.5f,        299.97f,     300.12f,
+                              1234.5f, 19999.5f, 20037.5f, 8388607.5f, 16777215.0f, 16777216.0f, 3.0e9f};
     for (float base : {0.5f, 1.5f, 2.5f, 1234.5f, 4095.5f, 19999.5f}) {
         kms.push_back(std::nextafter(base, 0.0f));
         kms.push_back(std::nextafter(base, 1.0e9f));
@@ -568,6 +571,30 @@ void TestResumenes::listadoMapa() {
     QVERIFY(ResumenQSOs(OpcionesBase(), kDestinoMapa, l));
     QCOMPARE(l.Lista(), QStringList({QStringLiteral("JN12"), QStringLiteral("IN80")}));
     QVERIFY(!QFile::exists(FicheroDeDestino(kDestinoPantalla)));
+}
+
+void TestResumenes::listadoMapaTextosGuardados() {
+    // Locators as other programs store them, in date order: the squares are
+    // their first four characters as they stand, once each, when those form
+    // a square (" jn1" does not).
+    Contacto c;
+    int minuto = 0;
+    for (const QString& l :
+         {QStringLiteral(" jn12 "), QStringLiteral("jn12ab"), QStringLiteral("JN12"), QStringLiteral("\u0131o91"),
+          QStringLiteral("JN11\u017f\u017f"), QStringLiteral("JN11"), QStringLiteral("jn1"), QStringLiteral("SN11"),
+          QStringLiteral("JN11ZZ"), QString(), QStringLiteral("IN8"), QStringLiteral("IN80  ")}) {
+        c.fechaHora = QStringLiteral("2003-05-10 12:%1:00").arg(minuto++, 2, 10, QLatin1Char('0'));
+        c.locator = l;
+        Anyadir(c);
+    }
+    c.fechaHora = QStringLiteral("2003-05-10 13:00:00");
+    c.locator = QStringLiteral("KN01");
+    c.miLocator = QStringLiteral("jn11\u017f\u017f");  // an own locator outside ASCII still counts
+    Anyadir(c);
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenQSOs(OpcionesBase(), kDestinoMapa, l));
+    QCOMPARE(l.Lista(), (QStringList{QStringLiteral("jn12"), QStringLiteral("JN12"), QStringLiteral("\u0131o91"),
+                                     QStringLiteral("JN11"), QStringLiteral("IN80"), QStringLiteral("KN01")}));
 }
 
 void TestResumenes::mapaEnOrdenDeFechas_data() {
