@@ -16,6 +16,7 @@
 #include "platform/VB.h"
 #include "radio/Contadores.h"
 #include "radio/Locators.h"
+#include "reports/CuadriculasDeLocators.h"
 #include "reports/Iniciales.h"
 #include "reports/Resumen.h"
 
@@ -91,33 +92,35 @@ QString LineaApertura(const Apertura& a, int cuadriculas) {
     return linea;
 }
 
-// The squares of the opening under way (the first four characters of the
-// locators as they stand, as UTF-8), in the order they came. Every square
-// met is kept with the last opening that met it, so that a new opening,
-// often of a single contact, needs no emptying.
+// The squares of the opening under way, in the order they came. Every
+// square met is numbered once and keeps the last opening that met it, so
+// that a new opening, often of a single contact, needs no emptying.
 class CuadriculasDeApertura {
 public:
     void Nueva() {
         ++apertura_;
         actuales_.clear();
     }
-    void Anyadir(QByteArrayView cuadricula) {
-        auto it = vistas_.find(QByteArray::fromRawData(cuadricula.data(), cuadricula.size()));
-        if (it == vistas_.end()) it = vistas_.insert(cuadricula.toByteArray(), 0);
-        if (it.value() == apertura_) return;
-        it.value() = apertura_;
-        actuales_.push_back(it.key());
+    void Anyadir(QByteArrayView locatorUtf8) {
+        bool nueva = false;
+        const int i = vistas_.Anyadir(locatorUtf8, nueva);
+        if (nueva) ultimaApertura_.push_back(0);
+        qint64& ultima = ultimaApertura_[size_t(i - 1)];
+        if (ultima == apertura_) return;
+        ultima = apertura_;
+        actuales_.push_back(i);
     }
     int Cuenta() const { return static_cast<int>(actuales_.size()); }
     void Copiar(ListaDeCuadriculas& lista) const {
         lista.Vaciar();
-        for (const QByteArray& c : actuales_) lista.Anyadir(QString::fromUtf8(c));
+        for (const int i : actuales_) lista.Anyadir(vistas_.Cuadricula(i));
     }
 
 private:
-    QHash<QByteArray, qint64> vistas_;
+    CuadriculasDeLocators vistas_;
+    std::vector<qint64> ultimaApertura_;  // by square
     qint64 apertura_ = 0;
-    std::vector<QByteArray> actuales_;
+    std::vector<int> actuales_;
 };
 
 // What one propagation type gathers while the contacts are read: whether it
@@ -187,7 +190,6 @@ bool ResumenAperturas(const OpcionesResumen& o, const QString& destino, ListaDeC
         std::vector<QByteArray> tiposGuardados;
         for (const QVariant& v : valores) tiposGuardados.push_back(v.toString().toUtf8());
         Segundos segundosDe;
-        QByteArray aparte;
         // The own locator and the completion of a contact are judged once
         // per distinct stored text.
         struct Propio {
@@ -234,7 +236,7 @@ bool ResumenAperturas(const OpcionesResumen& o, const QString& destino, ListaDeC
                 a.mejorEstacion = q.Texto(cEstacion);
                 a.mejorLocator = q.Texto(cLocator);
             }
-            if (locatorValido) seccion.cuadriculas.Anyadir(Principio(q.Utf8(cLocator), 4, aparte));
+            if (locatorValido) seccion.cuadriculas.Anyadir(q.Utf8(cLocator));
         }
     }
 

@@ -92,6 +92,7 @@ private slots:
     void aperturasUnaHora();
     void aperturasNoContados();
     void aperturasLinea();
+    void aperturasTextosGuardados();
     void aperturasGrupos_data();
     void aperturasGrupos();
     void aperturasSaltoDePagina();
@@ -437,6 +438,45 @@ void TestLibro::aperturasNoContados() {
     QCOMPARE(lineas.size(), 2);
     QVERIFY2(lineas.at(0).startsWith(QStringLiteral("10/05/2003  10:00  11:00        2")), qPrintable(lineas.at(0)));
     QVERIFY2(lineas.at(1).startsWith(QStringLiteral("10/05/2003  12:20  12:20        1")), qPrintable(lineas.at(1)));
+}
+
+void TestLibro::aperturasTextosGuardados() {
+    // Locators and own locators as other programs store them: the squares of
+    // an opening are the first four characters as they stand, once each.
+    struct Fila {
+        const char* hora;
+        QString locator;
+        QString miLocator;
+    };
+    const Fila filas[] = {
+        {"08:00", QStringLiteral("JN11CK"), QString()},
+        {"08:10", QStringLiteral("jn11aa"), QString()},
+        {"08:20", QStringLiteral("JN11\u017f\u017f"), QString()},  // upper case makes it JN11SS
+        {"08:30", QStringLiteral(" jn12 "), QStringLiteral(" in80 ")},
+        {"08:40", QStringLiteral("JN11AB"), QStringLiteral("in80de")},
+        {"08:50", QStringLiteral("jn1"), QString()},
+        {"20:00", QStringLiteral("in80"), QString()},
+        {"20:10", QStringLiteral("IN80"), QString()},
+        {"20:20", QStringLiteral("\u0131n80"), QString()},
+    };
+    Contacto c;
+    for (const Fila& f : filas) {
+        c.fechaHora = Hora(f.hora);
+        c.locator = f.locator;
+        c.miLocator = f.miLocator;
+        c.estacion = QStringLiteral("EA3%1").arg(QLatin1String(f.hora).left(2));
+        Anyadir(c);
+    }
+    ListaDeCuadriculas l;
+    QVERIFY(ResumenAperturas(Opciones(QStringLiteral("Aperturas")), kDestinoPantalla, l));
+    const QStringList lineas = LineasDeAperturas(LineasDeResumen(Pantalla()));
+    // The best distance is from the contact's own locator, " in80 ".
+    QCOMPARE(lineas,
+             (QStringList{QStringLiteral("10/05/2003  08:00  08:50        6        3+-   546   EA308            "
+                                         " jn12   "),
+                          QStringLiteral("10/05/2003  20:00  20:20        3        3     259   EA320            "
+                                         "in80    ")}));
+    QCOMPARE(l.Lista(), (QStringList{QStringLiteral("in80"), QStringLiteral("IN80"), QStringLiteral("\u0131n80")}));
 }
 
 void TestLibro::aperturasLinea() {
