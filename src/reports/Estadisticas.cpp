@@ -32,6 +32,42 @@ void PonerTitulo(const OpcionesResumen& o) {
     w.Cabecera3 = t.linea3;
 }
 
+// The contacts of the selection by propagation type, as "GROUP BY TipoPropa
+// ORDER BY TipoPropa" counts them, counted while the log is read in its own
+// order instead of sorted first: a log holds a handful of types. False
+// (nothing counted) when two spellings of the selection differ only in case.
+bool ContarPorTipo(const Condicion& donde, QStringList& rotulos, QList<qint32>& cuentas) {
+    db::Statement st(BDLog.connection(), QStringLiteral("SELECT TipoPropa FROM Log WHERE ") + donde.sql);
+    st.bindAll(donde.valores);
+    struct Tipo {
+        QByteArray texto;
+        qint64 cuenta;
+    };
+    std::vector<Tipo> tipos;
+    std::size_t ultimo = 0;
+    QByteArray aparte;
+    while (st.step()) {
+        const std::string_view b = st.utf8(0, aparte);
+        const QByteArrayView t(b.data(), qsizetype(b.size()));
+        if (ultimo < tipos.size() && tipos[ultimo].texto == t) {
+            ++tipos[ultimo].cuenta;
+            continue;
+        }
+        ultimo = 0;
+        while (ultimo < tipos.size() && tipos[ultimo].texto != t) ++ultimo;
+        if (ultimo == tipos.size()) tipos.push_back({t.toByteArray(), 0});
+        ++tipos[ultimo].cuenta;
+    }
+    std::sort(tipos.begin(), tipos.end(), [](const Tipo& a, const Tipo& b) { return CompararSinCaso(a.texto, b.texto) < 0; });
+    for (std::size_t i = 1; i < tipos.size(); ++i)
+        if (CompararSinCaso(tipos[i - 1].texto, tipos[i].texto) == 0) return false;
+    for (const Tipo& t : tipos) {
+        rotulos << QString::fromUtf8(t.texto);
+        cuentas << static_cast<qint32>(t.cuenta);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool EstadisticaPropagacion(const OpcionesResumen& o) {
@@ -51,14 +87,18 @@ bool EstadisticaPropagacion(const OpcionesResumen& o) {
                                       "AND NOT IFNULL(SWL, 0) "),
                        {}};
 
-    db::Statement st(BDLog.connection(), QStringLiteral("SELECT TipoPropa, COUNT(*) FROM Log WHERE ") + donde.sql +
-                                             QStringLiteral("GROUP BY TipoPropa ORDER BY TipoPropa"));
-    st.bindAll(donde.valores);
     QList<qint32> cuentas;
     QStringList rotulos;
-    while (st.step()) {
-        rotulos << st.raw(0).toString();
-        cuentas << static_cast<qint32>(st.raw(1).toLongLong());
+    if (!ContarPorTipo(donde, rotulos, cuentas)) {
+        // Spellings of one type that differ only in case (another program's
+        // file): the engine groups them and names each group.
+        db::Statement st(BDLog.connection(), QStringLiteral("SELECT TipoPropa, COUNT(*) FROM Log WHERE ") + donde.sql +
+                                                 QStringLiteral("GROUP BY TipoPropa ORDER BY TipoPropa"));
+        st.bindAll(donde.valores);
+        while (st.step()) {
+            rotulos << st.raw(0).toString();
+            cuentas << static_cast<qint32>(st.raw(1).toLongLong());
+        }
     }
     if (cuentas.isEmpty()) return AvisarSinRegistros();
     PonerTitulo(o);

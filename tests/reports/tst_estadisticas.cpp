@@ -100,6 +100,8 @@ private slots:
     void propagacion_data();
     void propagacion();
     void propagacionSinRegistros();
+    void propagacionComoElMotor_data();
+    void propagacionComoElMotor();
     void bandas_data();
     void bandas();
     void bandasNingunaContada();
@@ -237,6 +239,43 @@ void TestEstadisticas::propagacion() {
     QCOMPARE(w.Cabecera2, t.linea2);
     QCOMPARE(w.Cabecera3, t.linea3);
     QVERIFY(!w.Cabecera3.contains(ObtenerTexto(QStringLiteral("Pag.:"))));
+}
+
+// The types are counted while the log is read, not grouped by the engine:
+// the rows must be the engine's own "GROUP BY TipoPropa ORDER BY TipoPropa"
+// (the column ignores the case of ASCII letters), also for types beyond
+// ASCII, signs between the two alphabets, and spellings of one type that
+// differ only in case.
+void TestEstadisticas::propagacionComoElMotor_data() {
+    QTest::addColumn<QStringList>("tipos");
+    QTest::newRow("habituales") << QStringList{"T", "SAT", "T", "EME", "ES", "T", "SAT", "TR", "F2"};
+    QTest::newRow("signos y letras de fuera") << QStringList{"T_", "TA", "T[", "Ta", "É", "é", "E", "T`", "Z", "T_"};
+    QTest::newRow("un tipo de dos maneras") << QStringList{"SAT", "T", "sat", "SAT", "Sat", "t"};
+}
+
+void TestEstadisticas::propagacionComoElMotor() {
+    QFETCH(QStringList, tipos);
+    for (const QString& t : tipos) {
+        Contacto c;
+        c.propa = t;
+        c.miLocator = QStringLiteral("JN11CK");
+        SinComprobarAnchos([&] { Anyadir(c); });
+    }
+    QStringList motor;
+    {
+        db::Recordset rs = BDLog.openRecordset(
+            QStringLiteral("SELECT TipoPropa, COUNT(*) FROM Log GROUP BY TipoPropa ORDER BY TipoPropa"));
+        for (; !rs.eof(); rs.moveNext())
+            motor << rs.field(0).toString() + QLatin1Char('=') + QString::number(rs.field(1).toLongLong());
+    }
+    QVERIFY(EstadisticaPropagacion(Opciones(QStringLiteral("EstadisticasPropa"))));
+    if (QTest::currentDataTag() == QByteArray("un tipo de dos maneras")) {
+        // Which spelling names a group is the engine's to choose: only the counts are sure.
+        QCOMPARE(Filas().size(), 2);
+        QCOMPARE(CuentasEstadistica, (QList<qint32>{4, 2}));
+        return;
+    }
+    QCOMPARE(Filas(), motor);
 }
 
 void TestEstadisticas::propagacionSinRegistros() {
