@@ -16,17 +16,36 @@
 
 namespace {
 
-bool Confirmado(const QString& QSLR) {
+// The tests of a contact's texts look for ASCII letters only, so they take
+// a QString or a stored text's UTF-8 bytes seen as Latin-1 alike: a byte
+// outside ASCII is never one of those letters.
+template <typename Texto>
+bool Confirmado(const Texto& QSLR) {
     if (QSLR.size() != 1) return false;
-    const QChar q = QSLR[0].toUpper();
+    const QChar q = QChar(QSLR.front()).toUpper();
     return q == QLatin1Char('B') || q == QLatin1Char('D');
 }
 
 // The propagation class as one character: 'E' EME, 'S' satellite, 'T' the rest.
-char Clase(const QString& TipoPropa) {
+template <typename Texto>
+char Clase(const Texto& TipoPropa) {
     if (TipoPropa == QLatin1String("EME")) return 'E';
     if (TipoPropa == QLatin1String("SAT")) return 'S';
     return 'T';
+}
+
+template <typename Texto>
+bool Completo(const Texto& Completado) {
+    return !(Completado == QLatin1String("?") || Completado.startsWith(QLatin1Char('N')));
+}
+
+// `prueba` of column i of the row read: of its bytes when it is stored as
+// text, with no QString made, else of the text the statement makes of it.
+template <typename F>
+auto ProbarTexto(const db::Statement& st, int i, const F& prueba) {
+    std::string_view bytes;
+    if (st.textBytes(i, bytes)) return prueba(QLatin1String(bytes.data(), qsizetype(bytes.size())));
+    return prueba(st.text(i));
 }
 
 // The code a contact counts for: its own when the operator chose one, else
@@ -154,9 +173,7 @@ Contacto LeerContacto(const db::Recordset& rs) { return LeerContacto(LeerColumna
 
 }  // namespace
 
-bool EsQSOCompleto(const QString& Completado) {
-    return !(Completado == QLatin1String("?") || Completado.startsWith(QLatin1Char('N')));
-}
+bool EsQSOCompleto(const QString& Completado) { return Completo(Completado); }
 
 QString ClasePropagacion(const QString& TipoPropa) { return QString(QLatin1Char(Clase(TipoPropa))); }
 
@@ -317,17 +334,27 @@ class CuentasCuadriculas {
 public:
     static constexpr int kCuadriculas = 18 * 18 * 10 * 10;
 
-    // `locator` is known to begin with a valid square.
-    void Anotar(qsizetype banda, char clase, const QString& locator, bool confirmado) {
+    // The slot of the square `locator` begins with, known to be valid. The
+    // slots of a large log lie far apart in memory: the slot is asked for
+    // here, to be at hand when Anotar counts in it after other work.
+    Cuenta& Celda(qsizetype banda, char clase, const QString& locator) {
         const QChar c[4] = {locator[0].toUpper(), locator[1].toUpper(), locator[2].toUpper(), locator[3].toUpper()};
         const int sitio = ((c[0].unicode() - 'A') * 18 + (c[1].unicode() - 'A')) * 100 + (c[2].unicode() - '0') * 10 +
                           (c[3].unicode() - '0');
-        std::vector<Cuenta>& tabla = Tabla(banda, PosicionClase(clase));
-        Cuenta& cuenta = tabla[size_t(sitio)];
+        Cuenta& celda = Tabla(banda, PosicionClase(clase))[size_t(sitio)];
+        __builtin_prefetch(&celda, 1);
+        return celda;
+    }
+
+    // Counts the contact in the slot Celda gave for the same values.
+    void Anotar(qsizetype banda, char clase, const QString& locator, Cuenta& cuenta, bool confirmado) {
         // The row keeps the first contact's spelling, as counting one by one
         // does; only one that is not in capitals is kept aside.
-        if (cuenta.qsos++ == 0 && locator.left(4) != Texto(sitio))
-            grafias_.insert(ClaveGrafia(banda, PosicionClase(clase), sitio), locator.left(4));
+        if (cuenta.qsos++ == 0) {
+            const int sitio = int(&cuenta - Tabla(banda, PosicionClase(clase)).data());
+            if (locator.left(4) != Texto(sitio))
+                grafias_.insert(ClaveGrafia(banda, PosicionClase(clase), sitio), locator.left(4));
+        }
         if (confirmado) ++cuenta.confirmaciones;
     }
 
@@ -386,12 +413,13 @@ struct Cuentas {
 };
 
 // Counts one contact that counts: `locator` only when it names a square.
-void AnotarContacto(Cuentas& cuentas, qsizetype banda, const QString& locator, const QString& tipoPropa,
-                    bool confirmado, const QString& estacion, const QVariant& codDXCC) {
-    const char clase = Clase(tipoPropa);
+void AnotarContacto(Cuentas& cuentas, qsizetype banda, const QString& locator, char clase, bool confirmado,
+                    const QString& estacion, const QVariant& codDXCC) {
+    Cuenta* cuadricula = nullptr;
     if (EsLocatorValido(locator) && EsCuadriculaValida(locator))
-        cuentas.cuadriculas.Anotar(banda, clase, locator, confirmado);
+        cuadricula = &cuentas.cuadriculas.Celda(banda, clase, locator);
     const int codigo = CodigoEntidad(estacion, codDXCC);
+    if (cuadricula) cuentas.cuadriculas.Anotar(banda, clase, locator, *cuadricula, confirmado);
     if (codigo == 0) return;
     Cuenta& c = cuentas.entidades[ClaveEntidad(banda, clase, codigo)];
     ++c.qsos;
@@ -514,10 +542,12 @@ void RecalcularContadores() {
     int pendientes = 0;
     while (st.step()) {
         nulos |= quint64(st.raw(8).toLongLong());
-        if (st.raw(0).toLongLong() == 0 && EsQSOCompleto(st.text(1))) {
+        if (st.raw(0).toLongLong() == 0 && ProbarTexto(st, 1, [](const auto& t) { return Completo(t); })) {
             const qsizetype banda = PosicionBanda(st.raw(2).toDouble());
             if (banda >= 0)
-                AnotarContacto(cuentas, banda, st.text(3), st.text(4), Confirmado(st.text(5)), st.text(6), st.raw(7));
+                AnotarContacto(cuentas, banda, st.text(3), ProbarTexto(st, 4, [](const auto& t) { return Clase(t); }),
+                               ProbarTexto(st, 5, [](const auto& t) { return Confirmado(t); }), st.text(6),
+                               st.raw(7));
         }
         if (++pendientes == paso) {
             EstadoAvanzar(pendientes);
@@ -540,7 +570,7 @@ void ContadoresPendientes::Anyadir(const ColumnasContador& columnas) {
     if (!c.cuenta) return;
     const qsizetype banda = PosicionBanda(c.frecuencia);
     if (banda < 0) return;
-    AnotarContacto(*cuentas_, banda, c.locator, c.tipoPropa, Confirmado(c.qslr), c.estacion, c.codDXCC);
+    AnotarContacto(*cuentas_, banda, c.locator, Clase(c.tipoPropa), Confirmado(c.qslr), c.estacion, c.codDXCC);
 }
 
 void ContadoresPendientes::Escribir() {

@@ -159,6 +159,8 @@ struct FalloOpciones {
 };
 FalloOpciones ComprobarOpciones(const OpcionesResumen& o);
 
+class AlmacenDeTextos;
+
 // The contacts of a selection: "SELECT <columnas> FROM Log WHERE <donde>
 // ORDER BY <orden>" with the values bound, read row by row.
 class ConsultaResumen {
@@ -176,6 +178,9 @@ public:
     // without making a QString, for the summaries that write a line per
     // contact.
     QByteArrayView Utf8(int columna) const;
+    // The same, valid until the selection is gone: the bytes the selection
+    // keeps when it keeps them, else a copy in `almacen`.
+    QByteArrayView Utf8Duradero(int columna, AlmacenDeTextos& almacen) const;
     double Numero(int columna) const;
     bool Verdadero(int columna) const;
     bool EsNulo(int columna) const;
@@ -248,13 +253,21 @@ private:
     std::size_t quedan_ = 0;
 };
 
-// A set of stored texts told apart by their exact bytes (a call as logged),
-// the new ones kept in an AlmacenDeTextos.
+// A set of stored texts told apart by their exact bytes (a call as logged).
 class LlavesDeTexto {
 public:
     void Reservar(qsizetype n);
-    // True when the text was not there yet (it is there from now on).
-    bool AnyadirNueva(QByteArrayView utf8, AlmacenDeTextos& almacen);
+    // True when the text was not there yet: it is there from now on, as
+    // the bytes `duradero()` gives (the same text), which must stay put as
+    // long as the set is used.
+    template <class F>
+    bool AnyadirNueva(QByteArrayView utf8, F&& duradero) {
+        const std::size_t hash = qHash(utf8);
+        std::size_t hueco = 0;
+        if (Esta(utf8, hash, hueco)) return false;
+        Poner(hash, hueco, duradero());
+        return true;
+    }
     qsizetype Cuenta() const { return llaves_.size(); }
 
 private:
@@ -265,6 +278,9 @@ private:
         return (quint64(hash) & kMarca) | quint64(lugar + 1);
     }
     void Crecer();
+    // Whether the text is there; else the free slot where it goes.
+    bool Esta(QByteArrayView utf8, std::size_t hash, std::size_t& hueco);
+    void Poner(std::size_t hash, std::size_t hueco, QByteArrayView duradero);
     std::vector<QByteArrayView> llaves_;
     std::vector<quint64> huecos_;
     std::size_t mascara_ = 0;

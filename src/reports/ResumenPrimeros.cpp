@@ -160,27 +160,31 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
                 for (const Primero& p : lote) escribir(p);
             });
         QByteArray aparte;
-        const auto guardar = [&](QByteArrayView bytes, qsizetype n) {
-            return almacen.Copiar(Principio(bytes, n, aparte));
+        // What a line shows stays in the selection's own store when it keeps
+        // it (a wide range), else it is copied aside.
+        const auto duradero = [&](int columna) { return q.Utf8Duradero(columna, almacen); };
+        const auto principio = [&](int columna, qsizetype n) {
+            const QByteArrayView b = Principio(duradero(columna), n, aparte);
+            return b.data() == aparte.constData() ? almacen.Copiar(b) : b;
         };
         while (q.Siguiente()) {
             avance.Avanzar();
             const Propio& propio = propios.De(q.Utf8(cMiLocator));
             if (!propio.pasa || q.Verdadero(cSWL) || !completos.De(q.Utf8(cCompletado))) continue;
-            if (!estaciones.AnyadirNueva(q.Utf8(cEstacion), almacen)) continue;
+            if (!estaciones.AnyadirNueva(q.Utf8(cEstacion), [&] { return duradero(cEstacion); })) continue;
             // A call longer than the scratch column (from another program's file) is cut, as the
             // remark is: one row never stops the summary.
             Primero p;
             p.nro = ++nro;
-            p.fechaHora = almacen.Copiar(q.Utf8(cFechaHora));
-            p.indicativo = guardar(q.Utf8(cEstacion), 15);
-            p.rste = guardar(q.Utf8(cSuRst), 8);
-            p.rstr = guardar(q.Utf8(cMiRst), 8);
-            p.locator = guardar(q.Utf8(cLocator), 6);
+            p.fechaHora = duradero(cFechaHora);
+            p.indicativo = principio(cEstacion, 15);
+            p.rste = principio(cSuRst, 8);
+            p.rstr = principio(cMiRst, 8);
+            p.locator = principio(cLocator, 6);
             p.kms = propio.distancias->Kilometros(q.Utf8(cLocator));
-            p.qsle = almacen.Copiar(q.Utf8(cQSLE));
-            p.qslr = almacen.Copiar(q.Utf8(cQSLR));
-            p.comentario = guardar(q.Utf8(cObservacio), 50);
+            p.qsle = duradero(cQSLE);
+            p.qslr = duradero(cQSLR);
+            p.comentario = principio(cObservacio, 50);
             filas.Anyadir(p);
             if (!porFecha)
                 primeros.push_back(p);

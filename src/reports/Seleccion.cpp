@@ -496,6 +496,14 @@ QByteArrayView ConsultaResumen::Utf8(int columna) const {
     return Utf8DeColumna(*st_, columna, numero_);
 }
 
+QByteArrayView ConsultaResumen::Utf8Duradero(int columna, AlmacenDeTextos& almacen) const {
+    if (ordenadas_) {
+        const Ordenadas::Valor& v = ordenadas_->actual.at(columna);
+        if (v.tipo == Ordenadas::kTexto) return v.bytes;
+    }
+    return almacen.Copiar(Utf8(columna));
+}
+
 QByteArrayView Utf8DeColumna(const db::Statement& st, int columna, QByteArray& aparte) {
     const std::string_view b = st.utf8(columna, aparte);
     return QByteArrayView(b.data(), qsizetype(b.size()));
@@ -760,20 +768,23 @@ void LlavesDeTexto::Reservar(qsizetype n) {
 
 void LlavesDeTexto::Crecer() { Reservar(qsizetype(std::max<std::size_t>(8, huecos_.size()))); }
 
-bool LlavesDeTexto::AnyadirNueva(QByteArrayView utf8, AlmacenDeTextos& almacen) {
+bool LlavesDeTexto::Esta(QByteArrayView utf8, std::size_t hash, std::size_t& hueco) {
     if ((llaves_.size() + 1) * 2 > huecos_.size()) Crecer();
-    const std::size_t h = qHash(utf8);
-    const quint64 marca = Hueco(h, 0) & kMarca;
-    std::size_t j = h & mascara_;
+    const quint64 marca = Hueco(hash, 0) & kMarca;
+    std::size_t j = hash & mascara_;
     // A slot holds the key's place and the high half of its hash: a key
     // is read only when that half matches.
-    while (const quint64 hueco = huecos_[j]) {
-        if ((hueco & kMarca) == marca && llaves_[std::size_t(hueco & ~kMarca) - 1] == utf8) return false;
+    while (const quint64 h = huecos_[j]) {
+        if ((h & kMarca) == marca && llaves_[std::size_t(h & ~kMarca) - 1] == utf8) return true;
         j = (j + 1) & mascara_;
     }
-    llaves_.push_back(almacen.Copiar(utf8));
-    huecos_[j] = Hueco(h, llaves_.size() - 1);
-    return true;
+    hueco = j;
+    return false;
+}
+
+void LlavesDeTexto::Poner(std::size_t hash, std::size_t hueco, QByteArrayView duradero) {
+    llaves_.push_back(duradero);
+    huecos_[hueco] = Hueco(hash, llaves_.size() - 1);
 }
 
 int CompararSinCaso(QByteArrayView a, QByteArrayView b) {

@@ -95,6 +95,12 @@ private slots:
         QTest::newRow("code 0 takes the call")
             << QVariantList{"EA8AAA", 7.05, false, "", "", "", "", 0} << "40 m./29/T=1:0";
         QTest::newRow("no entity") << QVariantList{"XXXXXX", 7.05, false, "", "", "", "", 0} << "";
+        QTest::newRow("completion mark of another alphabet")
+            << QVariantList{"EA3QQQ", 14.2, false, "", "", "JN11", "Ño", QVariant()}
+            << "20 m./281/T=1:0 20 m./JN11/T=1:0";
+        QTest::newRow("confirmation of another alphabet")
+            << QVariantList{"EA3QQQ", 14.2, false, "ḃ", "ÉME", "JN11", "", QVariant()}
+            << "20 m./281/T=1:0 20 m./JN11/T=1:0";
         // Deliberate mend: a stored code wider than the counter's column is
         // no entity code; the call's entity counts.
         QTest::newRow("code of five digits takes the call")
@@ -110,6 +116,19 @@ private slots:
         ActualizarContadoresAlBorrar(rs);
         rs.deleteRow();
         QCOMPARE(Contadores(), QString());
+    }
+
+    // The recount reads the stored texts its own way; it counts by the same
+    // rules.
+    void rebuildFollowsTheCountingRules_data() { countingRules_data(); }
+    void rebuildFollowsTheCountingRules() {
+        QFETCH(QVariantList, contacto);
+        QFETCH(QString, contadores);
+        Anyadir(contacto);
+        Anyadir(contacto);
+        BDLog.execute("DELETE FROM locators");
+        RecalcularContadores();
+        QCOMPARE(Contadores(), QString(contadores).replace("=1:1", "=2:2").replace("=1:0", "=2:0"));
     }
 
     void takingOutKeepsTheOthers() {

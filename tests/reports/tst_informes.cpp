@@ -403,14 +403,17 @@ void TestInformes::primerosPorIndicativoComoLaTabla() {
 void TestInformes::ordenDeFechasComoElMotor_data() {
     QTest::addColumn<int>("contactos");
     QTest::addColumn<bool>("fechaRara");
-    QTest::newRow("pocos") << 40 << false;
-    QTest::newRow("muchos") << 3000 << false;
-    QTest::newRow("muchos, una fecha sin hora") << 3000 << true;
+    QTest::addColumn<bool>("unDia");  // a range narrow enough to be read through the date index
+    QTest::newRow("pocos") << 40 << false << false;
+    QTest::newRow("muchos") << 3000 << false << false;
+    QTest::newRow("muchos, una fecha sin hora") << 3000 << true << false;
+    QTest::newRow("un dia de muchos") << 3000 << false << true;
 }
 
 void TestInformes::ordenDeFechasComoElMotor() {
     QFETCH(int, contactos);
     QFETCH(bool, fechaRara);
+    QFETCH(bool, unDia);
     Contacto c;
     quint32 azar = 12345;
     {
@@ -422,17 +425,26 @@ void TestInformes::ordenDeFechasComoElMotor() {
                               .arg(int(azar >> 16) % 7, 2, 10, QLatin1Char('0'));
             if (fechaRara && i == contactos / 2 + 1) c.fechaHora = QStringLiteral("2003-05-12");
             c.estacion = QStringLiteral("EA%1X").arg(i);
+            c.observacio = QStringLiteral("nota %1").arg(i);
             Anyadir(c);
         }
+        // A contact long after the others makes a day a small part of the log.
+        c.fechaHora = QStringLiteral("2005-01-01 00:00:00");
+        c.estacion = QStringLiteral("EA3LEJOS");
+        Anyadir(c);
         BDLog.execute(QStringLiteral("DELETE FROM Log WHERE NroRegistro % 7 = 3"));
         t.commit();
     }
     QStringList motor;
     {
-        db::Statement st(BDLog.connection(), QStringLiteral("SELECT Estacion FROM Log ORDER BY FechaHora, rowid"));
+        db::Statement st(BDLog.connection(), QStringLiteral("SELECT Estacion FROM Log WHERE FechaHora >= ? AND "
+                                                            "FechaHora <= ? ORDER BY FechaHora, rowid"));
+        st.bind(1, unDia ? QStringLiteral("2003-05-12 00:00:00") : QStringLiteral("2000-01-01 00:00:00"));
+        st.bind(2, unDia ? QStringLiteral("2003-05-12 23:59:59") : QStringLiteral("2010-01-01 00:00:00"));
         while (st.step()) motor << st.text(0);
     }
     OpcionesResumen o = Opciones(QStringLiteral("Iniciales"));
+    if (unDia) o.Desde = o.Hasta = QStringLiteral("12/05/2003");
     ListaDeCuadriculas l;
     QVERIFY(ResumenIniciales(o, kDestinoPantalla, l));
     QStringList lista;
@@ -440,7 +452,11 @@ void TestInformes::ordenDeFechasComoElMotor() {
         if (linea.size() > 40 && linea.at(4) == QLatin1Char(' ') && linea.at(7) == QLatin1Char('/')) {
             // Number, date, the time when there is one, the call.
             const QStringList campos = linea.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            lista << campos.at(campos.at(2).contains(QLatin1Char(':')) ? 3 : 2);
+            const int llamada = campos.at(2).contains(QLatin1Char(':')) ? 3 : 2;
+            lista << campos.at(llamada);
+            // The rest of the line is that contact's.
+            if (campos.mid(llamada + 1, 3) != QStringList{"JN11CK", "59", "57"} || !linea.contains(QLatin1String("nota")))
+                QFAIL(qPrintable(linea));
         }
     QCOMPARE(lista.size(), motor.size());
     QCOMPARE(lista, motor);
