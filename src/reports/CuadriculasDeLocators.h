@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QString>
 
+#include <vector>
+
 #include "reports/Resumen.h"
 
 class CuadriculasDeLocators {
@@ -22,6 +24,9 @@ public:
 
 private:
     Claves claves_;
+    // The squares written as the standard has them ("JN11"), by place; the
+    // other spellings (lower case, blanks) by their bytes.
+    std::vector<int> comunes_;
     QHash<quint32, int> porBytes_;
 };
 

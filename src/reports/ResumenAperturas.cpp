@@ -58,7 +58,7 @@ struct Apertura {
     qint64 finVentana = 0;
     qint32 contactos = 0;
     float mejorDistancia = 0;
-    QString mejorEstacion, mejorLocator;
+    QByteArray mejorEstacion, mejorLocator;  // stored texts
     bool faltaLocator = false;
 };
 
@@ -69,27 +69,25 @@ QString KilometrosSinCero(float kms) {
     return texto == QLatin1String("0") ? QString() : texto;
 }
 
-QString LineaApertura(const Apertura& a, int cuadriculas) {
+QString LineaApertura(const Apertura& a, int cuadriculas, LineaFija& linea) {
     // An opening often holds a single contact, so there are about as many
-    // lines as contacts: numbers are written without the general pattern.
+    // lines as contacts: the line is built in place from the stored texts.
     const bool sinCuadriculas = cuadriculas == 0;
-    QString linea;
-    linea.reserve(96);
-    const QString inicio = QString::fromUtf8(a.inicio);
-    linea += FechaDeGuardada(inicio);
-    linea += QLatin1String("  ");
-    linea += HoraDeGuardada(inicio);
-    linea += QLatin1String("  ");
-    linea += HoraDeGuardada(QString::fromUtf8(a.ultimo));
-    linea += AlinearDerecha(EnteroComoTexto(a.contactos), 9);
-    linea += AlinearDerecha(sinCuadriculas ? QStringLiteral("?") : EnteroComoTexto(cuadriculas), 9);
-    linea += !sinCuadriculas && a.faltaLocator ? QLatin1String("+-") : QLatin1String("  ");
-    linea += AlinearDerecha(KilometrosSinCero(a.mejorDistancia), 6);
-    linea += QLatin1String("   ");
-    linea += Rellenar(a.mejorEstacion, 16);
-    linea += QLatin1Char(' ');
-    linea += Rellenar(a.mejorLocator, 8);
-    return linea;
+    linea.Vaciar();
+    linea.Fecha(a.inicio) << QLatin1String("  ");
+    linea.Hora(a.inicio, QLatin1String()) << QLatin1String("  ");
+    linea.Hora(a.ultimo, QLatin1String());
+    linea.Derecha(qint64(a.contactos), 9);
+    if (sinCuadriculas)
+        linea.Derecha(QByteArrayView("?"), 9);
+    else
+        linea.Derecha(qint64(cuadriculas), 9);
+    linea << (!sinCuadriculas && a.faltaLocator ? QLatin1String("+-") : QLatin1String("  "));
+    linea.Derecha(KilometrosSinCero(a.mejorDistancia), 6) << QLatin1String("   ");
+    linea.Relleno(a.mejorEstacion, 16) << QLatin1Char(' ');
+    linea.Relleno(a.mejorLocator, 8);
+    // A copy of its own: the line's room is used again for the next one.
+    return QString(linea.Texto().constData(), linea.Largo());
 }
 
 // The squares of the opening under way, in the order they came. Every
@@ -131,9 +129,10 @@ struct Seccion {
     std::optional<Apertura> actual;
     CuadriculasDeApertura cuadriculas;
     QStringList lineas;
+    LineaFija linea;
 
     void CerrarApertura() {
-        if (actual && actual->contactos > 0) lineas << LineaApertura(*actual, cuadriculas.Cuenta());
+        if (actual && actual->contactos > 0) lineas << LineaApertura(*actual, cuadriculas.Cuenta(), linea);
     }
 };
 
@@ -233,8 +232,8 @@ bool ResumenAperturas(const OpcionesResumen& o, const QString& destino, ListaDeC
             if (!locatorValido) a.faltaLocator = true;
             if (distancia > a.mejorDistancia) {
                 a.mejorDistancia = distancia;
-                a.mejorEstacion = q.Texto(cEstacion);
-                a.mejorLocator = q.Texto(cLocator);
+                a.mejorEstacion = q.Utf8(cEstacion).toByteArray();
+                a.mejorLocator = q.Utf8(cLocator).toByteArray();
             }
             if (locatorValido) seccion.cuadriculas.Anyadir(q.Utf8(cLocator));
         }
