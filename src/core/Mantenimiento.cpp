@@ -22,6 +22,10 @@ struct Fichero {
     const char* claveCompactando;
 };
 
+// How much of the log file the renumbering reads through a mapping (the
+// engine maps no more than its own limit).
+constexpr qint64 kMapaDelLog = qint64(1) << 31;
+
 const Fichero kLog{"log.mdb", "Wlog.mdb", "ReparandoLog", "CompactandoLog"};
 const Fichero kConfig{"config.mdb", "Wconfig.mdb", "ReparandoConfig", "CompactandoConfig"};
 const Fichero kTablas{"tablas.mdb", "Wtablas.mdb", "ReparandoTablas", "CompactandoTablas"};
@@ -201,8 +205,11 @@ void RenumerarLog() {
     // left out (a fair part of the copy's cost), and a row longer than its
     // columns, from another program's file, is kept as it is instead of
     // stopping the renumbering.
+    // In date order the rows are read here and there all over the file: read
+    // through a mapping of the file, a page costs no call into the system.
     {
         db::LengthChecksOff sinComprobar(BDLog);
+        db::SettingFor mapa(BDLog, QStringLiteral("mmap_size"), QString::number(kMapaDelLog));
         BDLog.execute(
             QStringLiteral("INSERT INTO WLog (%1) SELECT %1 FROM Log ORDER BY FechaHora, NroRegistro").arg(columnas));
     }
