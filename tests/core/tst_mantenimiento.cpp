@@ -124,7 +124,7 @@ private slots:
     // again, scratch data in memory, the usual page cache).
     void renumberingPutsTheEngineSettingsBack() {
         GenerarLog(BDLog, 300, 3);
-        const QStringList ajustes{"secure_delete", "temp_store", "cache_size", "ignore_check_constraints"};
+        const QStringList ajustes{"secure_delete", "temp_store", "cache_size", "ignore_check_constraints", "mmap_size"};
         QStringList antes;
         for (const QString& a : ajustes) antes << BDLog.scalar("PRAGMA " + a).toString();
         RenumerarLog();
