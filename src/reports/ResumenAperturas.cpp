@@ -18,6 +18,7 @@
 #include "radio/Locators.h"
 #include "reports/CuadriculasDeLocators.h"
 #include "reports/Iniciales.h"
+#include "reports/LocatoresPropios.h"
 #include "reports/Resumen.h"
 
 namespace {
@@ -191,15 +192,8 @@ bool ResumenAperturas(const OpcionesResumen& o, const QString& destino, ListaDeC
         Segundos segundosDe;
         // The own locator and the completion of a contact are judged once
         // per distinct stored text.
-        struct Propio {
-            bool pasa = false;
-            DistanciasDesde desde{QString()};
-        };
-        MemoriaDeTextos<Propio> propios([&](const QString& guardado) {
-            const QString miLocator = MiLocatorOUsual(guardado);
-            return Propio{PasaFiltroMiLocator(miLocator, o.Locator), DistanciasDesde(miLocator)};
-        });
-        MemoriaDeTextos<bool> completos([](const QString& completado) { return EsQSOCompleto(completado); });
+        LocatoresPropios propios(o.Locator);
+        CompletosDeResumen completos;
         while (q.Siguiente()) {
             avance.Avanzar();
             const QByteArrayView tipo = q.Utf8(cTipoPropa);
@@ -207,7 +201,7 @@ bool ResumenAperturas(const OpcionesResumen& o, const QString& destino, ListaDeC
             while (s < tiposGuardados.size() && tipo != QByteArrayView(tiposGuardados[s])) ++s;
             Seccion& seccion = secciones[s < tiposGuardados.size() ? s : 0];
             seccion.seleccionada = true;
-            const Propio& propio = propios.De(q.Utf8(cMiLocator));
+            const LocatorPropio& propio = propios.De(q.Utf8(cMiLocator));
             if (!propio.pasa || q.Verdadero(cSWL) || !completos.De(q.Utf8(cCompletado))) continue;
             const QByteArrayView locator = q.Utf8(cLocator);
             const bool locatorValido = EsLocatorValidoUtf8(locator);

@@ -14,6 +14,7 @@
 #include "radio/Locators.h"
 #include "reports/CuadriculasDeLocators.h"
 #include "reports/Iniciales.h"
+#include "reports/LocatoresPropios.h"
 #include "reports/Resumen.h"
 
 namespace {
@@ -70,19 +71,12 @@ bool ResumenCuadriculas(const OpcionesResumen& o, const QString& destino, ListaD
     const bool kmsSiempre = !mapa || distanciaMinima != 0;
     // The own locator and the completion of a contact are judged once per
     // distinct stored text.
-    struct Propio {
-        bool pasa = false;
-        DistanciasDesde desde{QString()};
-    };
-    MemoriaDeTextos<Propio> propios([&](const QString& guardado) {
-        const QString miLocator = MiLocatorOUsual(guardado);
-        return Propio{PasaFiltroMiLocator(miLocator, o.Locator), DistanciasDesde(miLocator)};
-    });
-    MemoriaDeTextos<bool> completos([](const QString& completado) { return EsQSOCompleto(completado); });
+    LocatoresPropios propios(o.Locator);
+    CompletosDeResumen completos;
     CuadriculasDeLocators cuadriculasLeidas;
     while (q.Siguiente()) {
         avance.Avanzar();
-        const Propio& propio = propios.De(q.Utf8(cMiLocator));
+        const LocatorPropio& propio = propios.De(q.Utf8(cMiLocator));
         if (!propio.pasa || q.Verdadero(cSWL) || !completos.De(q.Utf8(cCompletado))) continue;
         const QByteArrayView qslr = q.Utf8(cQSLR);
         const bool confirmado = qslr == QByteArrayView("B") || qslr == QByteArrayView("D");

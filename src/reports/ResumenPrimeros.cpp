@@ -14,6 +14,7 @@
 #include "radio/Contadores.h"
 #include "radio/Locators.h"
 #include "reports/Iniciales.h"
+#include "reports/LocatoresPropios.h"
 #include "reports/Resumen.h"
 
 namespace {
@@ -121,15 +122,8 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
     AlmacenDeTextos almacen;
     // The own locator and the completion answer repeat from contact to
     // contact: each text is judged once.
-    struct Propio {
-        bool pasa = false;
-        std::shared_ptr<const DistanciasDesde> distancias;
-    };
-    MemoriaDeTextos<Propio> propios([&](const QString& miLocator) {
-        const QString locator = MiLocatorOUsual(miLocator);
-        return Propio{PasaFiltroMiLocator(locator, o.Locator), std::make_shared<const DistanciasDesde>(locator)};
-    });
-    MemoriaDeTextos<bool> completos([](const QString& completado) { return EsQSOCompleto(completado); });
+    LocatoresPropios propios(o.Locator);
+    CompletosDeResumen completos;
     {
         db::Statement insertar(tabla.Base().connection(),
                                QStringLiteral("INSERT INTO Iniciales (Nro, FechaHora, Indicativo, RSTE, RSTR, Locator, "
@@ -169,7 +163,7 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
         };
         while (q.Siguiente()) {
             avance.Avanzar();
-            const Propio& propio = propios.De(q.Utf8(cMiLocator));
+            const LocatorPropio& propio = propios.De(q.Utf8(cMiLocator));
             if (!propio.pasa || q.Verdadero(cSWL) || !completos.De(q.Utf8(cCompletado))) continue;
             if (!estaciones.AnyadirNueva(q.Utf8(cEstacion), [&] { return duradero(cEstacion); })) continue;
             // A call longer than the scratch column (from another program's file) is cut, as the
@@ -181,7 +175,7 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
             p.rste = principio(cSuRst, 8);
             p.rstr = principio(cMiRst, 8);
             p.locator = principio(cLocator, 6);
-            p.kms = propio.distancias->Kilometros(q.Utf8(cLocator));
+            p.kms = propio.desde.Kilometros(q.Utf8(cLocator));
             p.qsle = duradero(cQSLE);
             p.qslr = duradero(cQSLR);
             p.comentario = principio(cObservacio, 50);

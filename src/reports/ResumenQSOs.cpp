@@ -15,6 +15,7 @@
 #include "radio/Contadores.h"
 #include "radio/Locators.h"
 #include "reports/CuadriculasDeLocators.h"
+#include "reports/LocatoresPropios.h"
 #include "reports/Resumen.h"
 
 namespace {
@@ -78,7 +79,7 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
         const QString miLocator = MiLocatorDeContacto(guardado, o);
         return Propio{miLocator, DistanciasDesde(miLocator)};
     });
-    MemoriaDeTextos<bool> completos([](const QString& completado) { return EsQSOCompleto(completado); });
+    CompletosDeResumen completos;
     LineaFija linea;
     while (q.Siguiente()) {
         avance.Avanzar();
