@@ -33,8 +33,29 @@ struct Posicion {
     double longitud;  // radians
 };
 
+// The degrees of a locator's centre, from the codes of its characters:
+// field, square and subsquare of the longitude (characters 1, 3, 5) and
+// of the latitude (2, 4, 6).
+double LongitudDeCodigos(int campo, int cuadrado, int subcuadrado) {
+    const int grados = (campo - 65) * 20 - 180 + (cuadrado - 48) * 2;
+    return grados + (subcuadrado - 64.5) / 12.0;
+}
+
+double LatitudDeCodigos(int campo, int cuadrado, int subcuadrado) {
+    const int grados = (campo - 65) * 10 - 90 + (cuadrado - 48);
+    return grados + (subcuadrado - 64.5) / 24.0;
+}
+
+double Radianes(double grados) { return grados * kPi / 180.0; }
+
+// The kilometres of the great-circle arc whose cosine is x.
+float KilometrosDeArco(double x) {
+    const double arco = kPi / 2.0 - std::atan(x / std::sqrt(std::max(0.0, 1.0 - x * x) + kMargenRaiz));
+    return static_cast<float>(arco * kKmPorGrado * 180.0 / kPi);
+}
+
 Posicion PosicionEnRadianes(const QString& locator6) {
-    return {ObtenerLatitud(locator6) * kPi / 180.0, ObtenerLongitud(locator6) * kPi / 180.0};
+    return {Radianes(ObtenerLatitud(locator6)), Radianes(ObtenerLongitud(locator6))};
 }
 
 // Arc tangent of a quotient whose denominator may be 0: a right angle then.
@@ -99,13 +120,11 @@ QString CompletarLocator(const QString& texto) {
 }
 
 double ObtenerLongitud(const QString& locator6) {
-    const int grados = (Codigo(locator6, 0) - 65) * 20 - 180 + (Codigo(locator6, 2) - 48) * 2;
-    return grados + (Codigo(locator6, 4) - 64.5) / 12.0;
+    return LongitudDeCodigos(Codigo(locator6, 0), Codigo(locator6, 2), Codigo(locator6, 4));
 }
 
 double ObtenerLatitud(const QString& locator6) {
-    const int grados = (Codigo(locator6, 1) - 65) * 10 - 90 + (Codigo(locator6, 3) - 48);
-    return grados + (Codigo(locator6, 5) - 64.5) / 24.0;
+    return LatitudDeCodigos(Codigo(locator6, 1), Codigo(locator6, 3), Codigo(locator6, 5));
 }
 
 float CalcularDistancia(const QString& locatorA, const QString& locatorB) {
@@ -114,10 +133,8 @@ float CalcularDistancia(const QString& locatorA, const QString& locatorB) {
     if (a == b) return 0.0f;
     const Posicion pa = PosicionEnRadianes(a);
     const Posicion pb = PosicionEnRadianes(b);
-    const double x = std::cos(pb.longitud - pa.longitud) * std::cos(pa.latitud) * std::cos(pb.latitud) +
-                     std::sin(pb.latitud) * std::sin(pa.latitud);
-    const double arco = kPi / 2.0 - std::atan(x / std::sqrt(std::max(0.0, 1.0 - x * x) + kMargenRaiz));
-    return static_cast<float>(arco * kKmPorGrado * 180.0 / kPi);
+    return KilometrosDeArco(std::cos(pb.longitud - pa.longitud) * std::cos(pa.latitud) * std::cos(pb.latitud) +
+                            std::sin(pb.latitud) * std::sin(pa.latitud));
 }
 
 float CalcularRumbo(const QString& locatorA, const QString& locatorB) {
@@ -240,16 +257,12 @@ float DistanciasDesde::Distancia(QByteArrayView locatorUtf8) const {
     if (l == Lectura::NoAscii) return DistanciaDeTexto(locatorUtf8);
     if (l == Lectura::NoValido) return 0.0f;
     if (std::memcmp(c, completo_, 6) == 0) return 0.0f;
-    // As ObtenerLatitud, ObtenerLongitud and CalcularDistancia work it out,
-    // step by step, so that the figure is the same to the last bit.
-    const int gradosLongitud = (c[0] - 65) * 20 - 180 + (c[2] - 48) * 2;
-    const double longitud = (gradosLongitud + (c[4] - 64.5) / 12.0) * kPi / 180.0;
-    const int gradosLatitud = (c[1] - 65) * 10 - 90 + (c[3] - 48);
-    const double latitud = (gradosLatitud + (c[5] - 64.5) / 24.0) * kPi / 180.0;
-    const double x =
-        std::cos(longitud_ - longitud) * std::cos(latitud) * cosenoLatitud_ + senoLatitud_ * std::sin(latitud);
-    const double arco = kPi / 2.0 - std::atan(x / std::sqrt(std::max(0.0, 1.0 - x * x) + kMargenRaiz));
-    return static_cast<float>(arco * kKmPorGrado * 180.0 / kPi);
+    // CalcularDistancia's steps in its order, the own factors worked out
+    // once: the figure is the same to the last bit.
+    const double longitud = Radianes(LongitudDeCodigos(c[0], c[2], c[4]));
+    const double latitud = Radianes(LatitudDeCodigos(c[1], c[3], c[5]));
+    return KilometrosDeArco(std::cos(longitud_ - longitud) * std::cos(latitud) * cosenoLatitud_ +
+                            senoLatitud_ * std::sin(latitud));
 }
 
 qint32 DistanciasDesde::Kilometros(QByteArrayView locatorUtf8) const {
