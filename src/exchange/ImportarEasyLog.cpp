@@ -180,7 +180,10 @@ public:
 
     void operator()(DestinoImportacion& d) const {
         const QVariant fecha = Valor(cDate);
-        // A row without a date is taken as of 1 January 2000.
+        // A row without a date is taken as of 1 January 2000; one whose
+        // date cannot be read is refused.
+        if (!vb::IsNull(fecha) && fecha.typeId() != QMetaType::QDate)
+            d.ValorNoValido(CamposEasyLog()[cDate], vb::NzText(fecha));
         const QDate dia = vb::IsNull(fecha) ? QDate(2000, 1, 1) : fecha.toDate();
         const QDateTime medianoche(dia, QTime(0, 0), Qt::UTC);
         QDateTime inicio =

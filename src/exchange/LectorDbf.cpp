@@ -1,13 +1,13 @@
 #include "exchange/LectorDbf.h"
 
 #include "core/Texto8Bits.h"
-#include "core/Textos.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -54,17 +54,19 @@ QVariant LeerNumero(const char* p, int n) {
 
 QVariant LeerFecha(const char* p, int n) {
     std::tie(p, n) = Recortar(p, n, true);
-    if (n != 8) return {};
+    if (std::all_of(p, p + n, [](char c) { return c == '0'; })) return {};
+    const QVariant ilegible = DecodificarCp1252(p, n);
+    if (n != 8) return ilegible;
     int partes[3] = {0, 0, 0};
     const int anchos[3] = {4, 2, 2};
     const char* q = p;
     for (int k = 0; k < 3; ++k) {
         const auto [fin, ec] = std::from_chars(q, q + anchos[k], partes[k]);
-        if (ec != std::errc() || fin != q + anchos[k]) return {};
+        if (ec != std::errc() || fin != q + anchos[k]) return ilegible;
         q = fin;
     }
     const QDate fecha(partes[0], partes[1], partes[2]);
-    if (!fecha.isValid()) return {};
+    if (!fecha.isValid()) return ilegible;
     return fecha;
 }
 
@@ -94,18 +96,23 @@ bool VersionConocida(unsigned char v) { return (v & 0x07) == 0x03 || v == 0x30 |
 
 QString Nativo(const QString& path) { return QDir::toNativeSeparators(path); }
 
-[[noreturn]] void NoEsTabla(const QString& path, const QString& motivo) {
-    throw ErrorDbf(QStringLiteral("DbfNoEsTabla"), {Nativo(path)},
-                   QStringLiteral("'%1' is not a readable dBase table: %2.").arg(Nativo(path), motivo));
-}
+[[noreturn]] void NoEsTabla(const QString& path) { throw ErrorDbf(QStringLiteral("DbfNoEsTabla"), {Nativo(path)}); }
 
 [[noreturn]] void Cortado(const QString& path, qint64 anunciados, qint64 presentes) {
     throw ErrorDbf(QStringLiteral("DbfCortado"),
-                   {Nativo(path), QString::number(anunciados), QString::number(presentes)},
-                   QStringLiteral("'%1' is cut short: its header announces %2 records, but it holds %3.")
-                       .arg(Nativo(path))
-                       .arg(anunciados)
-                       .arg(presentes));
+                   {Nativo(path), QString::number(anunciados), QString::number(presentes)});
+}
+
+[[noreturn]] void NoSeAbre(const QString& path) {
+    throw db::Error::FromText(db::ErrFileNotFound, QStringLiteral("DbfNoSeAbre"), {Nativo(path)});
+}
+
+[[noreturn]] void SinCampo(const QString& path, const QString& campo) {
+    throw db::Error::FromText(db::ErrItemNotFound, QStringLiteral("DbfSinCampo"), {Nativo(path), campo});
+}
+
+[[noreturn]] void SinRegistro(const QString& path) {
+    throw db::Error::FromText(db::ErrNoCurrentRecord, QStringLiteral("DbfSinRegistro"), {Nativo(path)});
 }
 
 constexpr int kCabecera = 32;
@@ -119,14 +126,8 @@ constexpr qint64 kBloque = 256 * 1024;
 
 }  // namespace
 
-ErrorDbf::ErrorDbf(const QString& clave, const QStringList& argumentos, const QString& descripcion)
-    : db::Error(db::ErrCorrupt, descripcion), clave_(clave), argumentos_(argumentos) {}
-
-QString ErrorDbf::textoTraducido() const {
-    QString texto = ObtenerTexto(clave_);
-    for (const QString& a : argumentos_) texto = texto.arg(a);
-    return texto;
-}
+ErrorDbf::ErrorDbf(const QString& clave, const QStringList& argumentos)
+    : db::Error(db::Error::FromText(db::ErrCorrupt, clave, argumentos)) {}
 
 std::optional<QString> BuscarFichero(const QString& ruta) {
     const QFileInfo info(ruta);
@@ -142,30 +143,24 @@ std::optional<QString> BuscarFichero(const QString& ruta) {
 
 LectorDbf::LectorDbf(const QString& path) {
     const std::optional<QString> encontrado = BuscarFichero(path);
-    if (!encontrado)
-        throw db::Error(db::ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(Nativo(path)));
+    if (!encontrado) throw db::Error::FromText(db::ErrFileNotFound, QStringLiteral("DbfNoEncontrado"), {Nativo(path)});
     path_ = *encontrado;
 
     fichero_ = std::make_unique<QFile>(path_);
-    if (!fichero_->open(QIODevice::ReadOnly))
-        throw db::Error(db::ErrFileNotFound,
-                        QStringLiteral("Cannot open file '%1': %2.").arg(Nativo(path_), fichero_->errorString()));
+    if (!fichero_->open(QIODevice::ReadOnly)) NoSeAbre(path_);
     const qint64 tamanyo = fichero_->size();
 
     QByteArray cabecera = fichero_->read(kCabecera);
-    if (cabecera.size() < kCabecera) NoEsTabla(path_, QStringLiteral("the file is shorter than a header"));
+    if (cabecera.size() < kCabecera) NoEsTabla(path_);
     const char* d = cabecera.constData();
-    if (!VersionConocida(static_cast<unsigned char>(d[0])))
-        NoEsTabla(path_,
-                  QStringLiteral("unknown version byte 0x%1").arg(static_cast<unsigned char>(d[0]), 2, 16, QChar('0')));
+    if (!VersionConocida(static_cast<unsigned char>(d[0]))) NoEsTabla(path_);
 
     total_ = Leer32(d + 4);
     largoCabecera_ = Leer16(d + 8);
     largoRegistro_ = Leer16(d + 10);
-    if (largoCabecera_ < kCabecera + kDescriptor + 1)
-        NoEsTabla(path_, QStringLiteral("header length %1 leaves no room for a field").arg(largoCabecera_));
+    if (largoCabecera_ < kCabecera + kDescriptor + 1) NoEsTabla(path_);
     if (largoCabecera_ > tamanyo) Cortado(path_, total_, 0);
-    if (largoRegistro_ < 2) NoEsTabla(path_, QStringLiteral("record length %1").arg(largoRegistro_));
+    if (largoRegistro_ < 2) NoEsTabla(path_);
 
     cabecera += fichero_->read(largoCabecera_ - kCabecera);
     if (cabecera.size() < largoCabecera_) Cortado(path_, total_, 0);
@@ -181,28 +176,20 @@ LectorDbf::LectorDbf(const QString& path) {
         campo.tipo = descriptor[11];
         campo.longitud = static_cast<unsigned char>(descriptor[16]);
         campo.decimales = static_cast<unsigned char>(descriptor[17]);
-        if (campo.nombre.isEmpty()) NoEsTabla(path_, QStringLiteral("field %1 has no name").arg(campos_.size() + 1));
-        if (campo.longitud == 0) NoEsTabla(path_, QStringLiteral("field '%1' has no length").arg(campo.nombre));
+        if (campo.nombre.isEmpty()) NoEsTabla(path_);
+        if (campo.longitud == 0) NoEsTabla(path_);
         desplazamientos_.push_back(desplazamiento);
         desplazamiento += campo.longitud;
         campos_.append(campo);
     }
-    if (campos_.isEmpty()) NoEsTabla(path_, QStringLiteral("no field descriptors"));
+    if (campos_.isEmpty()) NoEsTabla(path_);
     // The descriptors end with their mark inside the header; what follows the
     // mark (Visual FoxPro's back link) is the writer's business.
     if (pos >= largoCabecera_ || d[pos] != kFinDescriptores)
-        throw ErrorDbf(QStringLiteral("DbfCabecera"), {Nativo(path_), QString::number(largoCabecera_)},
-                       QStringLiteral("The header of '%1' does not add up: its field descriptors do not end within "
-                                      "its length of %2 bytes.")
-                           .arg(Nativo(path_))
-                           .arg(largoCabecera_));
+        throw ErrorDbf(QStringLiteral("DbfCabecera"), {Nativo(path_), QString::number(largoCabecera_)});
     if (desplazamiento != largoRegistro_)
         throw ErrorDbf(QStringLiteral("DbfLargoRegistro"),
-                       {Nativo(path_), QString::number(largoRegistro_), QString::number(desplazamiento)},
-                       QStringLiteral("The records of '%1' are %2 bytes long, but its fields take %3.")
-                           .arg(Nativo(path_))
-                           .arg(largoRegistro_)
-                           .arg(desplazamiento));
+                       {Nativo(path_), QString::number(largoRegistro_), QString::number(desplazamiento)});
 
     // The file holds exactly the records its header counts, and at most an
     // end mark after them: a cut file or one with more behind its records
@@ -217,12 +204,7 @@ LectorDbf::LectorDbf(const QString& path) {
     }
     if (datos > esperados && !conMarca)
         throw ErrorDbf(QStringLiteral("DbfAlargado"),
-                       {Nativo(path_), QString::number(total_), QString::number(datos - esperados)},
-                       QStringLiteral("'%1' is longer than its header says: after its %2 records it holds %3 bytes "
-                                      "more.")
-                           .arg(Nativo(path_))
-                           .arg(total_)
-                           .arg(datos - esperados));
+                       {Nativo(path_), QString::number(total_), QString::number(datos - esperados)});
 
     moveFirst();
 }
@@ -230,8 +212,7 @@ LectorDbf::LectorDbf(const QString& path) {
 LectorDbf::~LectorDbf() = default;
 
 void LectorDbf::danyado(qint64 r) const {
-    throw ErrorDbf(QStringLiteral("DbfRegistroDanyado"), {Nativo(path_), QString::number(r + 1)},
-                   QStringLiteral("Record %2 of '%1' is damaged.").arg(Nativo(path_)).arg(r + 1));
+    throw ErrorDbf(QStringLiteral("DbfRegistroDanyado"), {Nativo(path_), QString::number(r + 1)});
 }
 
 const char* LectorDbf::registro(qint64 r) {
@@ -264,9 +245,7 @@ void LectorDbf::moveFirst() {
 int LectorDbf::recordCount() const {
     if (vivos_ >= 0) return vivos_;
     QFile fichero(path_);
-    if (!fichero.open(QIODevice::ReadOnly))
-        throw db::Error(db::ErrFileNotFound,
-                        QStringLiteral("Cannot open file '%1': %2.").arg(Nativo(path_), fichero.errorString()));
+    if (!fichero.open(QIODevice::ReadOnly)) NoSeAbre(path_);
     const qint64 porBloque = std::max<qint64>(1, kBloque / largoRegistro_);
     QByteArray bloque;
     qint64 vivos = 0;
@@ -288,8 +267,7 @@ int LectorDbf::recordCount() const {
 }
 
 QString LectorDbf::fieldName(int i) const {
-    if (i < 0 || i >= fieldCount())
-        throw db::Error(db::ErrItemNotFound, QStringLiteral("Item not found in this collection: field %1.").arg(i));
+    if (i < 0 || i >= fieldCount()) SinCampo(path_, QString::number(i + 1));
     return campos_[i].nombre;
 }
 
@@ -304,15 +282,14 @@ int LectorDbf::fieldIndex(const QString& name) const {
 }
 
 void LectorDbf::moveNext() {
-    if (eof()) throw db::Error(db::ErrNoCurrentRecord, QStringLiteral("No current record."));
+    if (eof()) SinRegistro(path_);
     ++actual_;
     saltarBorrados();
 }
 
 const char* LectorDbf::fieldBytes(int i) const {
-    if (i < 0 || i >= fieldCount())
-        throw db::Error(db::ErrItemNotFound, QStringLiteral("Item not found in this collection: field %1.").arg(i));
-    if (eof()) throw db::Error(db::ErrNoCurrentRecord, QStringLiteral("No current record."));
+    if (i < 0 || i >= fieldCount()) SinCampo(path_, QString::number(i + 1));
+    if (eof()) SinRegistro(path_);
     return buffer_.constData() + (actual_ - primeroEnBuffer_) * largoRegistro_ + desplazamientos_[i];
 }
 
@@ -339,8 +316,6 @@ QVariant LectorDbf::field(int i) const {
 
 QVariant LectorDbf::field(const QString& name) const {
     const int i = fieldIndex(name);
-    if (i < 0)
-        throw db::Error(db::ErrItemNotFound,
-                        QStringLiteral("Item not found in this collection: field '%1'.").arg(name));
+    if (i < 0) SinCampo(path_, name);
     return field(i);
 }

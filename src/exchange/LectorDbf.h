@@ -28,19 +28,14 @@ struct CampoDbf {
 std::optional<QString> BuscarFichero(const QString& ruta);
 
 // A dBase file that the reader refuses: a db::Error of number ErrCorrupt
-// whose reason can also be shown in the user's language.
+// whose description is the text of `clave` in the user's language, naming
+// the file.
 class ErrorDbf : public db::Error {
 public:
-    ErrorDbf(const QString& clave, const QStringList& argumentos, const QString& descripcion);
+    ErrorDbf(const QString& clave, const QStringList& argumentos);
 
-    // The reason as the text of its key in the current language, its
-    // numbered places (%1, %2...) filled in.
-    QString textoTraducido() const;
-    const QString& clave() const { return clave_; }
-
-private:
-    QString clave_;
-    QStringList argumentos_;
+    QString textoTraducido() const { return description(); }
+    const QString& clave() const { return textKey(); }
 };
 
 // Reads a dBase III table (a .dbf file, or any other extension) record by
@@ -52,7 +47,10 @@ private:
 // field as text without its trailing blanks, a numeric field (N or F) as a
 // double, a date field as a QDate, a logical field as a bool. A field that
 // holds no value reads as a null QVariant: blanks, a date of blanks or zeros,
-// a logical "?", a number that cannot be read. Memo fields and types other
+// a logical "?", a number that cannot be read. A date field holding anything
+// else that is no calendar date ("2003XX10", 20030230) reads as its text,
+// trimmed, so that a caller refuses it naming the value rather than taking
+// it for a contact without a date. Memo fields and types other
 // than these read as null, since no caller reads their contents.
 // Text is decoded from Windows-1252.
 //
@@ -63,7 +61,7 @@ private:
 // ErrorDbf, so that no caller stores the records of a cut or spoilt file.
 // Other errors are db::Error: ErrFileNotFound for a missing file,
 // ErrItemNotFound for an unknown field, ErrNoCurrentRecord past the last
-// record.
+// record. Every error names the file in the user's language.
 class LectorDbf {
 public:
     // Opens path, or the file that BuscarFichero finds for it, checks it and

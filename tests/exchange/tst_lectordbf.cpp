@@ -14,6 +14,8 @@
 
 #include "BasesDePrueba.h"
 #include "EscritorDbf.h"
+#include "ProgramFolder.h"
+#include "core/Globales.h"
 #include "db/Error.h"
 #include "exchange/LectorDbf.h"
 
@@ -86,9 +88,17 @@ private slots:
         QTest::newRow("date") << 'D' << 8 << 0 << QByteArray("20240131") << QVariant(QDate(2024, 1, 31));
         QTest::newRow("date of blanks is no date") << 'D' << 8 << 0 << QByteArray("        ") << nulo;
         QTest::newRow("date of zeros is no date") << 'D' << 8 << 0 << QByteArray("00000000") << nulo;
-        QTest::newRow("month 13 is no date") << 'D' << 8 << 0 << QByteArray("20241301") << nulo;
-        QTest::newRow("30 February is no date") << 'D' << 8 << 0 << QByteArray("20240230") << nulo;
-        QTest::newRow("date with letters is no date") << 'D' << 8 << 0 << QByteArray("2024O131") << nulo;
+        QTest::newRow("29 February of a leap year")
+            << 'D' << 8 << 0 << QByteArray("20240229") << QVariant(QDate(2024, 2, 29));
+        // A date that cannot be read is not taken for a blank one: its text
+        // comes back, for the caller to refuse.
+        QTest::newRow("month 13 reads as its text") << 'D' << 8 << 0 << QByteArray("20241301") << QVariant("20241301");
+        QTest::newRow("30 February reads as its text")
+            << 'D' << 8 << 0 << QByteArray("20240230") << QVariant("20240230");
+        QTest::newRow("letters read as their text") << 'D' << 8 << 0 << QByteArray("2003XX10") << QVariant("2003XX10");
+        QTest::newRow("short date reads as its text") << 'D' << 8 << 0 << QByteArray(" 2003021") << QVariant("2003021");
+        QTest::newRow("zeros and digits read as their text")
+            << 'D' << 8 << 0 << QByteArray("20030000") << QVariant("20030000");
         QTest::newRow("logical T") << 'L' << 1 << 0 << QByteArray("T") << QVariant(true);
         QTest::newRow("logical t") << 'L' << 1 << 0 << QByteArray("t") << QVariant(true);
         QTest::newRow("logical Y") << 'L' << 1 << 0 << QByteArray("Y") << QVariant(true);
@@ -308,6 +318,60 @@ private slots:
             rechazo = e.clave();
         }
         QCOMPARE(rechazo, clave);
+    }
+
+    // A refused file is named in the user's language: cut, garbage, empty,
+    // missing, or asked for a field it lacks.
+    void rechazosEnElIdioma_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("inicio");
+        QTest::newRow("Spanish") << 1 << QStringLiteral("El fichero ");
+        QTest::newRow("English") << 2 << QStringLiteral("The file ");
+        QTest::newRow("Catalan") << 3 << QStringLiteral("El fitxer ");
+    }
+    void rechazosEnElIdioma() {
+        QFETCH(int, idioma);
+        QFETCH(QString, inicio);
+        ProgramFolder carpeta;
+        AbrirBasesDePrueba(carpeta);
+        Idioma = idioma;
+        const QByteArray bueno = TablaCinco().bytes();
+        const QString path = dir_.filePath("rechazado.dbf");
+        const std::pair<const char*, std::function<void()>> casos[] = {
+            {"cut",
+             [&] {
+                 EscritorDbf::guardar(path, bueno.left(bueno.size() - 40));
+                 LectorDbf l(path);
+             }},
+            {"garbage",
+             [&] {
+                 EscritorDbf::guardar(path, QByteArray(300, 'x'));
+                 LectorDbf l(path);
+             }},
+            {"zero bytes",
+             [&] {
+                 EscritorDbf::guardar(path, QByteArray());
+                 LectorDbf l(path);
+             }},
+            {"missing", [&] { LectorDbf l(dir_.filePath("no.dbf")); }},
+            {"unknown field",
+             [&] {
+                 EscritorDbf::guardar(path, bueno);
+                 LectorDbf l(path);
+                 l.field("NADA");
+             }},
+        };
+        for (const auto& [caso, abrir] : casos) {
+            QString texto;
+            try {
+                abrir();
+            } catch (const db::Error& e) {
+                texto = e.description();
+            }
+            QVERIFY2(texto.startsWith(inicio), qPrintable(QStringLiteral("%1: %2").arg(caso, texto)));
+            QVERIFY2(texto.contains(QStringLiteral(".dbf")), qPrintable(texto));
+        }
+        CerrarBasesDePrueba();
     }
 
     // The file is read through a small buffer: a file far larger than the
