@@ -1,10 +1,14 @@
 #include "core/Texto8Bits.h"
 
+#include <QDir>
+#include <QFileDevice>
 #include <QHash>
 #include <QIODevice>
 
 #include <algorithm>
 #include <array>
+
+#include "platform/Error.h"
 
 namespace {
 
@@ -68,11 +72,19 @@ bool LeerLinea(QIODevice& fichero, QByteArray& linea) {
     if (fichero.atEnd()) return false;
     linea.clear();
     // Read ahead in small pieces, so that a line costs about its length.
-    char trozo[256];
+    char trozo[4096];
     for (;;) {
         const qint64 n = fichero.peek(trozo, sizeof trozo);
         if (n <= 0) return true;  // the last line, without an end
         const char* fin = std::find_if(trozo, trozo + n, [](char c) { return c == '\n' || c == '\r'; });
+        // A file without line ends is no text file of another program, and
+        // is not read whole into memory to find that out.
+        if (linea.size() + (fin - trozo) > kLargoMaximoLinea) {
+            const auto* f = qobject_cast<const QFileDevice*>(&fichero);
+            throw vb::Error::FromText(
+                vb::ErrOverflow, QStringLiteral("LineaDemasiadoLarga"),
+                {f ? QDir::toNativeSeparators(f->fileName()) : QString(), QString::number(kLargoMaximoLinea / 1024)});
+        }
         linea.append(trozo, fin - trozo);
         if (fin == trozo + n) {
             fichero.skip(n);

@@ -18,7 +18,12 @@ QByteArray UnicodeATexto8Bits(const QString& texto);
 // The same bytes added at the end of `bytes`.
 void AnyadirTexto8Bits(QByteArray& bytes, const QString& texto);
 
+// The longest line LeerLinea takes, in bytes.
+inline constexpr qint64 kLargoMaximoLinea = 1024 * 1024;
+
 // The next line of another program's text file, without its end: a line
 // ends at CR LF, LF or a CR alone, and the last one may have no end. False
-// at the file's end.
+// at the file's end. A line longer than kLargoMaximoLinea refuses the file
+// (a vb::Error naming it), so that a file without line ends costs no more
+// memory than that.
 bool LeerLinea(QIODevice& fichero, QByteArray& linea);

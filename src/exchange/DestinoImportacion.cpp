@@ -67,22 +67,29 @@ int DestinoImportacion::Columna(const QString& nombre) const {
 
 void DestinoImportacion::Poner(int columna, const QVariant& valor) { fila_.at(size_t(columna)) = valor; }
 
-void DestinoImportacion::Guardar() {
-    for (int i = 0; i < columnas_.size(); ++i) {
-        const db::FieldDef& f = columnas_[i];
-        QVariant& v = fila_[size_t(i)];
-        if (!v.isValid() || v.isNull()) {
-            if (rellenar_[size_t(i)]) v = rellenos_[size_t(i)];
-        } else if (f.type == db::FieldType::Text) {
-            // A text that fits stays as it is given.
-            const bool cabe = v.typeId() == QMetaType::QString &&
-                              (f.size <= 0 || static_cast<const QString*>(v.constData())->size() <= f.size);
-            if (!cabe) {
-                const QString texto = v.toString();
-                v = f.size > 0 ? CortarTexto(texto, f.size) : texto;
-            }
+void DestinoImportacion::Preparar(int columna, QVariant& v) const {
+    const db::FieldDef& f = columnas_[columna];
+    if (!v.isValid() || v.isNull()) {
+        if (rellenar_[size_t(columna)]) v = rellenos_[size_t(columna)];
+    } else if (f.type == db::FieldType::Text) {
+        // A text that fits stays as it is given.
+        const bool cabe = v.typeId() == QMetaType::QString &&
+                          (f.size <= 0 || static_cast<const QString*>(v.constData())->size() <= f.size);
+        if (!cabe) {
+            const QString texto = v.toString();
+            v = f.size > 0 ? CortarTexto(texto, f.size) : texto;
         }
     }
+}
+
+QVariant DestinoImportacion::ComoSeGuarda(int columna) const {
+    QVariant v = fila_.at(size_t(columna));
+    Preparar(columna, v);
+    return v;
+}
+
+void DestinoImportacion::Guardar() {
+    for (int i = 0; i < columnas_.size(); ++i) Preparar(i, fila_[size_t(i)]);
     try {
         ColumnasContador c;
         c.SWL = fila_[size_t(cSWL_)];

@@ -41,6 +41,8 @@ public:
     void Poner(const QString& columna, const QVariant& valor) { Poner(Columna(columna), valor); }
     // What the row being built holds in a column.
     const QVariant& Valor(int columna) const { return fila_[size_t(columna)]; }
+    // The same as Guardar would store it: cut to the column, or its filler.
+    QVariant ComoSeGuarda(int columna) const;
 
     // Stores the row being built and starts an empty one.
     void Guardar();
@@ -66,6 +68,9 @@ public:
     int Terminar(bool finalizar = true);
 
 private:
+    // Cuts a text to its column and gives a value left without one its filler.
+    void Preparar(int columna, QVariant& v) const;
+
     QString fichero_;
     QList<db::FieldDef> columnas_;
     QHash<QString, int> porNombre_;

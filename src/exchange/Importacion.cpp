@@ -180,7 +180,7 @@ public:
     void Poner(double valor) {
         if (!conBarra_) return;
         estado_.SetValue(valor);
-        const int paso = maximo_ > 0 ? int(200 * valor / maximo_) : 0;
+        const int paso = PasoDeProgreso(valor, maximo_);
         if (paso != dibujado_) {
             dibujado_ = paso;
             estado_.Refresh();
@@ -195,30 +195,40 @@ private:
 };
 
 // Whether the contact the target holds now is in the log already: same
-// call, start to the second and frequency (and mode, when asked), looked up
-// through the index on the call.
+// call, start to the second and frequency (and mode, when asked), as the
+// row would be stored (a call or mode cut to its column), looked up through
+// the index on the call.
 bool EstaEnElLog(DestinoImportacion& destino, bool conModo, double frecuencia) {
     QString sql = QStringLiteral("SELECT 1 FROM Log WHERE Estacion = ? AND FechaHora = ? AND Frecuencia = ?");
     if (conModo) sql += QStringLiteral(" AND Modo = ?");
     db::Statement st(BDLog.connection(), sql + QStringLiteral(" LIMIT 1"));
-    st.bind(1, destino.Valor(destino.Columna(QStringLiteral("Estacion"))));
-    st.bind(2, destino.Valor(destino.Columna(QStringLiteral("FechaHora"))));
-    st.bind(3, frecuencia != 0 ? frecuencia : destino.Valor(destino.Columna(QStringLiteral("Frecuencia"))).toDouble());
-    if (conModo) st.bind(4, destino.Valor(destino.Columna(QStringLiteral("Modo"))).toString());
+    st.bind(1, destino.ComoSeGuarda(destino.Columna(QStringLiteral("Estacion"))));
+    st.bind(2, destino.ComoSeGuarda(destino.Columna(QStringLiteral("FechaHora"))));
+    st.bind(3, frecuencia != 0 ? frecuencia
+                               : destino.ComoSeGuarda(destino.Columna(QStringLiteral("Frecuencia"))).toDouble());
+    if (conModo) st.bind(4, destino.ComoSeGuarda(destino.Columna(QStringLiteral("Modo"))).toString());
     return st.step();
 }
 
 // The look-up of the first two rows: true when the file counts as imported
 // already (row 1 found, and row 2 found or absent).
 bool YaImportado(const Importador& imp, Fuente& fuente, DestinoImportacion& destino, const Mapeo& mapear) {
+    const Mapeo& prueba = imp.mapeoDePrueba ? imp.mapeoDePrueba : mapear;
+    // The look-up starts at the first row that becomes a contact: rows
+    // passed over before it would make a file imported once look new.
     fuente.Primera();
-    if (imp.filaDePrueba)
-        while (!fuente.FinDePrueba() && !imp.filaDePrueba()) fuente.Siguiente();
+    for (; !fuente.FinDePrueba(); fuente.Siguiente()) {
+        if (imp.filaDePrueba && !imp.filaDePrueba()) continue;
+        if (!imp.pruebaSaltaOmitidas) break;
+        prueba(destino);
+        if (!destino.Omitida()) break;
+        destino.Vaciar();
+    }
     // A source without a row to look up has no row in the log.
     if (fuente.FinDePrueba()) return false;
-    const Mapeo& prueba = imp.mapeoDePrueba ? imp.mapeoDePrueba : mapear;
     for (int fila = 0; fila < 2 && !fuente.FinDePrueba(); ++fila) {
-        prueba(destino);
+        // The first row is mapped already when omitted rows were passed over.
+        if (fila > 0 || !imp.pruebaSaltaOmitidas) prueba(destino);
         // A row that holds no contact is not in the log.
         const bool esta = !destino.Omitida() && EstaEnElLog(destino, imp.pruebaConModo, imp.frecuenciaPrueba);
         destino.Vaciar();
@@ -246,6 +256,8 @@ bool FormatoCorrecto(const Importador& imp, const Fuente& fuente) {
 }
 
 }  // namespace
+
+int PasoDeProgreso(double hecho, double total) { return total > 0 ? int(200 * hecho / total) : 0; }
 
 void Avisar(const QString& clave, const QString& valor) {
     if (!avisos) {
@@ -282,8 +294,13 @@ const QStringList& ColumnasConDiplomas() {
     return columnas;
 }
 
+QString TituloDialogo(const Importador& imp) {
+    return ObtenerTexto(QStringLiteral("TituloImportarFichero")).arg(imp.programa, ObtenerTexto(imp.claveFiltro));
+}
+
 QString ElegirFichero(const Importador& imp) {
     vb::FileDialog dialogo;
+    dialogo.DialogTitle = TituloDialogo(imp);
     dialogo.InitDir = CarpetaInicialImportacion(imp.habitual);
     dialogo.Filter = ObtenerTexto(imp.claveFiltro) + QStringLiteral(" (*.%1)|*.%1").arg(imp.extension);
     return dialogo.ShowOpen();

@@ -139,6 +139,8 @@ struct Importador {
     QString habitual;
     QString extension;    // "dbf": the dialog's pattern and default
     QString claveFiltro;  // "FicherosDbf": the pattern's description
+    // The other program's name as the menu writes it, for the dialog's title.
+    QString programa;
     // The names the first two fields must have (letter case aside), and the
     // text of the message when they have not; none for sources without
     // field names.
@@ -157,9 +159,14 @@ struct Importador {
     double frecuenciaPrueba = 0;
     // The look-up starts at the first row this accepts (the source standing
     // on it: rows without a date, for a format that has them, are passed
-    // over); unset: at the first row. A source with no such row is not in
-    // the log. The second row looked up is the one right after the first.
+    // over) that becomes a contact; unset: at the first row that becomes a
+    // contact. A source with no such row is not in the log. The second row
+    // looked up is the one right after the first.
     std::function<bool()> filaDePrueba;
+    // Whether rows that become no contact are passed over before the first
+    // row looked up; a format that counts such a row as not in the log
+    // clears it.
+    bool pruebaSaltaOmitidas = true;
     // How a looked-up row becomes the contact searched for, where it is not
     // the contact stored; unset: the importer's mapping.
     std::function<void(DestinoImportacion&)> mapeoDePrueba;
@@ -199,6 +206,9 @@ using Mapeo = std::function<void(DestinoImportacion&)>;
 // The file dialog of the main window, set up for the importer. Empty when
 // the user cancelled.
 QString ElegirFichero(const Importador& imp);
+// Its title: what is asked for, the other program's name and the kind of
+// file, in the user's language.
+QString TituloDialogo(const Importador& imp);
 
 // Imports one source: format check, the look-up of the first two rows, the
 // progress window and every row in one transaction. FinalizarImportacion
@@ -210,6 +220,11 @@ Resultado ImportarFuente(const Importador& imp, const QString& fichero, Fuente& 
 // The whole command of an importer of dBase tables: the file chosen, the
 // table read, `mapear` given the reader standing on each row.
 void ImportarDbf(const Importador& imp, const std::function<void(const LectorDbf&, DestinoImportacion&)>& mapear);
+
+// Which of 200 steps of the progress bar `hecho` of `total` rows reach: the
+// window is drawn again only when it changes. Exact for any count of rows a
+// file can hold.
+int PasoDeProgreso(double hecho, double total);
 
 // A notice about a value that does not stop the import (a frequency that
 // cannot be read): the engine says it once at the end, with how many rows

@@ -10,6 +10,7 @@
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "exchange/DestinoImportacion.h"
+#include "exchange/Importacion.h"
 #include "exchange/ImportacionesDbf.h"
 #include "exchange/LectorDbf.h"
 #include "platform/MsgBox.h"
@@ -170,7 +171,7 @@ importacion::Resultado ImportarAgenda(Agenda agenda, const QString& carpeta) {
             }
             estado.SetValue(fila);
             // The window is drawn again only when the bar has moved.
-            if (const int paso = 200 * fila / filas; paso != dibujado) {
+            if (const int paso = importacion::PasoDeProgreso(fila, filas); paso != dibujado) {
                 dibujado = paso;
                 estado.Refresh();
             }

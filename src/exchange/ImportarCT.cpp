@@ -64,15 +64,8 @@ QString FicheroConvertidoCT(const QString& elegido, const QString& carpeta) {
 }
 
 void ImportarCT_Click() {
-    importacion::Importador imp;
-    imp.habitual = QStringLiteral("\\CT\\ct.exe");
-    imp.extension = QStringLiteral("bin");
-    imp.claveFiltro = QStringLiteral("FicherosBin");
-    const QString elegido = importacion::ElegirFichero(imp);
-    if (elegido.isEmpty()) return;
-
     // There is no converter for this system: one the user put in the
-    // program folder is used, and nothing is touched without it.
+    // program folder is used, and without it the log is not even asked for.
     const QString conversor = QDir(CarpetaPrograma()).filePath(QStringLiteral("c2a.exe"));
     const QFileInfo info(conversor);
     if (!info.isFile() || !info.isExecutable()) {
@@ -80,6 +73,14 @@ void ImportarCT_Click() {
                    vb::vbCritical, ObtenerTexto(QStringLiteral("Atencion")));
         return;
     }
+
+    importacion::Importador imp;
+    imp.habitual = QStringLiteral("\\CT\\ct.exe");
+    imp.extension = QStringLiteral("bin");
+    imp.claveFiltro = QStringLiteral("FicherosBin");
+    imp.programa = QStringLiteral("CT");
+    const QString elegido = importacion::ElegirFichero(imp);
+    if (elegido.isEmpty()) return;
 
     // The converter writes into a folder of ours, never beside the chosen
     // file, where a file of that name may be the user's own.

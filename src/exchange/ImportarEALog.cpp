@@ -78,6 +78,7 @@ void ImportarEALog_Click() {
     imp.habitual = QStringLiteral("\\EALog\\Log.dbf");
     imp.extension = QStringLiteral("dbf");
     imp.claveFiltro = QStringLiteral("FicherosDbf");
+    imp.programa = QStringLiteral("EALog");
     imp.primerosCampos = {QStringLiteral("INDICATIVO"), QStringLiteral("FECHA")};
     imp.claveFormatoMal = QStringLiteral("FormatoEALogMal");
     imp.columnas = importacion::ColumnasEstandar();

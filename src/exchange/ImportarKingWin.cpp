@@ -82,6 +82,7 @@ void ImportKingWin_Click() {
     imp.habitual = QStringLiteral("\\KingWin\\*.dbf");
     imp.extension = QStringLiteral("dbf");
     imp.claveFiltro = QStringLiteral("FicherosDbf");
+    imp.programa = QStringLiteral("KingWin");
     imp.primerosCampos = {QStringLiteral("NUMERO"), QStringLiteral("FECHA")};
     imp.claveFormatoMal = QStringLiteral("FormatoKingWinMal");
     imp.columnas = importacion::ColumnasEstandar();

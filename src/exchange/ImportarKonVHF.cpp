@@ -60,6 +60,7 @@ void ImportKonXX5XD_Click() {
     imp.habitual = QStringLiteral("\\VHF\\CALLS.DAT");
     imp.extension = QStringLiteral("dat");
     imp.claveFiltro = QStringLiteral("FicherosDAT");
+    imp.programa = QStringLiteral("KonXX5XD");
     imp.primerosCampos = {QStringLiteral("DATUM"), QStringLiteral("TIME")};
     imp.claveFormatoMal = QStringLiteral("FormatoKonVHFMal");
     imp.columnas = importacion::ColumnasEstandar();

@@ -86,6 +86,7 @@ void Importarlog40_Click() {
     imp.habitual = QStringLiteral("\\Log40\\Logb40.dbf");
     imp.extension = QStringLiteral("dbf");
     imp.claveFiltro = QStringLiteral("FicherosDbf");
+    imp.programa = QStringLiteral("Log40");
     imp.primerosCampos = {QStringLiteral("CALL"), QStringLiteral("DATUM")};
     imp.claveFormatoMal = QStringLiteral("FormatoLog40Mal");
     imp.columnas = importacion::ColumnasEstandar();

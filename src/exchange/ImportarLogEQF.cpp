@@ -100,6 +100,7 @@ void ImportLogEQF_Click() {
     imp.habitual = QStringLiteral("\\Log-Eqf\\*.log");
     imp.extension = QStringLiteral("log");
     imp.claveFiltro = QStringLiteral("FicherosLog");
+    imp.programa = QStringLiteral("LogEQF");
     imp.pruebaConModo = true;
     imp.columnas = importacion::ColumnasConDiplomas();
     const QString fichero = importacion::ElegirFichero(imp);

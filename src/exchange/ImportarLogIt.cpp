@@ -70,6 +70,7 @@ void ImportLogIt_Click() {
     imp.habitual = QStringLiteral("\\logit\\data\\*.dbf");
     imp.extension = QStringLiteral("dbf");
     imp.claveFiltro = QStringLiteral("FicherosDbf");
+    imp.programa = QStringLiteral("LogIt");
     imp.primerosCampos = {QStringLiteral("DATE"), QStringLiteral("UTC")};
     imp.claveFormatoMal = QStringLiteral("FormatoLogItMal");
     // Log-It's contacts carry the award columns, stored as empty texts.

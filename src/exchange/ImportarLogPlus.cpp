@@ -75,6 +75,7 @@ void ImportarLogPlus_Click() {
     imp.habitual = QStringLiteral("\\LogPlus\\LogBook.dbf");
     imp.extension = QStringLiteral("dbf");
     imp.claveFiltro = QStringLiteral("FicherosDbf");
+    imp.programa = QStringLiteral("LogPlus");
     imp.primerosCampos = {QStringLiteral("DATE"), QStringLiteral("TIME")};
     imp.claveFormatoMal = QStringLiteral("FormatoLogPlusMal");
     imp.columnas = importacion::ColumnasEstandar();

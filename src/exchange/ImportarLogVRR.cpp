@@ -98,6 +98,7 @@ void ImportLogVRR_Click() {
     imp.habitual = QStringLiteral("\\logvrr\\*.dbf");
     imp.extension = QStringLiteral("dbf");
     imp.claveFiltro = QStringLiteral("FicherosDbf");
+    imp.programa = QStringLiteral("LogVRR");
     imp.primerosCampos = {QStringLiteral("CALL"), QStringLiteral("DATE")};
     imp.claveFormatoMal = QStringLiteral("FormatoLogVRRMal");
     imp.columnas = importacion::ColumnasConDiplomas();

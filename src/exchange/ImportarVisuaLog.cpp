@@ -69,6 +69,7 @@ void ImportVisuaLog_Click() {
     if (CarpetaInicialImportacion(imp.habitual) == CarpetaPrograma()) imp.habitual = QStringLiteral("\\RADIO\\VisualLog\\*.mdb");
     imp.extension = QStringLiteral("mdb");
     imp.claveFiltro = QStringLiteral("FicherosMdb");
+    imp.programa = QStringLiteral("VisuaLog");
     imp.primerosCampos = {QStringLiteral("QSONU"), QStringLiteral("FECHA")};
     imp.claveFormatoMal = QStringLiteral("FormatoVisuaLogMal");
     imp.columnas = importacion::ColumnasEstandar();

@@ -84,6 +84,7 @@ void ImportXX1XH_Click() {
     imp.habitual = QStringLiteral("\\XX1XH\\*.dbf");
     imp.extension = QStringLiteral("dbf");
     imp.claveFiltro = QStringLiteral("FicherosDbf");
+    imp.programa = QStringLiteral("XX1XH");
     imp.primerosCampos = {QStringLiteral("DATE"), QStringLiteral("TIMES")};
     imp.claveFormatoMal = QStringLiteral("FormatoXX1XHMal");
     // The station worked on 50 MHz: its earlier import is looked for there.

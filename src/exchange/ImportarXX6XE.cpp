@@ -90,6 +90,7 @@ void ImportXX6XE_Click() {
     imp.habitual = QStringLiteral("\\XX6XE\\*.log");
     imp.extension = QStringLiteral("log");
     imp.claveFiltro = QStringLiteral("FicherosLog");
+    imp.programa = QStringLiteral("XX6XE");
     imp.pruebaConModo = true;
     imp.columnas = importacion::ColumnasConDiplomas();
     const QString fichero = importacion::ElegirFichero(imp);

@@ -105,6 +105,7 @@ void ImportXX7XF_Click() {
     imp.habitual = QStringLiteral("\\XX7XF\\*.dbf");
     imp.extension = QStringLiteral("dbf");
     imp.claveFiltro = QStringLiteral("FicherosDbf");
+    imp.programa = QStringLiteral("XX7XF");
     imp.primerosCampos = {QStringLiteral("DATE"), QStringLiteral("TIME")};
     imp.claveFormatoMal = QStringLiteral("FormatoXX7XFMal");
     imp.columnas = importacion::ColumnasEstandar();

@@ -112,9 +112,13 @@ void ImportXX8XG_Click() {
     imp.habitual = QStringLiteral("\\XX8XG\\*.dbf");
     imp.extension = QStringLiteral("dbf");
     imp.claveFiltro = QStringLiteral("FicherosDbf");
+    imp.programa = QStringLiteral("XX8XG");
     imp.primerosCampos = {QStringLiteral("DATE"), QStringLiteral("FREQ_MHZ")};
     imp.claveFormatoMal = QStringLiteral("FormatoXX8XGMal");
     imp.columnas = importacion::ColumnasEstandar();
+    // The look-up takes the first two rows as they stand: one the row filter
+    // skips counts as not in the log.
+    imp.pruebaSaltaOmitidas = false;
     for (const char* c : {"DATE", "FREQ_MHZ", "START_GTM9", "END_GMTTM9", "STATION", "SENT_RST", "RCVD_RST", "MODE_TX",
                           "PROP_MODE", "SQSL", "RQSL", "DB", "LOCATOR", "ERP_WATTS", "DTE_SENT"})
         imp.camposLeidos << QLatin1String(c);

@@ -1,11 +1,28 @@
 #include <QtTest>
 
+#include <sys/resource.h>
+
 #include "core/Texto8Bits.h"
+#include "platform/Error.h"
+
+namespace {
+
+// The most memory the process has held so far, in KiB.
+long PicoDeMemoria() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+}
+
+}  // namespace
 
 class TestTexto8Bits : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, while the process has held little memory.
+    void ficheroSinFinesDeLinea();
+    void lineaMasLarga();
     void todosLosBytesVuelvenIguales();
     void caracteres_data();
     void caracteres();
@@ -14,6 +31,55 @@ private slots:
     void lineas_data();
     void lineas();
 };
+
+// A 400 MB file without a line end is refused after its first megabyte,
+// without taking memory in proportion to the file.
+void TestTexto8Bits::ficheroSinFinesDeLinea() {
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("una linea.txt")));
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    f.write("EA3AAA ");
+    // The rest is a hole of zero bytes that takes no room on the disk.
+    QVERIFY(f.resize(qint64(400) << 20));
+    QVERIFY(f.seek(0));
+    const long antes = PicoDeMemoria();
+    QByteArray linea;
+    QString clave, nombre;
+    try {
+        LeerLinea(f, linea);
+    } catch (const vb::Error& e) {
+        clave = e.textKey();
+        nombre = e.description();
+    }
+    QCOMPARE(clave, QStringLiteral("LineaDemasiadoLarga"));
+    QVERIFY2(nombre.contains(QStringLiteral("una linea.txt")), qPrintable(nombre));
+    QVERIFY2(PicoDeMemoria() - antes < 32 * 1024, qPrintable(QString::number(PicoDeMemoria() - antes)));
+    QVERIFY(f.pos() <= kLargoMaximoLinea + 8192);
+}
+
+// A line of the longest length is read; one byte more refuses the file.
+void TestTexto8Bits::lineaMasLarga() {
+    QByteArray bytes(kLargoMaximoLinea, 'x');
+    bytes += "\nsecond";
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QByteArray linea;
+    QVERIFY(LeerLinea(buffer, linea));
+    QCOMPARE(linea.size(), kLargoMaximoLinea);
+    QVERIFY(LeerLinea(buffer, linea));
+    QCOMPARE(linea, QByteArray("second"));
+
+    QByteArray larga(kLargoMaximoLinea + 1, 'x');
+    QBuffer otro(&larga);
+    QVERIFY(otro.open(QIODevice::ReadOnly));
+    int numero = 0;
+    try {
+        LeerLinea(otro, linea);
+    } catch (const vb::Error& e) {
+        numero = e.number();
+    }
+    QCOMPARE(numero, int(vb::ErrOverflow));
+}
 
 void TestTexto8Bits::todosLosBytesVuelvenIguales() {
     QByteArray todos;

@@ -88,7 +88,52 @@ importacion::Resultado ImportarRegistros(const QString& fichero, const importaci
     }, pregunta);
 }
 
+// A source of contacts held in memory; a row without a call holds no
+// contact.
+struct ContactoDePrueba {
+    QString call;
+    QString modo = QStringLiteral("SSB");
+    int minuto = 0;
+};
+using Contactos_ = QList<ContactoDePrueba>;
+
+class FuenteLista : public importacion::Fuente {
+public:
+    explicit FuenteLista(const Contactos_& filas) : filas_(filas) {}
+    bool Vacia() override { return filas_.isEmpty(); }
+    void Primera() override { fila_ = 0; }
+    bool Fin() const override { return fila_ >= filas_.size(); }
+    void Siguiente() override { ++fila_; }
+    double Maximo() override { return filas_.size(); }
+    double Posicion() const override { return fila_; }
+    const ContactoDePrueba& Actual() const { return filas_[fila_]; }
+
+private:
+    Contactos_ filas_;
+    qsizetype fila_ = 0;
+};
+
+importacion::Resultado ImportarLista(const Contactos_& filas, bool saltaOmitidas = true) {
+    importacion::Importador imp;
+    imp.pruebaConModo = true;
+    imp.pruebaSaltaOmitidas = saltaOmitidas;
+    imp.columnas = importacion::ColumnasEstandar();
+    FuenteLista fuente(filas);
+    return importacion::ImportarFuente(imp, QStringLiteral("lista"), fuente, [&fuente](DestinoImportacion& d) {
+        const ContactoDePrueba& c = fuente.Actual();
+        if (c.call.isEmpty()) return d.Omitir();
+        const QDateTime inicio(QDate(2024, 3, 1), QTime(10, c.minuto), Qt::UTC);
+        d.Poner(QStringLiteral("FechaHora"), inicio);
+        d.Poner(QStringLiteral("Estacion"), c.call);
+        d.Poner(QStringLiteral("Frecuencia"), 14.2);
+        d.Poner(QStringLiteral("Modo"), c.modo);
+        d.Poner(QStringLiteral("HoraFin"), inicio);
+    });
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Contactos_)
 
 class TstImportacion : public QObject {
     Q_OBJECT
@@ -238,6 +283,69 @@ private slots:
         Importar(Guardar(tres, QStringLiteral("tres.dbf")));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
         QCOMPARE(Contactos(), 6);
+    }
+
+    // A file imported once is known again by its first rows as they were
+    // stored: a call or mode cut to its column, and rows that held no
+    // contact before the first that did.
+    void YaImportadoComoSeGuardo_data() {
+        QTest::addColumn<Contactos_>("filas");
+        const ContactoDePrueba blanco{QString()};
+        const ContactoDePrueba a{QStringLiteral("EA3AAA")}, b{QStringLiteral("F6ABC"), QStringLiteral("CW"), 5};
+        QTest::newRow("plain") << Contactos_{a, b};
+        QTest::newRow("call longer than its column") << Contactos_{
+            {QStringLiteral("EA3AAA/P/MM/QRP1")}, {QStringLiteral("EA3BBB/P/MM/QRP2"), QStringLiteral("CW"), 1}};
+        QTest::newRow("mode longer than its column")
+            << Contactos_{{QStringLiteral("EA3AAA"), QStringLiteral("PACKET/1200")}, b};
+        QTest::newRow("a blank row first") << Contactos_{blanco, a, b};
+        QTest::newRow("blank rows first") << Contactos_{blanco, blanco, blanco, a, b};
+        QTest::newRow("one contact after a blank row") << Contactos_{blanco, a};
+    }
+    void YaImportadoComoSeGuardo() {
+        QFETCH(Contactos_, filas);
+        QCOMPARE(ImportarLista(filas), importacion::Resultado::Importado);
+        const int una = Contactos();
+        e_.mensajes.clear();
+        e_.respuesta = vb::vbNo;
+        QCOMPARE(ImportarLista(filas), importacion::Resultado::No);
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("LogYaImport"))});
+        QCOMPARE(Contactos(), una);
+    }
+
+    // A format whose look-up takes the first two rows as they stand: a blank
+    // first row counts as not in the log, and a blank second row too.
+    void YaImportadoSinSaltarFilas() {
+        const ContactoDePrueba blanco{QString()};
+        const ContactoDePrueba a{QStringLiteral("EA3AAA")};
+        for (const Contactos_& filas : {Contactos_{blanco, a}, Contactos_{a, blanco}}) {
+            BDLog.execute(QStringLiteral("DELETE FROM Log"));
+            QCOMPARE(ImportarLista(filas, false), importacion::Resultado::Importado);
+            e_.mensajes.clear();
+            QCOMPARE(ImportarLista(filas, false), importacion::Resultado::Importado);
+            QVERIFY(!Textos().contains(ObtenerTexto(QStringLiteral("LogYaImport"))));
+            QCOMPARE(Contactos(), 2);
+        }
+    }
+
+    // The step of the bar that decides when the window is drawn again, for
+    // counts past the range where 200 times a row number fits an int.
+    void PasoDeProgreso_data() {
+        QTest::addColumn<double>("hecho");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<int>("paso");
+        QTest::newRow("start") << 0.0 << 10.0 << 0;
+        QTest::newRow("half") << 5.0 << 10.0 << 100;
+        QTest::newRow("end") << 10.0 << 10.0 << 200;
+        QTest::newRow("no rows") << 0.0 << 0.0 << 0;
+        QTest::newRow("11 million rows, the last") << 11e6 << 11e6 << 200;
+        QTest::newRow("11 million rows, the middle") << 5.5e6 << 11e6 << 100;
+        QTest::newRow("two thousand million rows") << 2147483647.0 << 2147483647.0 << 200;
+    }
+    void PasoDeProgreso() {
+        QFETCH(double, hecho);
+        QFETCH(double, total);
+        QFETCH(int, paso);
+        QCOMPARE(importacion::PasoDeProgreso(hecho, total), paso);
     }
 
     // One row the log cannot take stops the file with one message naming

@@ -334,6 +334,13 @@ private slots:
         QCOMPARE(Textos(), QStringList{T("LogYaImport")});
         QCOMPARE(Contactos(), 4);
 
+        // A first row that holds no contact is passed over by the look-up.
+        if (formato == QLatin1String("LogVRR")) {
+            ImportarLogVRR(TablaLogVRR({{{"CALL", QVariant()}}, {}, segundo}));
+            QCOMPARE(Textos(), QStringList{T("LogYaImport")});
+            QCOMPARE(Contactos(), 4);
+        }
+
         // The mode counts for XX6XE alone.
         e_.respuesta = vb::vbNo;
         const char* modo = formato == QLatin1String("XX6XE") ? "modo" : formato == QLatin1String("LogVRR") ? "MODE" : "MODO";

@@ -364,6 +364,17 @@ private slots:
         QCOMPARE(Contactos(), contactos);
     }
 
+    // The look-up compares the mode as it is stored, cut to its column.
+    void yaImportadoConModoCortado() {
+        Guardar(Tabla({{{"MODE", "PACKET/12"}}}));
+        QCOMPARE(Importar(), importacion::Resultado::Importado);
+        QCOMPARE(Contacto(0)["Modo"].toString(), QStringLiteral("PACK"));
+        e_.respuesta = vb::vbNo;
+        QCOMPARE(Importar(), importacion::Resultado::No);
+        QCOMPARE(e_.Textos(), QStringList{ObtenerTexto("LogYaImport")});
+        QCOMPARE(Contactos(), 1);
+    }
+
     void yaImportadoEnKHz() {
         // The look-up compares the number the logbook holds: kilohertz are
         // not found, and the logbook comes in again without a question.

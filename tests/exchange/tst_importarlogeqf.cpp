@@ -204,10 +204,12 @@ private slots:
         Importar(uno + Registros(1, 5));
         QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
         QCOMPARE(Contactos(), 5);
-        // A blank first record is not in the log.
-        Importar(QByteArray(292, ' ') + uno);
-        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
-        QCOMPARE(Contactos(), 6);
+        // A blank first record is passed over: the file is known by the
+        // records that hold contacts, and No stores nothing.
+        e_.respuesta = vb::vbNo;
+        Importar(QByteArray(292, ' ') + QByteArray(292, '\0') + uno);
+        QCOMPARE(Textos(), QStringList{ObtenerTexto(QStringLiteral("LogYaImport"))});
+        QCOMPARE(Contactos(), 5);
     }
 
     // The WAS and IOTA references go to the slots of those names (exact

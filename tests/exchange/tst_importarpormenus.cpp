@@ -3,11 +3,15 @@
 // the questions answered; then the log browser opened from its menu item
 // shows the contacts, and the counters are those of a recount.
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <tuple>
@@ -20,6 +24,7 @@
 
 #include "../entry/VentanaPrincipalDePrueba.h"
 #include "PruebaPrincipal.h"
+#include "core/Globales.h"
 #include "core/Textos.h"
 #include "core/WEstado.h"
 #include "logbook/WHojearLog.h"
@@ -113,6 +118,68 @@ private slots:
         WEstado::SetObserver({});
         vb::SetDialogResponder({});
         e_.Cerrar();
+    }
+
+    // Every importer's file dialog names what it asks for: the other
+    // program and the kind of file, in the user's language.
+    void TitulosDeLosDialogos_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("inicio");
+        QTest::newRow("Spanish") << 1 << QStringLiteral("Importar de ");
+        QTest::newRow("English") << 2 << QStringLiteral("Import from ");
+        QTest::newRow("Catalan") << 3 << QStringLiteral("Importar de ");
+    }
+    void TitulosDeLosDialogos() {
+        QFETCH(int, idioma);
+        QFETCH(QString, inicio);
+        // The CT command asks for its log only when its converter is there.
+        QFile conversor(e_.carpeta->file(QStringLiteral("c2a.exe")));
+        QVERIFY(conversor.open(QIODevice::WriteOnly));
+        conversor.write("#!/bin/sh\n");
+        conversor.close();
+        conversor.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Idioma = idioma;
+        const std::tuple<const char*, const char*, const char*> comandos[] = {
+            {"ImportKonXX5XD", "KonXX5XD", "FicherosDAT"}, {"ImportarCT", "CT", "FicherosBin"},
+            {"ImportarLog40", "Log40", "FicherosDbf"},     {"ImportarLogPlus", "LogPlus", "FicherosDbf"},
+            {"ImportarEALog", "EALog", "FicherosDbf"},     {"ImportLogEQF", "LogEQF", "FicherosLog"},
+            {"ImportVisuaLog", "VisuaLog", "FicherosMdb"}, {"ImportKingWin", "KingWin", "FicherosDbf"},
+            {"ImportLogIt", "LogIt", "FicherosDbf"},       {"ImportLogVRR", "LogVRR", "FicherosDbf"},
+            {"ImportXX6XE", "XX6XE", "FicherosLog"},       {"ImportXX7XF", "XX7XF", "FicherosDbf"},
+            {"ImportXX8XG", "XX8XG", "FicherosDbf"},       {"ImportXX1XH", "XX1XH", "FicherosDbf"}};
+        WPrincipal& w = e_.Mostrar();
+        for (const auto& [item, programa, tipo] : comandos) {
+            dialogos_.clear();
+            QAction* accion = w.Item(QLatin1String(item));
+            QVERIFY2(accion, item);
+            accion->trigger();
+            QCOMPARE(dialogos_.size(), 1);
+            const QString titulo = dialogos_[0].title;
+            QCOMPARE(titulo,
+                     inicio + QLatin1String(programa) + QStringLiteral(": ") + ObtenerTexto(QLatin1String(tipo)));
+            QVERIFY2(!ObtenerTexto(QLatin1String(tipo)).isEmpty(), tipo);
+        }
+        QVERIFY(e_.mensajes.isEmpty());
+
+        // The real dialog, as a person sees it: its title and its pattern.
+        vb::SetDialogResponder({});
+        QString titulo;
+        QStringList patrones;
+        QTimer mirar;
+        connect(&mirar, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                titulo = d->windowTitle();
+                patrones = d->nameFilters();
+                d->reject();
+            }
+        });
+        mirar.start(50);
+        w.Item(QStringLiteral("ImportarEALog"))->trigger();
+        mirar.stop();
+        QCOMPARE(titulo, inicio + QStringLiteral("EALog: ") + ObtenerTexto(QStringLiteral("FicherosDbf")));
+        QCOMPARE(patrones, QStringList{ObtenerTexto(QStringLiteral("FicherosDbf")) + QStringLiteral(" (*.dbf)")});
+        QCOMPARE(Contactos(), 0);
+        Idioma = 1;
     }
 
     void ImportarYHojear_data() {
