@@ -47,17 +47,11 @@ QDateTime FechaSwissLog(const QByteArray& registro, bool inicio) {
     int hora = byte(desde + 1);
     int minuto = byte(desde);
     if (hora >= 232) hora -= 232;
-    else if (hora == 24) hora = 0;
-    if (minuto >= 232) {
-        minuto -= 232;
-    } else if (minuto == 60) {
-        minuto = 0;
-        ++hora;
-    }
-    if (!fecha.isValid() || hora > 24 || minuto > 59 || (hora == 24 && minuto != 0)) return {};
-    // Hour 24 (after the carry) is the next day's first minute.
-    if (hora == 24) return QDateTime(fecha.addDays(1), QTime(0, 0), Qt::UTC);
-    return QDateTime(fecha, QTime(hora, minuto), Qt::UTC);
+    if (minuto >= 232) minuto -= 232;
+    if (!fecha.isValid() || hora > 24 || minuto > 60) return {};
+    // Minute 60 is the next hour's first, and hour 24, whether written so or
+    // reached by that carry, the next day's.
+    return QDateTime(fecha, QTime(0, 0), Qt::UTC).addSecs(60 * (60 * hora + minuto));
 }
 
 namespace {

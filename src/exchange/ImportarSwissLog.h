@@ -28,8 +28,8 @@ QString TextoSwissLog(char longitud, const QByteArray& caracteres, int maximo);
 // The start (or the end) of a contact record: the date word at bytes 14-15
 // (day, month, year from 2000 for 0-29 and 100-127, from 1900 for 30-99) with
 // the minute and hour bytes at 16-17 (18-19 for the end), values of 232 and
-// above less 232; an hour 24 is 0 of the same day, a minute 60 the next
-// hour, which may be 00:00 of the next day. Invalid when it names no
+// above less 232; a minute 60 is the next hour, and hour 24 (written so or
+// reached by that carry) the next day's hour 0. Invalid when it names no
 // moment.
 QDateTime FechaSwissLog(const QByteArray& registro, bool inicio);
 

@@ -288,7 +288,12 @@ private slots:
         fila("SwissLog year 30", "SwissLog", {{"fecha", QVariantList{30, 1, 1}}}, {{"HoraFin", Momento(1930, 1, 1, 12, 45)}});
         fila("SwissLog year 100", "SwissLog", {{"fecha", QVariantList{100, 1, 1}}}, {{"FechaHora", Momento(2000, 1, 1, 12, 30)}});
         fila("SwissLog year 105", "SwissLog", {{"fecha", QVariantList{105, 1, 1}}}, {{"FechaHora", Momento(2005, 1, 1, 12, 30)}});
-        fila("SwissLog hour 24", "SwissLog", {{"@16", QByteArray("\x00\x18", 2)}}, {{"FechaHora", Momento(1999, 3, 5, 0, 0)}});
+        // deliberate mend: hour 24 written as such is the next day's 00:00 too
+        fila("SwissLog hour 24", "SwissLog", {{"@16", QByteArray("\x00\x18", 2)}},
+             {{"FechaHora", Momento(1999, 3, 6, 0, 0)}});
+        fila("SwissLog end at hour 24", "SwissLog",
+             {{"@16", QByteArray("\xe8\x00", 2)}, {"@18", QByteArray("\x00\x18", 2)}},
+             {{"FechaHora", Momento(1999, 3, 5, 0, 0)}, {"HoraFin", Momento(1999, 3, 6, 0, 0)}});
         fila("SwissLog minute 60", "SwissLog", {{"@16", QByteArray("\x3c\x0a", 2)}}, {{"FechaHora", Momento(1999, 3, 5, 11, 0)}});
         // deliberate mend: running into hour 24 is the next day's 00:00
         fila("SwissLog into hour 24", "SwissLog", {{"@16", QByteArray("\x3c\x17", 2)}, {"@18", QByteArray("\x05\x00", 2)}},
