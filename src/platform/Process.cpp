@@ -59,8 +59,9 @@ bool OpenDocument(const QUrl& url) {
 
 namespace {
 
-// The process group of a running process, from /proc/PID/stat (its fifth
-// field; the name in the second may hold blanks and parentheses).
+// The process group of a process, from /proc/PID/stat (its fifth field;
+// the name in the second may hold blanks and parentheses); -1 for a process
+// that has ended, a zombie waiting to be reaped included.
 qint64 GroupOf(const QString& pid) {
     QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!f.open(QIODevice::ReadOnly)) return -1;
@@ -68,7 +69,19 @@ qint64 GroupOf(const QString& pid) {
     const qsizetype end = stat.lastIndexOf(')');
     if (end < 0) return -1;
     const QList<QByteArray> fields = stat.mid(end + 2).split(' ');
-    return fields.size() > 2 ? fields[2].toLongLong() : -1;
+    if (fields.size() <= 2 || fields[0] == "Z" || fields[0] == "X") return -1;
+    return fields[2].toLongLong();
+}
+
+// The processes of a group still running.
+QStringList GroupMembers(qint64 group) {
+    QStringList members;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        pid.toLongLong(&number);
+        if (number && GroupOf(pid) == group) members << pid;
+    }
+    return members;
 }
 
 }  // namespace
@@ -96,17 +109,17 @@ bool KeptProcess::Start(const QString& program, const QStringList& arguments, co
     return true;
 }
 
-bool KeptProcess::Running() const { return process_ && process_->state() != QProcess::NotRunning; }
+// The group is asked rather than the leader's state, which the process
+// object learns only when events are handled.
+bool KeptProcess::Running() const { return group_ > 0 && !GroupMembers(group_).isEmpty(); }
+
+bool KeptProcess::LeaderRunning() const { return process_ && process_->state() != QProcess::NotRunning; }
 
 bool KeptProcess::HoldsFile(const QString& path) const {
     if (group_ <= 0) return false;
     const QString target = QFileInfo(path).canonicalFilePath();
     if (target.isEmpty()) return false;
-    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& pid : pids) {
-        bool number = false;
-        pid.toLongLong(&number);
-        if (!number || GroupOf(pid) != group_) continue;
+    for (const QString& pid : GroupMembers(group_)) {
         const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
         for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
             if (fd.symLinkTarget() == target) return true;
@@ -114,15 +127,15 @@ bool KeptProcess::HoldsFile(const QString& path) const {
     return false;
 }
 
-bool KeptProcess::WaitForFinished(int ms) { return !Running() || process_->waitForFinished(ms); }
+bool KeptProcess::WaitForFinished(int ms) { return !LeaderRunning() || process_->waitForFinished(ms); }
 
 void KeptProcess::End() {
     if (group_ > 0) {
         // The group outlives its leader when the leader started others.
         ::kill(-pid_t(group_), SIGTERM);
-        if (Running() && !process_->waitForFinished(1000)) ::kill(-pid_t(group_), SIGKILL);
+        if (LeaderRunning() && !process_->waitForFinished(1000)) ::kill(-pid_t(group_), SIGKILL);
         ::kill(-pid_t(group_), SIGKILL);
-        if (Running()) process_->waitForFinished(1000);
+        if (LeaderRunning()) process_->waitForFinished(1000);
     }
     group_ = 0;
     process_.reset();

@@ -45,6 +45,7 @@ public:
 
     // False when the program could not be started (missing, not executable).
     bool Start(const QString& program, const QStringList& arguments, const QString& workingFolder = QString());
+    // True while the program, or a program it started, still runs.
     bool Running() const;
     // True while the program, or a program it started, has the file open.
     bool HoldsFile(const QString& path) const;
@@ -55,6 +56,8 @@ public:
     void End();
 
 private:
+    bool LeaderRunning() const;
+
     std::unique_ptr<QProcess> process_;
     qint64 group_ = 0;
 };

@@ -111,10 +111,20 @@ private slots:
     }
 
     void SinConversor() {
+        int dialogos = 0;
+        vb::SetDialogResponder([&](const vb::DialogRecord&) {
+            ++dialogos;
+            return vb::DialogAnswer::Path(elegido_);
+        });
         Importar();
         QCOMPARE(mensajes_.size(), 1);
         QVERIFY(mensajes_[0].contains(Conversor()));
         QCOMPARE(Contactos(), 0);
+        // Without a converter the log is not asked for.
+        QCOMPARE(dialogos, 0);
+        vb::SetDialogResponder([this](const vb::DialogRecord&) {
+            return elegido_.isEmpty() ? vb::DialogAnswer::Cancel() : vb::DialogAnswer::Path(elegido_);
+        });
         // Cancelling the dialog asks nothing more.
         elegido_.clear();
         Guion("exit 0\n");
@@ -144,6 +154,18 @@ private slots:
         QVERIFY(!args.value(1).startsWith(usuario_.path().toUtf8()));
         // The converted file went with our folder.
         QVERIFY(!QFile::exists(QString::fromUtf8(args.value(1))));
+    }
+
+    // A converter that hands the work to a program it starts and ends at
+    // once: the wait follows the started program, and its file comes in.
+    void ConversorQueDelega() {
+        Guion("( sleep 1; printf '%s' '" + kAdif +
+              "' > \"$2\" ) &\n"
+              "echo $! >> '" +
+              Pids().toUtf8() + "'\nexit 0\n");
+        Importar();
+        QCOMPARE(mensajes_, QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(Contactos(), 2);
     }
 
     // A converter that writes nothing, at once or never: "ErrorC2A" (the
