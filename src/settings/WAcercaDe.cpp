@@ -39,8 +39,7 @@ void Estilo(QLabel* label, const QString& css, bool centrado) {
 void StartSysInfo() {
     const QString programa = vb::FindProgram(kProgramasInfo);
     if (!programa.isEmpty() && vb::StartProgram(programa, {})) return;
-    vb::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), vb::vbOKOnly,
-               QString::fromLatin1(vb::kDefaultTitle));
+    vb::MsgBox(T("InformacionSistemaNoDisponible"), vb::vbOKOnly, QString::fromLatin1(vb::kDefaultTitle));
 }
 
 WAcercaDe::WAcercaDe() : vb::Form(QStringLiteral("WAcercaDe")) {
@@ -93,9 +92,11 @@ WAcercaDe::WAcercaDe() : vb::Form(QStringLiteral("WAcercaDe")) {
     BAceptar = Add<QPushButton>(QStringLiteral("BAceptar"), 3210, 4905, 2040, 675);
     BSystemInfo->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
     BAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    // Enter and Esc both close the window through Aceptar.
+    // Enter and Esc both close the window through Aceptar, which holds the
+    // focus from the start: a focused button takes Enter for itself.
     SetDefaultButton(BAceptar);
     SetCancelButton(BAceptar);
+    setTabOrder(BAceptar, BSystemInfo);
 
     Timer1 = AddTimer(QStringLiteral("Timer1"), 100, false);
     connect(Timer1, &vb::Timer::Elapsed, this, [this] { Timer1_Timer(); });
@@ -128,6 +129,7 @@ void WAcercaDe::Form_Load() {
 
     Timer1->SetInterval(IntervaloFrameAntena(0));
     Timer1->SetEnabled(true);
+    BAceptar->setFocus();
 }
 
 void WAcercaDe::Form_Unload(bool&) { Timer1->SetEnabled(false); }

@@ -112,6 +112,17 @@ private slots:
             QCOMPARE(etiqueta->text(), ObtenerTexto(clave));
         }
         QCOMPARE(w.BSystemInfo->text(), ObtenerTexto("BSystemInfo"));
+        QCOMPARE(w.BAceptar->text(), ObtenerTexto("BAceptar"));
+        // Without a system-information program the message is in the
+        // window's language.
+        const auto sinProgramas = Path({});
+        w.BSystemInfo->click();
+        QCOMPARE(mensajes_.size(), 1);
+        const QMap<int, QString> avisos{
+            {1, QString::fromUtf8("La información del sistema no está disponible en este momento.")},
+            {2, "System information is unavailable at this time."},
+            {3, QString::fromUtf8("La informació del sistema no està disponible en aquest moment.")}};
+        QCOMPARE(mensajes_[0].text, avisos[idioma]);
         QCOMPARE(w.BSystemInfo->toolTip(), ObtenerTexto("TTTBSystemInfo"));
         QCOMPARE(w.BAceptar->toolTip(), ObtenerTexto("TTTBAceptarSolo"));
         QCOMPARE(w.HelpContextID(), 106);
@@ -203,6 +214,19 @@ private slots:
         }
     }
 
+    // A window just opened has the focus on Aceptar: Enter closes it and
+    // starts nothing.
+    void enterAlAbrir() {
+        const auto dir = Path({"hardinfo"});
+        WAcercaDe& w = Abrir();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.BAceptar));
+        QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+        QVERIFY(!w.isVisible());
+        QVERIFY(programas_.isEmpty());
+        QVERIFY(mensajes_.isEmpty());
+    }
+
     void informacionDelSistema_data() {
         QTest::addColumn<QStringList>("instalados");
         QTest::addColumn<int>("arranca");
@@ -234,7 +258,8 @@ private slots:
             QVERIFY(mensajes_.isEmpty());
         } else {
             QCOMPARE(mensajes_.size(), 1);
-            QCOMPARE(mensajes_[0].text, QString("System Information Is Unavailable At This Time"));
+            // deliberate mend: the message is the program's text in the user's language
+            QCOMPARE(mensajes_[0].text, ObtenerTexto("InformacionSistemaNoDisponible"));
             QCOMPARE(mensajes_[0].style, int(vb::vbOKOnly));
             QCOMPARE(mensajes_[0].title, QString(vb::kDefaultTitle));
         }
