@@ -115,6 +115,8 @@ void WImportMarel::Form_Load() {
         LSeleccione->setText(T(fuente->claveRotulo));
     }
     const bool conCasillas = Programa != QLatin1String("XX5XD");
+    // Without its boxes the frame would stand empty.
+    Frame1->setVisible(conCasillas);
     CBLog->setVisible(conCasillas);
     CBAgenda->setVisible(conCasillas);
     CBLog->setText(T("CBLog"));

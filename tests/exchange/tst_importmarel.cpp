@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -398,6 +400,53 @@ private slots:
         QCOMPARE(Recuento(), Contadores());
     }
 
+    // A date that is no calendar date, junk or an impossible day, refuses
+    // the file with one message naming the file, the contact, the field and
+    // the value, in every source; nothing is stored. (A blank date is the
+    // earlier version's and XX5XD's contact without a date.)
+    void FechaIlegible_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<int>("contacto");
+        for (const char* valor : {"2003XX10", "20030230"}) {
+            auto fila = [valor](const char* tabla, const char* campo, int contacto) {
+                QTest::addRow("%s %s", tabla, valor) << QString(tabla) << QString(campo) << QString(valor) << contacto;
+            };
+            fila("Marel log", "FECHA", 2);
+            fila("URELIB log", "Fecha", 2);
+            fila("HAM log", "FECHA", 2);
+            fila("2m dat", "Datum", 2);
+            fila("2m qso", "Datum", 3);
+            fila("6m dat", "Datum", 2);
+        }
+    }
+    void FechaIlegible() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, campo);
+        QFETCH(QString, valor);
+        QFETCH(int, contacto);
+        const QString carpeta = Carpeta();
+        const QString programa = QLatin1String(SitioDe(tabla).programa);
+        QList<QVariantMap> filas = Filas(3);
+        filas[1].insert(campo, valor);
+        Poner(carpeta, tabla, Tabla(tabla, filas));
+        if (programa == QLatin1String("XX5XD")) {
+            const QString otra = tabla.left(2) + (tabla.endsWith(QLatin1String("qso")) ? " dat" : " qso");
+            Poner(carpeta, otra, Tabla(otra, Filas(1)));
+        }
+        const QString antes = Volcado();
+        Aceptar(programa, carpeta);
+        QCOMPARE(e_.mensajes.size(), 1);
+        const QString texto = e_.mensajes[0].text;
+        QVERIFY2(texto.contains(QLatin1Char(' ') + QString::number(contacto) + QLatin1Char(' ')), qPrintable(texto));
+        for (const QString& parte :
+             {campo, valor, QString(programa == QLatin1String("XX5XD") ? "calls.dat" : "log.dbf")})
+            QVERIFY2(texto.contains(parte), qPrintable(texto));
+        QVERIFY(!texto.contains(T("ImportOK")));
+        QCOMPARE(Volcado(), antes);
+    }
+
     // The look-up of the first rows, for every source: a log imported once
     // asks (No leaves the log as it was), so does a one-row log, and a log
     // whose second row is new does not ask. The rows differ where the
@@ -582,23 +631,39 @@ private slots:
             {ImportURELIB_Click, "WImportURELIB", "SeleccioneDirURELIB", 78, true},
             {ImportHAM_Click, "WImportHAM", "SeleccioneDirHAM", 94, true},
             {ImportXX5XD_Click, "WImportXX5DX", "SeleccioneDirXX5XD", 89, false}};
-        for (const auto& [comando, titulo, rotulo, ayuda, casillas] : fuentes) {
-            comando();
-            WImportMarel& w = vb::Instance<WImportMarel>();
-            QVERIFY(w.isVisible());
-            QVERIFY(!w.Modal());
-            QCOMPARE(w.Caption(), T(titulo));
-            QVERIFY(!w.Caption().isEmpty());
-            QCOMPARE(w.LSeleccione->text(), T(rotulo));
-            QCOMPARE(w.DLB->toolTip(), T(rotulo));
-            QCOMPARE(w.HelpContextID(), ayuda);
-            QCOMPARE(w.CBLog->isVisible(), casillas);
-            QCOMPARE(w.CBLog->Value(), 1);
-            QCOMPARE(w.CBAgenda->Value(), 1);
-            QCOMPARE(w.TablasCargadas().modos[7], QLatin1String(QByteArray(titulo) == "WImportURELIB" ? "SATELITE" : ""));
-            w.CBLog->SetValue(0);
-            // A source chosen while the dialog is open for another.
+        // The texts in each language; XX5XD shows neither its boxes nor their
+        // frame.
+        const QMap<int, QString> aceptar{{1, "&Aceptar"}, {2, "&OK"}, {3, "&Acceptar"}};
+        for (int idioma : {1, 2, 3}) {
+            Idioma = idioma;
+            for (const auto& [comando, titulo, rotulo, ayuda, casillas] : fuentes) {
+                comando();
+                WImportMarel& w = vb::Instance<WImportMarel>();
+                QVERIFY(w.isVisible());
+                QVERIFY(!w.Modal());
+                QCOMPARE(w.Caption(), T(titulo));
+                QVERIFY(!w.Caption().isEmpty());
+                QCOMPARE(w.LSeleccione->text(), T(rotulo));
+                QVERIFY(!w.LSeleccione->text().isEmpty());
+                QCOMPARE(w.DLB->toolTip(), T(rotulo));
+                QCOMPARE(w.HelpContextID(), ayuda);
+                QCOMPARE(w.Frame1->isVisible(), casillas);
+                QCOMPARE(w.CBLog->isVisible(), casillas);
+                QCOMPARE(w.CBAgenda->isVisible(), casillas);
+                QCOMPARE(w.CBLog->text(), T("CBLog"));
+                QVERIFY(!w.CBLog->text().isEmpty());
+                QCOMPARE(w.BAceptar->text(), aceptar[idioma]);
+                QCOMPARE(w.BCancelar->text(), T("BCancelar"));
+                QVERIFY(w.DLB->count() > 0);
+                QCOMPARE(w.CBLog->Value(), 1);
+                QCOMPARE(w.CBAgenda->Value(), 1);
+                QCOMPARE(w.TablasCargadas().modos[7],
+                         QLatin1String(QByteArray(titulo) == "WImportURELIB" ? "SATELITE" : ""));
+                w.CBLog->SetValue(0);
+                // A source chosen while the dialog is open for another.
+            }
         }
+        Idioma = 1;
         ImportURELIB_Click();
         QCOMPARE(vb::Instance<WImportMarel>().CBLog->Value(), 1);
         QCOMPARE(vb::Instance<WImportMarel>().TablasCargadas().bandas[13], 1296.0);
