@@ -61,7 +61,7 @@ int DestinoImportacion::Columna(const QString& nombre) const {
     if (const auto exacto = porNombreExacto_.constFind(nombre); exacto != porNombreExacto_.constEnd()) return *exacto;
     const auto it = porNombre_.constFind(nombre.toUpper());
     if (it == porNombre_.constEnd())
-        throw db::Error(db::ErrItemNotFound, QStringLiteral("Item not found in this collection: %1").arg(nombre));
+        throw db::Error::FromText(db::ErrItemNotFound, QStringLiteral("TablaSinCampo"), {nombre});
     return *it;
 }
 

@@ -33,12 +33,12 @@ int FilasAccess::Indice(const QString& nombre) const {
 
 QVariant FilasAccess::Valor(const QString& nombre) const {
     const int i = Indice(nombre);
-    if (i < 0) throw db::Error(db::ErrItemNotFound, QStringLiteral("Item not found in this collection: %1").arg(nombre));
+    if (i < 0) throw db::Error::FromText(db::ErrItemNotFound, QStringLiteral("TablaSinCampo"), {nombre});
     return Valor(i);
 }
 
 QVariant FilasEnMemoria::Valor(int columna) const {
-    if (Fin()) throw db::Error(db::ErrNoCurrentRecord, QStringLiteral("No current record."));
+    if (Fin()) throw db::Error::FromText(db::ErrNoCurrentRecord, QStringLiteral("TablaSinRegistro"));
     const std::vector<QVariant>& fila = filas_[actual_];
     return columna >= 0 && size_t(columna) < fila.size() ? fila[size_t(columna)] : QVariant();
 }
@@ -469,12 +469,12 @@ void TablaAccess::Primera() {
 }
 
 void TablaAccess::Siguiente() {
-    if (fin_) throw db::Error(db::ErrNoCurrentRecord, QStringLiteral("No current record."));
+    if (fin_) throw db::Error::FromText(db::ErrNoCurrentRecord, QStringLiteral("TablaSinRegistro"));
     Leer();
 }
 
 QVariant TablaAccess::Valor(int columna) const {
-    if (fin_) throw db::Error(db::ErrNoCurrentRecord, QStringLiteral("No current record."));
+    if (fin_) throw db::Error::FromText(db::ErrNoCurrentRecord, QStringLiteral("TablaSinRegistro"));
     return columna >= 0 && size_t(columna) < fila_.size() ? fila_[size_t(columna)] : QVariant();
 }
 
