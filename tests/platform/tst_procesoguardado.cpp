@@ -65,6 +65,21 @@ private slots:
         QVERIFY(!p.HoldsFile(dir.filePath(QStringLiteral("otro"))));
     }
 
+    // A program that starts another and ends still runs while the other
+    // does, and no longer once it has ended too.
+    void GrupoSinSuPrimero() {
+        QTemporaryDir dir;
+        const QString marca = dir.filePath(QStringLiteral("fin"));
+        const QString guion = Guion(dir, QStringLiteral("conv"), "( sleep 2; touch \"$1\" ) &\nexit 0\n");
+        vb::KeptProcess p;
+        QVERIFY(p.Start(guion, {marca}));
+        QTest::qWait(700);
+        QVERIFY(!QFile::exists(marca));
+        QVERIFY(p.Running());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marca), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.Running(), 3000);
+    }
+
     // Ending the program ends what it started too, and a program that has
     // ended by itself is left alone.
     void FinDelGrupo() {
