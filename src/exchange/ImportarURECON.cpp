@@ -9,6 +9,7 @@
 #include <array>
 
 #include "core/Texto8Bits.h"
+#include "platform/Error.h"
 #include "exchange/CarpetasImportacion.h"
 #include "exchange/DestinoImportacion.h"
 #include "exchange/Importacion.h"
@@ -44,7 +45,15 @@ AjustesURECON LeerAjustesURECON(const QString& fichero) {
     QFile f(fichero);
     if (fichero.isEmpty() || !f.open(QIODevice::ReadOnly)) return ajustes;
     QByteArray bytes;
-    while (LeerLinea(f, bytes)) {
+    // The settings are read up to a line too long to hold one.
+    const auto leer = [&f, &bytes] {
+        try {
+            return LeerLinea(f, bytes);
+        } catch (const vb::Error&) {
+            return false;
+        }
+    };
+    while (leer()) {
         const QString linea = Texto8BitsAUnicode(bytes);
         if (vb::UCase(linea.left(10)) == QLatin1String("INDICATIVO"))
             ajustes.indicativo = ValorDeLinea(linea);

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "core/Texto8Bits.h"
+#include "platform/Error.h"
 
 namespace vb {
 
@@ -42,7 +43,16 @@ QString GetPrivateProfileString(const QString& seccion, const QString& clave, co
     if (!f.open(QIODevice::ReadOnly)) return defecto;
     bool dentro = false;
     QByteArray bytes;
-    while (LeerLinea(f, bytes)) {
+    // A line too long to be a setting ends the reading, as anything else
+    // that cannot be read: the value asked for is the default.
+    const auto leer = [&f, &bytes] {
+        try {
+            return LeerLinea(f, bytes);
+        } catch (const vb::Error&) {
+            return false;
+        }
+    };
+    while (leer()) {
         const QString linea = Texto8BitsAUnicode(bytes);
         const QString nombre = NombreDeSeccion(linea);
         if (!nombre.isNull()) {
