@@ -556,22 +556,8 @@ private slots:
         ImportarFicheroADIF(Fichero());
         const QList<QVariantMap> despues = Filas();
 
-        // What the format changes by design: an end of 00:00 (or none) is
-        // not written and comes back as the start's day at 00:00; the rows
-        // come back in date order.
-        for (QVariantMap& f : antes)
-            if (f["HoraFin"].toString().endsWith(QLatin1String("00:00:00")))
-                f["HoraFin"] = f["FechaHora"].toString().left(10) + QStringLiteral(" 00:00:00");
-        std::stable_sort(antes.begin(), antes.end(), [](const QVariantMap& a, const QVariantMap& b) {
-            return a["FechaHora"].toString() < b["FechaHora"].toString();
-        });
-        QCOMPARE(despues.size(), antes.size());
-        for (int i = 0; i < antes.size(); ++i)
-            for (auto it = antes[i].begin(); it != antes[i].end(); ++it)
-                QVERIFY2(Texto(it.value()) == Texto(despues[i][it.key()]),
-                         qPrintable(QStringLiteral("row %1 %2: %3 became %4")
-                                        .arg(i)
-                                        .arg(it.key(), Texto(it.value()), Texto(despues[i][it.key()]))));
+        ComoVuelven(antes);
+        CompararFilas(antes, despues);
         QCOMPARE(LogDePrueba::Contadores(), contadores);
     }
 
