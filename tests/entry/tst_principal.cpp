@@ -277,10 +277,7 @@ private slots:
     }
     void completoVacioSeGuarda() {
         QFETCH(int, idioma);
-        e_.Abrir(QStringLiteral("UPDATE Configuracion SET Idioma = %1").arg(idioma));
-        Idioma = idioma;
-        VaciarCacheTextos();
-        SecuenciaFinalArranque();
+        e_.AbrirEnIdioma(idioma);
         WPrincipal& w = e_.Mostrar();
         auto* completo = w.Control<vb::ComboBox>("CQSOCompleto");
         QCOMPARE(completo->List(0), QString());
@@ -621,10 +618,7 @@ private slots:
     void datosEstacionVistaYTabulador() {
         QFETCH(int, idioma);
         QFETCH(QStringList, textos);
-        e_.Abrir(QStringLiteral("UPDATE Configuracion SET Idioma = %1, DirPcpalLinea1 = 'Carrer Major 1'").arg(idioma));
-        Idioma = idioma;
-        VaciarCacheTextos();
-        SecuenciaFinalArranque();
+        e_.AbrirEnIdioma(idioma, QStringLiteral("UPDATE Configuracion SET DirPcpalLinea1 = 'Carrer Major 1'"));
         e_.Mostrar();
         QStringList vistos;
         QStringList recorrido;
@@ -677,10 +671,7 @@ private slots:
     // saved there as a picture in each language.
     void capturas() {
         QFETCH(int, idioma);
-        e_.Abrir(QStringLiteral("UPDATE Configuracion SET Idioma = %1").arg(idioma));
-        Idioma = idioma;
-        VaciarCacheTextos();
-        SecuenciaFinalArranque();
+        e_.AbrirEnIdioma(idioma);
         for (const char* fecha : {"2021-03-14 09:12:00", "2023-07-02 18:40:00"})
             BDLog.execute(
                 "INSERT INTO Log (FechaHora, Estacion, SoloIndicativo, Frecuencia, Modo, Locator, TipoPropa, "
