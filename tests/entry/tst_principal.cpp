@@ -509,6 +509,36 @@ private slots:
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
     }
 
+    // Distances and bearings to a four-character square carry the "aprox."
+    // mark on every line, in each language, and both reverse bearings, one
+    // under the other, have room for it whole.
+    void rumbosAproximadosEnteros_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("marca");
+        QTest::newRow("es") << 1 << "aprox.";
+        QTest::newRow("en") << 2 << "approx.";
+        QTest::newRow("ca") << 3 << "aprox.";
+    }
+    void rumbosAproximadosEnteros() {
+        QFETCH(int, idioma);
+        QFETCH(QString, marca);
+        e_.AbrirEnIdioma(idioma);
+        WPrincipal& w = e_.Mostrar();
+        Rellenar(w, "DL1ABC");
+        Poner(w, "TBLocator", "JO62");
+        Campo(w, "TBIndicativo")->setFocus();
+        Campo(w, "TBControlEnv")->setFocus();
+        QStringList cortados;
+        for (const char* n : {"LVDistancia", "LVDistanciaPL", "LVRumboD", "LVRumboDPL", "LVRumboI", "LVRumboIPL"}) {
+            auto* valor = w.Control<QLabel>(QString::fromLatin1(n));
+            QVERIFY2(valor->text().endsWith(" " + marca), qPrintable(valor->text()));
+            if (QByteArray(n).startsWith("LVRumboI") &&
+                valor->fontMetrics().horizontalAdvance(valor->text()) > valor->contentsRect().width())
+                cortados << QString::fromLatin1(n);
+        }
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
+    }
+
     void primeraVezDatosEstacion() {
         e_.Abrir(QStringLiteral("UPDATE Configuracion SET IndicativoPrincipal = '', Locator = ''"));
         QStringList pasos;
