@@ -202,6 +202,7 @@ QString escapeJetPattern(const QString& text) {
 namespace detail {
 
 void registerFunctions(sqlite3* db) {
+    registerCollation(db);
     // JETLIKE(value, pattern): the pattern match of the program's searches.
     sqlite3_create_function(db, "JETLIKE", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlJetLike, nullptr,
                             nullptr);

@@ -145,6 +145,66 @@ private slots:
         QVERIFY(a_->mensajes.isEmpty());
     }
 
+    // Names in three alphabets, listed as a reader orders them: each name
+    // beside its other spellings of case, whatever the alphabet.
+    void nombresEnTresAlfabetos_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("lista");
+        const QString cab = T("Indicativo") + QLatin1Char('|') + T("Nombre");
+        QTest::newRow("Latin with accents")
+            << "puig" << QStringList{cab, "EA3AAA|Ángel Puig", "EA3CCC|ángel puig", "EA3BBB|Èric Puig"};
+        QTest::newRow("Cyrillic") << "ИВАН" << QStringList{cab, "UA3BBB|иван", "UA3CCC|Иван"};
+        QTest::newRow("Greek") << "σοφ" << QStringList{cab, "SV1BBB|σοφια", "SV1AAA|ΣΟΦΙΑ"};
+        QTest::newRow("every name") << ""
+                                    << QStringList{cab,
+                                                   "VP2EXYZ/QRP|Ana",
+                                                   "ea5qq|Joan",
+                                                   "XX9XX|Marel",
+                                                   "EI2ABC|Pat O'Neil",
+                                                   "EA3XYZ|Pere",
+                                                   "EA3XYZ|Pere",
+                                                   "EA3DDD|Zoe",
+                                                   "EA3AAA|Ángel Puig",
+                                                   "EA3CCC|ángel puig",
+                                                   "EA3BBB|Èric Puig",
+                                                   "EA3EEE|Óscar",
+                                                   "SV1BBB|σοφια",
+                                                   "SV1AAA|ΣΟΦΙΑ",
+                                                   "UA3BBB|иван",
+                                                   "UA3CCC|Иван",
+                                                   "UA3AAA|ЮРИЙ"};
+    }
+    void nombresEnTresAlfabetos() {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, lista);
+        for (const auto& [indicativo, nombre] : {std::pair{"EA3AAA", "Ángel Puig"},
+                                                 {"EA3BBB", "Èric Puig"},
+                                                 {"EA3CCC", "ángel puig"},
+                                                 {"UA3AAA", "ЮРИЙ"},
+                                                 {"SV1BBB", "σοφια"},
+                                                 {"UA3BBB", "иван"},
+                                                 {"UA3CCC", "Иван"},
+                                                 {"SV1AAA", "ΣΟΦΙΑ"},
+                                                 {"EA3DDD", "Zoe"},
+                                                 {"EA3EEE", "Óscar"}})
+            AgendaDePrueba::Entrada(QString::fromUtf8(indicativo), QString::fromUtf8(nombre));
+        QStringList vista;
+        QString abierta;
+        a_->modales[QStringLiteral("WDatosDirecc")] = [&](vb::Form& f) {
+            abierta = static_cast<WDatosDirecc&>(f).TBNombre->text();
+        };
+        Abrir(false, [&](WAccesoDirecc& w) {
+            Buscar(w, texto);
+            vista = Lista(w);
+            // The second spelling opens its own entry.
+            Elegir(w, 2);
+            w.BConsultar->click();
+        });
+        QCOMPARE(vista, lista);
+        QCOMPARE(abierta, lista[2].section(QLatin1Char('|'), 1));
+        QVERIFY(a_->mensajes.isEmpty());
+    }
+
     // No match after a list: the list empties and the five buttons go grey.
     void sinCoincidencias() {
         Abrir(true, [&](WAccesoDirecc& w) {
