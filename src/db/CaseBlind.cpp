@@ -31,8 +31,9 @@ struct Utf8Reader {
     const unsigned char* end;
     qsizetype bytes;
 
-    Utf8Reader(const char* s, qsizetype n)
-        : p(reinterpret_cast<const unsigned char*>(s)), end(p + (s ? n : 0)), bytes(s ? n : 0) {}
+    // The text from byte `from` on, of `n` bytes in all.
+    Utf8Reader(const char* s, qsizetype from, qsizetype n)
+        : p(reinterpret_cast<const unsigned char*>(s) + from), end(p + (n - from)), bytes(n) {}
     bool done() const { return p == end; }
     char32_t next() {
         const unsigned char c = *p;
@@ -79,8 +80,33 @@ int compare(A a, B b) {
     return a.done() ? (b.done() ? 0 : -1) : 1;
 }
 
+int compareUtf8(const char* a, qsizetype na, const char* b, qsizetype nb) {
+    if (!a) na = 0;
+    if (!b) nb = 0;
+    // The ASCII start of the texts (all of nearly every text) byte by byte,
+    // as the engine compares it; the rest character by character.
+    const auto* pa = reinterpret_cast<const unsigned char*>(a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(b);
+    const qsizetype n = na < nb ? na : nb;
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const unsigned char ca = pa[i];
+        const unsigned char cb = pb[i];
+        if ((ca | cb) >= 0x80) break;
+        if (ca == cb) {
+            if (ca == 0) return sign(na - nb);
+            continue;
+        }
+        const unsigned char fa = kAsciiLower[ca];
+        const unsigned char fb = kAsciiLower[cb];
+        if (fa != fb) return fa < fb ? -1 : 1;
+    }
+    if (i == n) return sign(na - nb);
+    return compare(Utf8Reader(a, i, na), Utf8Reader(b, i, nb));
+}
+
 int collate(void*, int na, const void* a, int nb, const void* b) {
-    return compare(Utf8Reader(static_cast<const char*>(a), na), Utf8Reader(static_cast<const char*>(b), nb));
+    return compareUtf8(static_cast<const char*>(a), na, static_cast<const char*>(b), nb);
 }
 
 }  // namespace
@@ -92,7 +118,7 @@ char32_t foldCase(char32_t c) {
 }
 
 int compareCaseBlind(const char* a, qsizetype na, const char* b, qsizetype nb) {
-    return compare(Utf8Reader(a, na), Utf8Reader(b, nb));
+    return compareUtf8(a, na, b, nb);
 }
 
 int compareCaseBlind(QStringView a, QStringView b) { return compare(Utf16Reader(a), Utf16Reader(b)); }
