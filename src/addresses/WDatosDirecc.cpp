@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/MsgBox.h"
+#include "platform/ReadOnly.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void WDatosDirecc::Form_Load() {
     for (int i = 0; i < kCamposDirecc; ++i) {
         cajas[i]->setToolTip(T(consejos[i]));
         cajas[i]->clear();
-        cajas[i]->setEnabled(modo.editable);
+        vb::SetEnabledReadable(cajas[i], modo.editable);
     }
 
     if (QLatin1String(modo.accion) == QLatin1String("Anyadir")) {

@@ -1,7 +1,9 @@
 #include "platform/Controls.h"
+#include "platform/ReadOnly.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
@@ -194,6 +196,14 @@ void SelectAllText(QLineEdit* box) {
     QTimer::singleShot(0, box, [box] {
         if (box->hasFocus()) box->selectAll();
     });
+}
+
+void SetEnabledReadable(QWidget* control, bool enabled) {
+    QPalette colores = control->palette();
+    for (const QPalette::ColorRole rol : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        colores.setColor(QPalette::Disabled, rol, colores.color(QPalette::Active, rol));
+    control->setPalette(colores);
+    control->setEnabled(enabled);
 }
 
 }  // namespace vb
