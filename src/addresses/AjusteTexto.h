@@ -15,6 +15,9 @@ namespace direcc {
 // (4 mm): a PDF file reports no unprintable margin, but a printer it is
 // printed on later has one.
 inline constexpr double kMargenMinimoPapel = 4 * 56.7;
+// The room kept free inside a label along its right and bottom edges, in
+// twips (2 mm), so that no text runs up to the cut of the next label.
+inline constexpr double kMargenInternoEtiqueta = 2 * 56.7;
 // The least font size a text is shrunk to before it is cut, in points.
 inline constexpr double kTamanyoMinimo = 6;
 

@@ -37,7 +37,8 @@ void ImprimirFilas(vb::Printer& p, const HojasEtiquetas& h, int filas, int total
         const qint32 x = Redondear(esquina.x()), y = Redondear(esquina.y());
         // A label wholly beyond what the printer prints keeps its place on
         // the sheet and stays blank.
-        const QRectF zona = QRectF(x, y, h.hoja.Ancho, h.hoja.Alto).intersected(imprimible);
+        const QRectF zona = QRectF(x, y, h.hoja.Ancho - kMargenInternoEtiqueta, h.hoja.Alto - kMargenInternoEtiqueta)
+                                .intersected(imprimible);
         if (!zona.isEmpty()) ImprimirEtiquetaDireccion(p, *h.muestra, h.formato, h.imprimir, x, y, zona);
     });
 }

@@ -457,8 +457,9 @@ private slots:
     }
 
     // Deliberate mend: every text of a full sheet of long addresses printed
-    // to PDF lies inside its own label and at least 4 mm inside the paper,
-    // on the fixed sheets and on a user sheet.
+    // to PDF lies inside its own label, 2 mm clear of its right and bottom
+    // edges, and at least 4 mm inside the paper, on the fixed sheets and on
+    // a user sheet.
     void longAddressesStayInsideTheirLabels_data() {
         QTest::addColumn<GeometriaHoja>("hoja");
         QTest::newRow("type 1") << Fija(1);
@@ -513,7 +514,9 @@ private slots:
             const int fila = int((c.yMin * 20 + 1 - hoja.MargenSup) / (hoja.Alto + hoja.SepV));
             QVERIFY2(col >= 0 && col < hoja.NroEtiqH && fila >= 0 && fila < hoja.NroEtiqV, qPrintable(que));
             const EsquinaTwips e = EsquinaRedondeada(hoja, col + 1, fila + 1);
-            QVERIFY2(c.xMax * 20 <= e.x + hoja.Ancho + tol * 20 && c.yMax * 20 <= e.y + hoja.Alto + tol * 20,
+            // 2 mm kept free before the next label's edge.
+            QVERIFY2(c.xMax * 20 <= e.x + hoja.Ancho - kMargenInternoEtiqueta + tol * 20 &&
+                         c.yMax * 20 <= e.y + hoja.Alto - kMargenInternoEtiqueta + tol * 20,
                      qPrintable("out of its label: " + que));
             llamadas += t == "EA4XYZ/P";
         }
