@@ -12,9 +12,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "core/Textos.h"
+#include "platform/Help.h"
 #include "platform/Ventanas.h"
 
 namespace vb {
@@ -59,6 +61,7 @@ QString runFileDialog(const FileDialog& d, DialogKind kind, QWidget* owner) {
         record.defaultExt = d.DefaultExt;
         record.overwritePrompt = d.OverwritePrompt;
         record.fileMustExist = d.FileMustExist;
+        record.helpContext = d.HelpContextID;
         const DialogAnswer answer = responder()(record);
         return answer.accepted ? answer.path : QString();
     }
@@ -76,6 +79,13 @@ QString runFileDialog(const FileDialog& d, DialogKind kind, QWidget* owner) {
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(d.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+    if (d.HelpContextID > 0) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* ayuda = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
+        ayuda->setContext(Qt::WindowShortcut);
+        const int contexto = d.HelpContextID;
+        QObject::connect(ayuda, &QShortcut::activated, &dialog, [contexto] { ShowHelp(contexto); });
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().first();
