@@ -6,6 +6,8 @@
 #include "AgendaDePrueba.h"
 #include "addresses/WAccesoDirecc.h"
 #include "addresses/WDatosDirecc.h"
+#include "addresses/WImprDirecc.h"
+#include "addresses/WImprEtiqDirecc.h"
 #include "core/Textos.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
@@ -340,6 +342,46 @@ private slots:
         QCOMPARE(despues, antes);
         QCOMPARE(a_->abiertas, (QStringList{"WAccesoDirecc ", "WDatosDirecc Consultar"}));
         QCOMPARE(IndicativoDirecc, QStringLiteral("XX9XX"));
+    }
+
+    // An entry stored with a Null name (by another program) is listed with
+    // an empty name and opens like any other: viewed, on an envelope and on
+    // labels.
+    void entradaSinNombre_data() {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("ventana");
+        QTest::newRow("view") << "BConsultar"
+                              << "WDatosDirecc Consultar";
+        QTest::newRow("envelope") << "BSobre"
+                                  << "WImprDirecc Agenda";
+        QTest::newRow("labels") << "BEtiqueta"
+                                << "WImprEtiqDirecc Agenda";
+    }
+    void entradaSinNombre() {
+        QFETCH(QString, boton);
+        QFETCH(QString, ventana);
+        BDDirecc.execute("INSERT INTO Direcc (Indicativo, Nombre, Linea1) VALUES ('ZZ1NUL', NULL, 'Calle Nula 3')");
+        WAccesoDirecc::AbrirSobre = [] { vb::Instance<WImprDirecc>().ShowModal(); };
+        WAccesoDirecc::AbrirEtiqueta = [] { vb::Instance<WImprEtiqDirecc>().ShowModal(); };
+        QString linea1;
+        a_->modales[QStringLiteral("WDatosDirecc")] = [&](vb::Form& f) {
+            linea1 = static_cast<WDatosDirecc&>(f).TBLinea1->text();
+        };
+        const auto muestra = [&](vb::Form& f) {
+            linea1 = static_cast<direcc::WSobre&>(f).Muestra()[direcc::LLinea1].caption;
+        };
+        a_->modales[QStringLiteral("WImprDirecc")] = muestra;
+        a_->modales[QStringLiteral("WImprEtiqDirecc")] = muestra;
+        QStringList lista;
+        Abrir(true, [&](WAccesoDirecc& w) {
+            Buscar(w, "ZZ1");
+            lista = Lista(w);
+            w.findChild<QPushButton*>(boton)->click();
+        });
+        QCOMPARE(lista.mid(1), QStringList{"ZZ1NUL|"});
+        QCOMPARE(a_->abiertas.last(), ventana);
+        QCOMPARE(a_->Textos(), QStringList{});
+        QCOMPARE(linea1, QStringLiteral("Calle Nula 3"));
     }
 
     // After an add that stored an entry the list shows it, current; a
