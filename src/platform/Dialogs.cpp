@@ -165,6 +165,9 @@ std::optional<FontEffects> ChooseFontEffects(const std::optional<FontEffects>& p
     dialog.setWindowTitle(title);
     auto* layout = new QVBoxLayout(&dialog);
     auto* fonts = new QFontDialog(&dialog);
+    // A dialog is a window of its own even with a parent: only as a plain
+    // widget does it show its lists inside ours.
+    fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     if (preset) fonts->setCurrentFont(preset->font);
     layout->addWidget(fonts);
@@ -184,6 +187,8 @@ std::optional<FontEffects> ChooseFontEffects(const std::optional<FontEffects>& p
         }
     });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(ObtenerTexto(QStringLiteral("BAceptar")));
+    buttons->button(QDialogButtonBox::Cancel)->setText(ObtenerTexto(QStringLiteral("BCancelar")));
     buttons->addButton(colorButton, QDialogButtonBox::ActionRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
