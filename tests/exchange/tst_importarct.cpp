@@ -164,7 +164,7 @@ private slots:
               "echo $! >> '" +
               Pids().toUtf8() + "'\nexit 0\n");
         Importar();
-        QCOMPARE(mensajes_, QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(mensajes_, QStringList{ObtenerTexto(QStringLiteral("ImportADIFOK")).arg(2)});
         QCOMPARE(Contactos(), 2);
     }
 
