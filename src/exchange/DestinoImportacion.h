@@ -66,6 +66,8 @@ public:
     int Terminar(bool finalizar = true);
 
 private:
+    void RestaurarCache();
+
     QString fichero_;
     QList<db::FieldDef> columnas_;
     QHash<QString, int> porNombre_;
@@ -80,6 +82,7 @@ private:
     ContadoresPendientes contadores_;
     int guardados_ = 0;
     bool omitida_ = false;
+    int cacheAnterior_ = 0;  // the log's page cache setting before the import
     // Places of the columns the counters read.
     int cSWL_, cCompletado_, cFrecuencia_, cLocator_, cTipoPropa_, cQSLR_, cEstacion_, cCodDXCC_;
 };
