@@ -11,6 +11,16 @@
 #include "radio/Contadores.h"
 #include "radio/Registros.h"
 
+namespace {
+
+// Into a large log, the index pages that new rows touch outgrow the log's
+// usual page cache half-way through the transaction and are written out
+// and read back again and again; an import keeps up to this much of them
+// in memory (KiB) until it ends.
+constexpr int kCacheImportacionKiB = 256 * 1024;
+
+}  // namespace
+
 QString CortarTexto(const QString& texto, int ancho) {
     if (texto.size() <= ancho) return texto;
     qsizetype fin = 0;
@@ -42,6 +52,9 @@ DestinoImportacion::DestinoImportacion(const QString& fichero) : fichero_(ficher
     cEstacion_ = Columna(QStringLiteral("Estacion"));
     cCodDXCC_ = Columna(QStringLiteral("CodDXCC"));
 
+    cacheAnterior_ = BDLog.scalar(QStringLiteral("PRAGMA cache_size")).toInt();
+    if (cacheAnterior_ > -kCacheImportacionKiB)
+        BDLog.execute(QStringLiteral("PRAGMA cache_size=%1").arg(-kCacheImportacionKiB));
     transaccion_ = std::make_unique<db::Transaction>(BDLog);
     QStringList marcas;
     for (int i = 0; i < columnas_.size(); ++i) marcas << QStringLiteral("?");
@@ -53,6 +66,18 @@ DestinoImportacion::DestinoImportacion(const QString& fichero) : fichero_(ficher
 DestinoImportacion::~DestinoImportacion() {
     // The statement goes before the transaction rolls back what it stored.
     insercion_.reset();
+    transaccion_.reset();
+    RestaurarCache();
+}
+
+void DestinoImportacion::RestaurarCache() {
+    if (cacheAnterior_ == 0) return;
+    try {
+        BDLog.execute(QStringLiteral("PRAGMA cache_size=%1").arg(cacheAnterior_));
+    } catch (const std::exception&) {
+        // The larger cache only costs memory until the log is closed.
+    }
+    cacheAnterior_ = 0;
 }
 
 int DestinoImportacion::Columna(const QString& nombre) const {
@@ -133,6 +158,7 @@ int DestinoImportacion::Terminar(bool finalizar) {
     insercion_.reset();
     contadores_.Escribir();
     transaccion_->commit();
+    RestaurarCache();
     // The closing message stands alone, without the import's progress.
     EstadoCerrar();
     if (guardados_ > 0 && finalizar) FinalizarImportacion();

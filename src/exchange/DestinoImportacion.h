@@ -70,6 +70,7 @@ public:
 private:
     // Cuts a text to its column and gives a value left without one its filler.
     void Preparar(int columna, QVariant& v) const;
+    void RestaurarCache();
 
     QString fichero_;
     QList<db::FieldDef> columnas_;
@@ -85,6 +86,7 @@ private:
     ContadoresPendientes contadores_;
     int guardados_ = 0;
     bool omitida_ = false;
+    int cacheAnterior_ = 0;  // the log's page cache setting before the import
     // Places of the columns the counters read.
     int cSWL_, cCompletado_, cFrecuencia_, cLocator_, cTipoPropa_, cQSLR_, cEstacion_, cCodDXCC_;
 };

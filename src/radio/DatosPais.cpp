@@ -1,5 +1,6 @@
 #include "radio/DatosPais.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -15,7 +16,12 @@ namespace {
 // A chain of equivalences longer than this is taken for a loop in the data.
 constexpr int kMaxEquivalencias = 16;
 
+// A row of Paises: its pattern read with its first character's rows, the
+// rest only when a look-up chooses it (most rows are never chosen, and
+// reading them all made the first look-ups of an import slow).
 struct FilaPaises {
+    qint64 rowid = 0;
+    bool completa = false;
     QString Indicat;
     QString Equiv;
     QString DXCC;
@@ -60,43 +66,39 @@ QString PrimerCaracter(const QString& s) {
     return s.left(n);
 }
 
-// Reads the rows whose pattern begins with the character (letter case
-// ignored, as in every query); returns k, or 0 when there is none.
+// Reads the patterns of the rows that begin with the character (letter
+// case ignored, as in every query), in stored order; returns k, or 0 when
+// there is none.
 int CargarLetra(const QString& letra) {
     db::Statement* st = nullptr;
     const char16_t c = letra.size() == 1 ? letra[0].unicode() : 0;
     if (c > 0 && c < 0x7F) {
-        // The index on Indicat narrows the scan; the range is the one of the
-        // character under the case-blind collation.
+        // The index on Indicat holds all that is read; the range is the one
+        // of the character under the case-blind collation.
         const QChar bajo = QChar(c).toLower();
-        st = &BDTablas.cached(QStringLiteral(
-            "SELECT Indicat, Equiv, DXCC, CQ, Contin, Latitud, Longitud, ITU, NomArea, Codigo FROM Paises "
-            "WHERE Indicat >= ?1 AND Indicat < ?2 AND substr(Indicat, 1, 1) = ?3 COLLATE NOCASE ORDER BY rowid"));
+        st = &BDTablas.cached(
+            QStringLiteral("SELECT rowid, Indicat FROM Paises "
+                           "WHERE Indicat >= ?1 AND Indicat < ?2 AND substr(Indicat, 1, 1) = ?3 COLLATE NOCASE"));
         st->bind(1, QString(bajo)).bind(2, QString(QChar(bajo.unicode() + 1))).bind(3, letra);
     } else {
-        st = &BDTablas.cached(QStringLiteral(
-            "SELECT Indicat, Equiv, DXCC, CQ, Contin, Latitud, Longitud, ITU, NomArea, Codigo FROM Paises "
-            "WHERE substr(Indicat, 1, 1) = ?1 COLLATE NOCASE ORDER BY rowid"));
+        st = &BDTablas.cached(
+            QStringLiteral("SELECT rowid, Indicat FROM Paises WHERE substr(Indicat, 1, 1) = ?1 COLLATE NOCASE"));
         st->bind(1, letra);
     }
     EntradaPaises entrada;
     entrada.letra = letra;
     while (st->step()) {
         FilaPaises f;
-        f.Indicat = TextoColumna(*st, 0);
-        f.Equiv = TextoColumna(*st, 1);
-        f.DXCC = TextoColumna(*st, 2);
-        f.CQ = TextoColumna(*st, 3);
-        f.Contin = TextoColumna(*st, 4);
-        f.Latitud = st->value(5).toDouble();
-        f.Longitud = st->value(6).toDouble();
-        f.ITU = TextoColumna(*st, 7);
-        f.NomArea = TextoColumna(*st, 8);
-        f.Codigo = static_cast<qint16>(st->value(9).toInt());
-        entrada.indice.Anyadir(f.Indicat, static_cast<int>(entrada.filas.size()));
+        f.rowid = st->raw(0).toLongLong();
+        f.Indicat = TextoColumna(*st, 1);
         entrada.filas.push_back(std::move(f));
     }
     st->reset();
+    // Among patterns of the same score the first stored one wins.
+    std::sort(entrada.filas.begin(), entrada.filas.end(),
+              [](const FilaPaises& a, const FilaPaises& b) { return a.rowid < b.rowid; });
+    for (size_t i = 0; i < entrada.filas.size(); ++i)
+        entrada.indice.Anyadir(entrada.filas[i].Indicat, static_cast<int>(i));
     if (entrada.filas.empty()) return 0;
     CachePaises& cache = Cache();
     cache.entradas.push_back(std::move(entrada));
@@ -112,6 +114,28 @@ int LetraCargada(const QString& s) {
 }
 
 bool EmpiezaPorError(const QString& t) { return t.startsWith(QLatin1String("Error")); }
+
+// The rest of a chosen row, read once.
+const FilaPaises& Completar(FilaPaises& f) {
+    if (f.completa) return f;
+    db::Statement& st = BDTablas.cached(QStringLiteral(
+        "SELECT Equiv, DXCC, CQ, Contin, Latitud, Longitud, ITU, NomArea, Codigo FROM Paises WHERE rowid = ?1"));
+    st.bind(1, f.rowid);
+    if (st.step()) {
+        f.Equiv = TextoColumna(st, 0);
+        f.DXCC = TextoColumna(st, 1);
+        f.CQ = TextoColumna(st, 2);
+        f.Contin = TextoColumna(st, 3);
+        f.Latitud = st.value(4).toDouble();
+        f.Longitud = st.value(5).toDouble();
+        f.ITU = TextoColumna(st, 6);
+        f.NomArea = TextoColumna(st, 7);
+        f.Codigo = static_cast<qint16>(st.value(8).toInt());
+    }
+    st.reset();
+    f.completa = true;
+    return f;
+}
 
 }  // namespace
 
@@ -138,14 +162,14 @@ void BuscarEnPaises(const QString& indicativo, DatosPais& datos) {
             return;
         }
     }
-    const EntradaPaises& entrada = Cache().entradas[k - 1];
+    EntradaPaises& entrada = Cache().entradas[k - 1];
     const int n = entrada.indice.MejorFila(indicativo);
     if (n < 0) {
         datos.DXCC = QStringLiteral("ErrorP") + indicativo;
         datos.Equiv.clear();
         return;
     }
-    const FilaPaises& fila = entrada.filas[n];
+    const FilaPaises& fila = Completar(entrada.filas[size_t(n)]);
     if (!fila.Equiv.isEmpty()) {
         datos.DXCC = fila.Indicat;
         datos.Equiv = fila.Equiv;
