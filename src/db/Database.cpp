@@ -747,13 +747,13 @@ QString NombreDanyado(const QString& path) {
 
 }  // namespace
 
-RepairReport repairFile(const QString& path) {
+RepairReport repairFile(const QString& path, RepairCheck check) {
     RepairReport report;
     settleFile(path);
     QStringList problems;
     try {
         Database db = Database::open(path, OpenMode::ReadOnly);
-        problems = db.integrityProblems();
+        problems = check == RepairCheck::Quick ? db.quickCheckProblems() : db.integrityProblems();
         // A file whose table list cannot be read has nothing to rebuild from.
         db.tableNames();
     } catch (const Error& e) {
