@@ -26,10 +26,10 @@ test: build
 bench: build
 	@$(MAKE) --no-print-directory run-benches
 
-# Runs the program of each bench/bench_*.cpp, and only those (the build folder
-# holds other things named alike); a benchmark that fails stops the run.
+# Runs every benchmark to its end and closes with a table of the goals met
+# and missed; fails only then, when any missed.
 run-benches:
-	@for s in bench/bench_*.cpp; do b="$(BUILD)/bench/$$(basename $$s .cpp)"; echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; done
+	@bash scripts/run-benches $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

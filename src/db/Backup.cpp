@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "db/Connection.h"
+#include "db/SideFiles.h"
 #include "db/Database.h"
 #include "db/Error.h"
 
@@ -42,7 +43,7 @@ public:
 
     void Remove() const {
         QFile::remove(path_);
-        QFile::remove(path_ + QStringLiteral("-journal"));
+        removeSideFiles(path_);
     }
     // Creates the file anew, so that a failure gives the system's reason
     // (a missing folder, a file in its place, a full disk) rather than the
@@ -98,6 +99,8 @@ public:
         if (!ok) Fail(reason);
     }
     void RenameOver(const QString& target) {
+        // What the old copy's engine left beside it would be read into the new one.
+        removeSideFiles(target);
         if (::rename(QFile::encodeName(path_).constData(), QFile::encodeName(target).constData()) != 0)
             Fail(SystemReason());
         kept_ = true;
@@ -148,6 +151,9 @@ void backupTo(Database& source, const QString& target, const BackupProgress& pro
         const QString why = copy.Message();
         copy.Fail(why.isEmpty() || why == QLatin1String("not an error") ? QString::fromUtf8(sqlite3_errstr(rc)) : why);
     }
+    // The pages came with the source's write-ahead-log mark; the copy is
+    // made a plain file, whole on its own wherever it is taken.
+    copy.Exec("PRAGMA journal_mode=DELETE;");
 
     const QStringList problems = copy.Problems();
     if (!problems.isEmpty()) copy.Fail(QStringLiteral("the copy is damaged: %1").arg(problems.first()));

@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "db/Connection.h"
+#include "db/SideFiles.h"
 #include "db/Recordset.h"
 #include "db/Statement.h"
 
@@ -163,6 +164,19 @@ void detail::prepareEngine() {
     (void)hecho;
 }
 
+namespace {
+
+bool EnableWriteAheadLog(Database& database) {
+    try {
+        return database.scalar(QStringLiteral("PRAGMA journal_mode=WAL")).toString().compare(
+                   QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 Database Database::open(const QString& path, OpenMode mode) {
     if (mode != OpenMode::Create && !QFileInfo(path).isFile())
         throw Error(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
@@ -209,9 +223,20 @@ Database Database::open(const QString& path, OpenMode mode) {
             // Reading the schema fails at once when another holds the file.
             database.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         }
+        if (mode == OpenMode::Exclusive || mode == OpenMode::Shared) {
+            // A commit to the write-ahead log is one flush, against three with
+            // the rollback journal. The log is folded into the file now and
+            // then and when the last connection closes, so a closed file is
+            // whole on its own; an exclusive connection keeps the log's index
+            // in its memory (no -shm file). With the log, only the full
+            // setting flushes each commit before it returns. Where no log can
+            // be kept (a folder the engine cannot write), the journal stays.
+            const bool registro = EnableWriteAheadLog(database);
+            database.executeScript(QStringLiteral("PRAGMA synchronous=%1").arg(registro ? "FULL" : "NORMAL"));
+        }
         if (mode != OpenMode::ReadOnly)
             database.executeScript(
-                QStringLiteral("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF; PRAGMA cache_size=-65536; "
+                QStringLiteral("PRAGMA foreign_keys=OFF; PRAGMA cache_size=-65536; "
                                "PRAGMA temp_store=MEMORY; PRAGMA mmap_size=1073741824;"));
     } catch (const Error& e) {
         conn->close();
@@ -470,14 +495,36 @@ void syncFile(const QString& path) {
 
 }  // namespace
 
+bool holdsLog(const QString& path) { return QFileInfo(path + kLogSuffix).size() > 0; }
+
+void removeSideFiles(const QString& path) {
+    for (const char* suffix : {kLogSuffix, "-shm", "-journal"}) QFile::remove(path + QLatin1String(suffix));
+}
+
+void settleFile(const QString& path) {
+    if (!QFileInfo::exists(path + kLogSuffix)) return;
+    try {
+        Database db = Database::open(path, OpenMode::Shared);
+        db.executeScript(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    } catch (const Error&) {
+        // A file that cannot be opened keeps its log; whoever reads it
+        // next reads through it.
+    }
+}
+
 bool compactFile(const QString& path, const QString& scratchPath) {
     if (!QFileInfo(path).isFile()) throw Error(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
     QFile::remove(scratchPath);
     {
-        Database source = Database::open(path, OpenMode::Shared);
         // A file without free pages has nothing to give back; it is left
-        // byte for byte as it is.
-        if (source.scalar(QStringLiteral("PRAGMA freelist_count")).toLongLong() == 0) return false;
+        // byte for byte as it is (an opening to write may change its header).
+        Database probe = Database::open(path, OpenMode::ReadOnly);
+        if (probe.scalar(QStringLiteral("PRAGMA freelist_count")).toLongLong() == 0) return false;
+    }
+    {
+        // Closing folds the write-ahead log into the file, which is then
+        // whole on its own and may be replaced.
+        Database source = Database::open(path, OpenMode::Shared);
         Statement st(source.connection(), QStringLiteral("VACUUM INTO ?"));
         st.bind(1, scratchPath);
         st.run();
@@ -493,6 +540,9 @@ bool compactFile(const QString& path, const QString& scratchPath) {
         }
     }
     syncFile(scratchPath);
+    if (holdsLog(path))
+        throw Error(ErrDatabaseInUse, QStringLiteral("'%1' is in use and cannot be compacted.").arg(path));
+    removeSideFiles(path);
     if (::rename(QFile::encodeName(scratchPath).constData(), QFile::encodeName(path).constData()) != 0)
         throw Error(ErrGeneric, QStringLiteral("Could not replace '%1' with its compacted copy.").arg(path));
     syncFile(QFileInfo(path).absolutePath());
@@ -699,6 +749,7 @@ QString NombreDanyado(const QString& path) {
 
 RepairReport repairFile(const QString& path, RepairCheck check) {
     RepairReport report;
+    settleFile(path);
     QStringList problems;
     try {
         Database db = Database::open(path, OpenMode::ReadOnly);
@@ -768,6 +819,14 @@ RepairReport repairFile(const QString& path, RepairCheck check) {
         QFile::remove(rebuilt);
         throw Error(ErrGeneric, QStringLiteral("Could not keep a copy of the damaged '%1'.").arg(path));
     }
+    // A log the damaged file could not take back stays with its copy; it
+    // must not be read into the rebuilt file.
+    if (holdsLog(path)) {
+        const QByteArray log = QFile::encodeName(path + kLogSuffix);
+        if (::link(log.constData(), QFile::encodeName(report.keptAs + kLogSuffix).constData()) != 0)
+            QFile::copy(path + kLogSuffix, report.keptAs + kLogSuffix);
+    }
+    removeSideFiles(path);
     if (::rename(QFile::encodeName(rebuilt).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(rebuilt);
         throw Error(ErrGeneric, QStringLiteral("Could not replace '%1' with its repaired copy.").arg(path));
