@@ -42,8 +42,8 @@ QString CrearCarpeta(const QString& carpeta) {
 
 }  // namespace
 
-QString NombreCarpetaCopia(const QDate& fecha) {
-    QString mes = QLocale().standaloneMonthName(fecha.month(), QLocale::ShortFormat);
+QString NombreCarpetaCopia(const QDate& fecha, const QLocale& regional) {
+    QString mes = regional.standaloneMonthName(fecha.month(), QLocale::ShortFormat);
     // A name that could not be one folder's.
     mes.remove(QLatin1Char('/'));
     mes.remove(QLatin1Char('\\'));

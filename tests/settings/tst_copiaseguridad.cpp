@@ -167,8 +167,11 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QDate, fecha);
         QFETCH(QString, nombre);
-        QLocale::setDefault(QLocale(locale));
-        QCOMPARE(NombreCarpetaCopia(fecha), nombre);
+        QCOMPARE(NombreCarpetaCopia(fecha, QLocale(locale)), nombre);
+        // The program's language, which Qt's default locale follows, does
+        // not rename the day's folder.
+        QLocale::setDefault(QLocale(locale == QLatin1String("es_ES") ? "en_GB" : "es_ES"));
+        QCOMPARE(NombreCarpetaCopia(fecha), NombreCarpetaCopia(fecha, QLocale::system()));
     }
 
     void abreConLoGuardado_data() {
