@@ -13,6 +13,7 @@
 #include "ProgramFolder.h"
 #include "db/Database.h"
 #include "db/Recordset.h"
+#include "db/Repair.h"
 #include "db/Statement.h"
 
 using db::Database;
@@ -400,7 +401,7 @@ void TestDatabase::repairRebuildsDamagedFile() {
         tx.commit();
         d.executeScript("CREATE INDEX Ultimo ON Contactos (Frecuencia)");
     }
-    QVERIFY(!db::repairFile(path).repaired);  // sound: nothing to do
+    QVERIFY(!db::repairFile(path, db::parseSchema(QString::fromLatin1(kFixture))).repaired);  // sound: nothing to do
 
     // Damage the last page, which belongs to the index made last.
     QFile f(path);
@@ -413,7 +414,7 @@ void TestDatabase::repairRebuildsDamagedFile() {
         Database damaged = Database::open(path, OpenMode::Shared);
         QVERIFY(!damaged.integrityProblems().isEmpty());
     }
-    QVERIFY(db::repairFile(path).repaired);
+    QVERIFY(db::repairFile(path, db::parseSchema(QString::fromLatin1(kFixture))).repaired);
     Database d = Database::open(path, OpenMode::Exclusive);
     QVERIFY(d.integrityProblems().isEmpty());
     QCOMPARE(d.scalar("SELECT count(*) FROM Contactos").toInt(), 2000);
