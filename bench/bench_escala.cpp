@@ -1,10 +1,10 @@
 // How the log-wide work grows with the log: every summary kind to a file,
 // the statistics, the squares for the map, the printed logbook, the label
 // selection and the printing of queued labels, the counter rebuild, the
-// browser over a log with missing numbers and the renumbering, each timed
-// over a generated log of 100,000 and of 1,000,000 contacts (the sizes can
-// be given as arguments). The generated logs are kept in the temporary
-// folder and reused by the next run.
+// browser over a log with missing numbers and the renumbering (alone and
+// as the menu runs it), each timed over a generated log of 100,000 and of
+// 1,000,000 contacts (the sizes can be given as arguments). The generated
+// logs are kept in the temporary folder and reused by the next run.
 //
 // Prints, per item, the milliseconds at each size, the ratio between the
 // two largest sizes, the peak memory of the largest run and the target
@@ -233,6 +233,8 @@ void Correr(int n) {
     }
 
     Medir(n, QStringLiteral("RenumerarLog (1% missing)"), 6000, [] { RenumerarLog(); });
+    BDLog.execute(QStringLiteral("DELETE FROM Log WHERE NroRegistro % 100 = 0"));
+    Medir(n, QStringLiteral("renumbering from the menu"), 6000, [] { RenumerarYRepararTodo(); });
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void InformarReparacion(const QString& nombre, const db::RepairReport& informe, 
 
 // The common road of the five procedures; `bd` is null for work.mdb, which
 // is not held open.
-bool RepararYCompactar(const Fichero& f, db::Database* bd) {
+bool RepararYCompactar(const Fichero& f, db::Database* bd, db::RepairCheck comprobacion = db::RepairCheck::Full) {
     EstadoMostrar(QLatin1String(f.claveReparando));
     // Texts come from tablas.mdb, which may be the file being closed.
     const QString titulo = TextoOPorDefecto(QStringLiteral("Atencion"), QStringLiteral("Attention"));
@@ -78,7 +78,7 @@ bool RepararYCompactar(const Fichero& f, db::Database* bd) {
         cambiado = RecuperarTemporal(ruta, temporal);
         QFile::remove(temporal);
         if (QFileInfo::exists(ruta)) {
-            informe = db::repairFile(ruta);
+            informe = db::repairFile(ruta, comprobacion);
             EstadoTexto(QLatin1String(f.claveCompactando));
             db::compactFile(ruta, temporal);
         }
@@ -122,7 +122,11 @@ bool RepararYCompactarTablas() { return RepararYCompactar(kTablas, &BDTablas); }
 bool RepararYCompactarDirecc() { return RepararYCompactar(kDirecc, &BDDirecc); }
 bool RepararYCompactarWork() { return RepararYCompactar(kWork, nullptr); }
 
-bool RepararYCompactarTodo() {
+namespace {
+
+// RepararYCompactarTodo, with the log checked for damage as closely as
+// `comprobacionLog` says.
+bool RepararTodo(db::RepairCheck comprobacionLog) {
     ComprobarLegibles();
     bool cambiado = RepararYCompactarDirecc();
     bool recontado = false;
@@ -134,7 +138,7 @@ bool RepararYCompactarTodo() {
             // A damaged log is counted once its repair below has run.
         }
     }
-    cambiado = RepararYCompactarLog() || cambiado;
+    cambiado = RepararYCompactar(kLog, &BDLog, comprobacionLog) || cambiado;
     if (!recontado) {
         if (BDLog.isOpen())
             RecalcularContadores();
@@ -146,6 +150,15 @@ bool RepararYCompactarTodo() {
     cambiado = RepararYCompactarWork() || cambiado;
     VaciarCacheTextos();
     return cambiado;
+}
+
+}  // namespace
+
+bool RepararYCompactarTodo() { return RepararTodo(db::RepairCheck::Full); }
+
+void RenumerarYRepararTodo() {
+    RenumerarLog();
+    RepararTodo(db::RepairCheck::Quick);
 }
 
 void RecontarSiPendiente() {

@@ -33,3 +33,8 @@ void RecontarSiPendiente();
 // Gives the contacts the record numbers 1..n in date order, in one
 // transaction.
 void RenumerarLog();
+
+// The renumbering as the menu command runs it: RenumerarLog, then
+// RepararYCompactarTodo. The log's indexes have just been made from its
+// rows, so its check for damage leaves out comparing them with the rows.
+void RenumerarYRepararTodo();

@@ -726,16 +726,17 @@ TablaDelFichero LeerTablaDelFichero(Database& source, const QString& name) {
 
 }  // namespace
 
-RepairReport repairFile(const QString& path) {
-    return repairFile(path, programSchema(QFileInfo(path).completeBaseName()));
+RepairReport repairFile(const QString& path, RepairCheck check) {
+    return repairFile(path, programSchema(QFileInfo(path).completeBaseName()), check);
 }
 
-RepairReport repairFile(const QString& path, const QList<TableDef>& layout, QStringList* leftOut) {
+RepairReport repairFile(const QString& path, const QList<TableDef>& layout, RepairCheck check,
+                        QStringList* leftOut) {
     RepairReport report;
     QStringList problems;
     try {
         Database db = Database::open(path, OpenMode::ReadOnly);
-        problems = db.integrityProblems();
+        problems = check == RepairCheck::Quick ? db.quickCheckProblems() : db.integrityProblems();
         // A file whose table list cannot be read has nothing to rebuild from.
         db.tableNames();
     } catch (const Error& e) {

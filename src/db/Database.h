@@ -187,13 +187,23 @@ struct RepairReport {
     QString keptAs;
 };
 
-// Repairs a closed file in place: a file that fails its integrity check is
-// rebuilt from every row that can still be read, row by row past the pages
-// that cannot, and the damaged original is kept beside it under a dated
-// name. A sound file is left untouched. A file that cannot be read at all
-// (no database, its table list unreadable) is left as it is and reported
-// with ErrCorrupt.
-RepairReport repairFile(const QString& path);
+// How closely a repair looks for damage.
+enum class RepairCheck {
+    // Every page and row, and every index against its table.
+    Full,
+    // Every page and row, the indexes as b-trees only: for a file whose
+    // indexes were made from its rows a moment ago (the renumbered log),
+    // which the comparison, most of the check's cost, cannot find wanting.
+    Quick,
+};
+
+// Repairs a closed file in place: a file that fails its check is rebuilt
+// from every row that can still be read, row by row past the pages that
+// cannot, and the damaged original is kept beside it under a dated name. A
+// sound file is left untouched. A file that cannot be read at all (no
+// database, its table list unreadable) is left as it is and reported with
+// ErrCorrupt.
+RepairReport repairFile(const QString& path, RepairCheck check = RepairCheck::Full);
 
 // Jet-style pattern match: '*' any run, '?' one character, '#' one digit,
 // '[abc]', '[a-z]', '[!abc]' character sets; letter case is ignored.

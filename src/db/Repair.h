@@ -15,13 +15,14 @@ namespace db {
 // of.
 QList<TableDef> programSchema(const QString& database);
 
-// The repair of repairFile(path), which takes the program's layout of the
-// file by its name, with the layout given. The damaged file is rebuilt from
+// The repair of repairFile(path, check), which takes the program's layout
+// of the file by its name, with the layout given. The damaged file is rebuilt from
 // `layout`, never from the layout text the file holds: its tables are
 // matched with the layout's by name and their rows copied by the columns
 // both have. Tables of the file the layout does not know, or none of whose
 // columns it knows, are not carried over (the damaged original keeps them);
 // their names go to `leftOut` when given.
-RepairReport repairFile(const QString& path, const QList<TableDef>& layout, QStringList* leftOut = nullptr);
+RepairReport repairFile(const QString& path, const QList<TableDef>& layout, RepairCheck check = RepairCheck::Full,
+                        QStringList* leftOut = nullptr);
 
 }  // namespace db

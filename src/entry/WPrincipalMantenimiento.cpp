@@ -61,8 +61,7 @@ void WPrincipal::CompactarBD_Click() {
 
 void WPrincipal::RecalcularRegistros_Click() {
     if (!Confirmar("SeguroCompactar?", false)) return;
-    RenumerarLog();
-    RepararYCompactarTodo();
+    RenumerarYRepararTodo();
     UltimoNroRegistro = 0;
     MostrarSiguienteRegistro();
     // The earlier contacts on screen keep the record number of each row:

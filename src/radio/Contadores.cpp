@@ -232,10 +232,6 @@ struct RellenoLog {
     QStringList asignaciones;
     QStringList condiciones;
     QVariantList rellenos;
-    // The columns some index of the log holds: writing one of them, even
-    // unchanged, rewrites its index entry, so they are written only when
-    // the counting read found them empty somewhere.
-    QList<int> indexadas;
 };
 
 RellenoLog PrepararRelleno() {
@@ -258,10 +254,6 @@ RellenoLog PrepararRelleno() {
                 relleno = 0;
                 break;
         }
-        const bool indexada = std::any_of(def.indexes.cbegin(), def.indexes.cend(), [&](const db::IndexDef& i) {
-            return i.fields.contains(f.name, Qt::CaseInsensitive);
-        });
-        if (indexada) r.indexadas << int(r.condiciones.size());
         const QString columna = db::quoteIdentifier(f.name);
         r.asignaciones << QStringLiteral("%1 = coalesce(%1, ?)").arg(columna);
         r.condiciones << QStringLiteral("%1 IS NULL").arg(columna);
@@ -270,24 +262,26 @@ RellenoLog PrepararRelleno() {
     return r;
 }
 
-// One bit per indexed column of the relleno, set when the column is empty:
-// the counting read tells which of them need filling, with no read of its
-// own. The other columns are told by the filling itself.
+// One bit per column of the relleno, set when the column is empty: the
+// counting read tells which columns need filling, and whether any does,
+// with no read of its own. A log with nothing to fill is never written, and
+// a filled column some index holds (whose entry a write would rewrite, even
+// unchanged) only when some row leaves it empty. Columns past the 63rd, if
+// a layout ever had them, share the last bit.
+int BitDeNulo(qsizetype columna) { return int(std::min<qsizetype>(columna, 63)); }
+
 QString MarcasDeNulos(const RellenoLog& r) {
     QStringList marcas;
-    for (int i = 0; i < r.indexadas.size(); ++i)
-        marcas << QStringLiteral("((%1) << %2)").arg(r.condiciones[r.indexadas[i]]).arg(i);
+    for (qsizetype i = 0; i < r.condiciones.size(); ++i)
+        marcas << QStringLiteral("((%1) << %2)").arg(r.condiciones[i]).arg(BitDeNulo(i));
     return marcas.isEmpty() ? QStringLiteral("0") : marcas.join(QStringLiteral(" | "));
 }
 
-// Fills every empty column in one pass over the log, rewriting only the
-// rows that hold one; the indexed columns only when their bit is set in
-// `nulos`. Telling the empty columns apart by a read of their own would
-// cost as much as this pass does over a log with none. The fillers always
-// fit their columns; the other columns are written back as they were, so
-// their length checks are left out: a row whose texts are longer than their
-// columns (from another program's file) is filled too and never stops the
-// recount.
+// Fills the empty columns that `nulos` marks in one pass over the log,
+// rewriting only the rows that hold one. The fillers always fit their
+// columns; the other columns are written back as they were, so their length
+// checks are left out: a row whose texts are longer than their columns
+// (from another program's file) is filled too and never stops the recount.
 void RellenarNulosLog(const RellenoLog& r, quint64 nulos) {
     QStringList asignaciones;
     QStringList condiciones;
@@ -296,8 +290,7 @@ void RellenarNulosLog(const RellenoLog& r, quint64 nulos) {
     // of an older version leaves empty, so such a row is told at its first
     // test.
     for (int i = int(r.condiciones.size()) - 1; i >= 0; --i) {
-        const qsizetype marca = r.indexadas.indexOf(i);
-        if (marca >= 0 && !(nulos & (quint64(1) << marca))) continue;
+        if (!(nulos & (quint64(1) << BitDeNulo(i)))) continue;
         asignaciones << r.asignaciones[i];
         condiciones << r.condiciones[i];
         valores << r.rellenos[i];

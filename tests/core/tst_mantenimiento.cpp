@@ -196,6 +196,33 @@ private slots:
         QVERIFY(QFile::exists(carpeta->file("work.mdb")));
     }
 
+    // The menu command: renumbered, every file checked and compacted, the
+    // counters rebuilt; the log holds no free pages afterwards.
+    void renumberingFromTheMenu() {
+        GenerarLog(BDLog, 3000, 5);
+        BDLog.execute("DELETE FROM Log WHERE NroRegistro % 10 = 0");
+        const QString primeros =
+            BDLog.scalar("SELECT group_concat(Estacion) FROM (SELECT Estacion FROM Log ORDER BY FechaHora, NroRegistro)")
+                .toString();
+        EstadoClavesMostradas();
+        RenumerarYRepararTodo();
+        QCOMPARE(BDLog.scalar("SELECT min(NroRegistro) || '-' || max(NroRegistro) || '/' || count(*) FROM Log")
+                     .toString(),
+                 QString("1-2700/2700"));
+        QCOMPARE(
+            BDLog.scalar("SELECT group_concat(Estacion) FROM (SELECT Estacion FROM Log ORDER BY NroRegistro)").toString(),
+            primeros);
+        QVERIFY(BDLog.scalar("SELECT count(*) FROM locators").toInt() > 0);
+        QCOMPARE(BDLog.scalar("SELECT count(*) FROM Log WHERE HoraFin IS NULL OR Rig IS NULL").toInt(), 0);
+        QCOMPARE(BDLog.scalar("PRAGMA freelist_count").toInt(), 0);
+        QCOMPARE(BDLog.integrityProblems(), QStringList());
+        const QStringList claves = EstadoClavesMostradas();
+        for (const char* k : {"RecalculandoNroRegs", "ReparandoDirecc", "ActualizLocators", "ReparandoLog",
+                              "CompactandoLog", "ReparandoConfig", "ReparandoTablas", "ReparandoWork"})
+            QVERIFY2(claves.contains(k), k);
+        QVERIFY(mensajes.isEmpty());
+    }
+
     void killedRenumberingLosesNoContact() {
         GenerarLog(BDLog, 60000, 7);
         const int total = BDLog.scalar("SELECT count(*) FROM Log").toInt();

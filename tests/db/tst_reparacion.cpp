@@ -58,14 +58,19 @@ private slots:
     // Deliberate mend: one spoiled page used to cost every row after it;
     // now each row a read by row number still finds comes back, the damaged
     // file stays beside the repaired one and the counts are told.
+    // The quick check, which leaves out comparing the indexes with their
+    // tables, finds the damage as well.
     void spoiledPageLosesNoReadableRow_data() {
         QTest::addColumn<double>("donde");
-        QTest::newRow("start") << 0.0;
-        QTest::newRow("middle") << 0.5;
-        QTest::newRow("end") << 1.0;
+        QTest::addColumn<bool>("rapida");
+        for (const auto& [nombre, donde] : {std::pair{"start", 0.0}, {"middle", 0.5}, {"end", 1.0}}) {
+            QTest::addRow("%s, full check", nombre) << donde << false;
+            QTest::addRow("%s, quick check", nombre) << donde << true;
+        }
     }
     void spoiledPageLosesNoReadableRow() {
         QFETCH(double, donde);
+        QFETCH(bool, rapida);
         const int n = 4000;
         const QString log = carpeta->file("log.mdb");
         {
@@ -81,7 +86,7 @@ private slots:
         const QByteArray danyado = original.readAll();
         original.close();
 
-        const db::RepairReport informe = db::repairFile(log);
+        const db::RepairReport informe = db::repairFile(log, rapida ? db::RepairCheck::Quick : db::RepairCheck::Full);
         QVERIFY(informe.repaired);
         QCOMPARE(informe.rowsLost, qint64(n - legibles.size()));
         QVERIFY(informe.rowsRecovered >= legibles.size());
@@ -131,7 +136,7 @@ private slots:
         QVERIFY(EstropearPagina(log, "Log", 0.5) > 0);
 
         QStringList dejadas;
-        const db::RepairReport informe = db::repairFile(log, db::programSchema("log"), &dejadas);
+        const db::RepairReport informe = db::repairFile(log, db::programSchema("log"), db::RepairCheck::Full, &dejadas);
         QVERIFY(informe.repaired);
         QVERIFY(!QFileInfo::exists(intruso));
         QCOMPARE(QDir(fuera.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
