@@ -84,10 +84,16 @@ void ComponerMuestraDireccion(MuestraDireccion& m, const FormatoDireccion& forma
         Medir(l);
     }
 
-    // 3. Call sign and separator.
+    // 3. Call sign and separator. The separator is drawn as it prints: in
+    // the name's font and black; a typed address with neither call sign nor
+    // name shows none.
     if (impr(EIndicativo)) {
         PonerTexto(ind, entrada.indicativo);
-        PonerTexto(guion, QStringLiteral(" - "));
+        const bool nadaTecleado =
+            entrada.tecleados && entrada.indicativo.isEmpty() && (*entrada.tecleados)[ENombre].isEmpty();
+        guion.font = nom.font;
+        guion.color = 0;
+        PonerTexto(guion, nadaTecleado ? QString() : QStringLiteral(" - "));
         nom.left = ind.left + ind.width + guion.width + 15;
         guion.left = ind.left + ind.width + 15;
         guion.visible = true;

@@ -43,7 +43,7 @@ struct MuestraDireccion {
 };
 
 // The font the labels show before a layout gives them one (the windows'
-// own), which the separator keeps for good.
+// own).
 vb::PrinterFont FuenteVentana();
 
 // The sample as designed: the labels at their design places in the

@@ -13,6 +13,7 @@
 #include "platform/LimiteCaracteres.h"
 #include "platform/Events.h"
 #include "platform/MsgBox.h"
+#include "platform/ReadOnly.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ void WDatosDirecc::Form_Load() {
     for (int i = 0; i < kCamposDirecc; ++i) {
         cajas[i]->setToolTip(T(consejos[i]));
         cajas[i]->clear();
-        cajas[i]->setEnabled(modo.editable);
+        vb::SetEnabledReadable(cajas[i], modo.editable);
     }
 
     if (QLatin1String(modo.accion) == QLatin1String("Anyadir")) {

@@ -4,6 +4,7 @@
 
 #include "core/Globales.h"
 #include "core/Programa.h"
+#include "core/TextosGuardados.h"
 #include "db/Statement.h"
 #include "platform/Application.h"
 #include "platform/Help.h"
@@ -72,6 +73,15 @@ QStringList TextosEnTodosLosIdiomas(const QString& clave) {
         if (!texto.isEmpty() && !textos.contains(texto)) textos << texto;
     }
     return textos;
+}
+
+QString EleccionEnIdioma(const QString& guardada, std::initializer_list<const char*> claves) {
+    if (guardada.isEmpty()) return guardada;
+    for (const char* clave : claves) {
+        const QString k = QLatin1String(clave);
+        if (TextosEnTodosLosIdiomas(k).contains(guardada)) return ObtenerTexto(k);
+    }
+    return guardada;
 }
 
 QString TextoOPorDefecto(const QString& clave, const QString& porDefecto) {

@@ -83,11 +83,11 @@ WDatosEstacion::WDatosEstacion() : vb::Form(QStringLiteral("WDatosEstacion")) {
         {"LLinea1", "TBLinea1"}, {"LLinea2", "TBLinea2"}, {"LLinea3", "TBLinea3"}, {"LPais", "TBPais"}};
     QWidget* direccionP = marco("FDireccionP", 120, 3480, 4020, 1800);
     QWidget* direccionS = marco("FDireccionS", 4260, 3480, 4020, 1800);
-    for (int i = 0; i < 4; ++i) {
-        fila(direccionP, principal[i][0], principal[i][1], 300 + 360 * i, 1200, 2670);
+    // Tab goes down the main address, then down the secondary one.
+    for (int i = 0; i < 4; ++i) fila(direccionP, principal[i][0], principal[i][1], 300 + 360 * i, 1200, 2670);
+    for (int i = 0; i < 4; ++i)
         fila(direccionS, (QByteArray(principal[i][0]) + "S").constData(),
              (QByteArray(principal[i][1]) + "S").constData(), 300 + 360 * i, 1200, 2670);
-    }
     auto* aceptar = Add<QPushButton>(QStringLiteral("BAceptar"), 5160, 5370, 1500, 420);
     auto* cancelar = Add<QPushButton>(QStringLiteral("BCancelar"), 6780, 5370, 1500, 420);
     SetDefaultButton(aceptar);

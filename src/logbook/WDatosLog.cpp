@@ -19,6 +19,7 @@
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/MsgBox.h"
+#include "platform/ReadOnly.h"
 #include "platform/SSTab.h"
 #include "platform/VB.h"
 #include "radio/DatosPais.h"
@@ -467,9 +468,9 @@ void WDatosLog::ConservarLoNoTocado(db::Recordset& rs) const {
 
 void WDatosLog::HabilitarCampos() {
     const bool editable = Accion == kModificar;
-    for (const char* nombre : kCampos) Control<QWidget>(QString::fromLatin1(nombre))->setEnabled(editable);
-    for (int i = 0; i < 4; ++i) Control<QWidget>(QStringLiteral("CBDXCC"), i)->setEnabled(editable);
-    for (int k = 0; k < 10; ++k) Control<QWidget>(QStringLiteral("TB"), k)->setEnabled(editable);
+    for (const char* nombre : kCampos) vb::SetEnabledReadable(Control<QWidget>(QString::fromLatin1(nombre)), editable);
+    for (int i = 0; i < 4; ++i) vb::SetEnabledReadable(Control<QWidget>(QStringLiteral("CBDXCC"), i), editable);
+    for (int k = 0; k < 10; ++k) vb::SetEnabledReadable(Control<QWidget>(QStringLiteral("TB"), k), editable);
     BModificar->setVisible(Accion == kConsultar);
     BBorrar->setVisible(Accion == kConsultar);
     BEtiqueta->setEnabled(HayColaQSLs() &&

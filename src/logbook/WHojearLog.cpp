@@ -11,6 +11,7 @@
 
 #include "core/Globales.h"
 #include "core/Textos.h"
+#include "core/Utilidades.h"
 #include "db/Statement.h"
 #include "logbook/FormatosLog.h"
 #include "logbook/ServiciosLog.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr size_t kPaginasGuardadas = 48;
 
 constexpr int kColFechaHora = 1;
+constexpr int kColCompletado = 18;
 constexpr int kColHoraFin = 21;
 constexpr int kColRandom = 22;
 constexpr int kColSWL = 23;
@@ -155,6 +157,8 @@ const ModeloLog::Pagina& ModeloLog::LeerPagina(int pagina) const {
                 c.texto[col] = FechaDeTexto(st.raw(col).toString());
             else if (col == 3 || col == 4)
                 c.texto[col] = st.isNull(col) ? QString() : TextoFrecuenciaGuardada(st.raw(col).toDouble());
+            else if (col == kColCompletado)
+                c.texto[col] = SiAIdioma(st.raw(col).toString());
             else if (col == kColRandom)
                 c.random = st.raw(col).toLongLong() != 0;
             else if (col == kColSWL)

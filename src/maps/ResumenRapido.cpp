@@ -5,6 +5,7 @@
 #include "core/Textos.h"
 #include "core/Utilidades.h"
 #include "platform/VB.h"
+#include "radio/Bandas.h"
 
 namespace {
 
@@ -46,10 +47,9 @@ QString LineaTitulo(const EleccionLocators& e) {
     QString indicativo;
     if (e.Banda == QLatin1String("6 m.")) indicativo = LeerIndicativo50();
     if (indicativo.isEmpty()) indicativo = LeerIndicativoPrincipal();
-    const QString banda = e.Banda == TextoTodas ? T("TodasLasBandas") : e.Banda;
     const QString b = QStringLiteral(" ");
     return (e.Entidades ? T("ResumenRapidoDXCC") : T("ResumenRapido")) + b + TextoEstado(e.Estado) + b + T("Por") + b +
-           indicativo + b + T("En(Banda)") + b + banda;
+           indicativo + b + EnLaBanda(e.Banda);
 }
 
 }  // namespace

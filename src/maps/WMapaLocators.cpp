@@ -10,6 +10,7 @@
 #include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Textos.h"
+#include "core/TextosGuardados.h"
 #include "core/WTextoPantalla.h"
 #include "db/Recordset.h"
 #include "maps/AbrirMapa.h"
@@ -141,7 +142,8 @@ void WMapaLocators::CargarOpcionesLocators() {
         BDConfig.openRecordset(QStringLiteral("SELECT MLTrabajadas, MLTipoPropa, MLBanda FROM Configuracion"));
     const QString estado = rs.eof() ? QString() : vb::NzText(rs.field(0));
     const QString propa = rs.eof() ? QString() : vb::NzText(rs.field(1));
-    const QString banda = rs.eof() ? QString() : vb::NzText(rs.field(2));
+    // "All bands" and "non-WARC" are stored in the language they were chosen in.
+    const QString banda = rs.eof() ? QString() : EleccionEnIdioma(vb::NzText(rs.field(2)), {"Todas", "NoWarc"});
     switch (ConfirmacionDeCodigo(estado)) {
         case Confirmacion::Trabajadas:
             RBTrabajadas->setChecked(true);

@@ -101,14 +101,33 @@ bool RunGuarded(const std::function<void()>& work) {
 
 namespace {
 
+// Qt's catalogues of this release still keep some of the file dialog's
+// words (the type "Folder") under the class that said them before: missing
+// under the new class, they are looked for under the old one.
+class TraductorQt : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        QString texto = QTranslator::translate(context, source, disambiguation, n);
+        if (texto.isEmpty() && qstrcmp(context, "QAbstractFileIconProvider") == 0)
+            texto = QTranslator::translate("QFileDialog", source, disambiguation, n);
+        return texto;
+    }
+};
+
 struct TraduccionQt {
-    QString codigo = QStringLiteral("en");
+    QString codigo;
     std::unique_ptr<QTranslator> traductor;
 };
 
 TraduccionQt& traduccionQt() {
     static TraduccionQt t;
     return t;
+}
+
+QLocale LocaleDeIdioma(const QString& code) {
+    if (code == QLatin1String("es")) return QLocale(QLocale::Spanish, QLocale::Spain);
+    if (code == QLatin1String("ca")) return QLocale(QLocale::Catalan, QLocale::Spain);
+    return QLocale(QLocale::English);
 }
 
 }  // namespace
@@ -119,8 +138,11 @@ void SetQtLanguage(const QString& code) {
     if (t.traductor) QCoreApplication::removeTranslator(t.traductor.get());
     t.traductor.reset();
     t.codigo = code;
+    // Dates, month names and file types in Qt's dialogs follow the default
+    // locale, which is the program's language, not the system's.
+    QLocale::setDefault(LocaleDeIdioma(code));
     if (code == QLatin1String("en")) return;
-    auto traductor = std::make_unique<QTranslator>();
+    auto traductor = std::make_unique<TraductorQt>();
     if (!traductor->load(QLocale(code), QStringLiteral("qt"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return;
@@ -128,6 +150,9 @@ void SetQtLanguage(const QString& code) {
     t.traductor = std::move(traductor);
 }
 
-QString QtLanguage() { return traduccionQt().codigo; }
+QString QtLanguage() {
+    const QString& codigo = traduccionQt().codigo;
+    return codigo.isEmpty() ? QStringLiteral("en") : codigo;
+}
 
 }  // namespace vb

@@ -1,8 +1,10 @@
 #include "platform/Controls.h"
 #include "platform/LimiteCaracteres.h"
+#include "platform/ReadOnly.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
@@ -258,6 +260,14 @@ void SelectAllText(QLineEdit* box) {
     QTimer::singleShot(0, box, [box] {
         if (box->hasFocus()) box->selectAll();
     });
+}
+
+void SetEnabledReadable(QWidget* control, bool enabled) {
+    QPalette colores = control->palette();
+    for (const QPalette::ColorRole rol : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        colores.setColor(QPalette::Disabled, rol, colores.color(QPalette::Active, rol));
+    control->setPalette(colores);
+    control->setEnabled(enabled);
 }
 
 }  // namespace vb

@@ -5,7 +5,10 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -25,6 +28,25 @@ DialogResponder& responder() {
 
 QWidget* ownerOr(QWidget* owner) { return owner ? owner : OwnerWindow(); }
 
+// Qt's file list writes the modification dates in the system's locale; the
+// dialog shows them in the program's language, the default locale.
+class FechasEnIdioma : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.column() == 3)
+            if (const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale().toString(ficheros->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// The program's own file dialog, which speaks the program's language.
+void EnIdioma(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FechasEnIdioma(&dialog));
+}
+
 QString runFileDialog(const FileDialog& d, DialogKind kind, QWidget* owner) {
     if (responder()) {
         DialogRecord record;
@@ -42,6 +64,7 @@ QString runFileDialog(const FileDialog& d, DialogKind kind, QWidget* owner) {
     }
     const QString start = d.InitDir.isEmpty() ? d.FileName : QDir(d.InitDir).filePath(d.FileName);
     QFileDialog dialog(ownerOr(owner), d.DialogTitle, start);
+    EnIdioma(dialog);
     const QStringList filters = QtFilter(d.Filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(d.DefaultExt);
@@ -91,7 +114,12 @@ QString ChooseFolder(const QString& title, const QString& initialFolder, QWidget
         const DialogAnswer answer = responder()(record);
         return answer.accepted ? answer.path : QString();
     }
-    return QFileDialog::getExistingDirectory(ownerOr(owner), title, initialFolder);
+    QFileDialog dialog(ownerOr(owner), title, initialFolder);
+    EnIdioma(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
 }
 
 std::optional<QFont> ChooseFont(const QFont& initial, const QString& title, QWidget* owner) {

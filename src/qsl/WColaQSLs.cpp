@@ -295,11 +295,11 @@ void WColaQSLs::ActualizarListaCola() {
     const int n = int(cola.size());
     nroRegistroFila_.assign(size_t(n) + 1, 0);
     if (n == 0) {
-        SetCaption(T("WColaQSLs") + QStringLiteral("  (") + T("NoRegsEnCola") + QLatin1Char(')'));
+        SetCaption(T("WColaQSLs") + QStringLiteral(" (") + T("NoRegsEnCola") + QLatin1Char(')'));
     } else {
         FGQSOs->setUpdatesEnabled(false);
-        SetCaption(T("WColaQSLs") + QStringLiteral("  (") + T("HayActualmente") + vb::Str(n) + QLatin1Char(' ') +
-                   T("RegsEnLaCola") + QLatin1Char(')'));
+        SetCaption(T("WColaQSLs") + QStringLiteral(" (") + T("HayActualmente") + vb::Str(n) + QLatin1Char(' ') +
+                   T(n == 1 ? "RegEnLaCola" : "RegsEnLaCola") + QLatin1Char(')'));
         FGQSOs->SetCols(kNroColumnas);
         FGQSOs->SetRows(n + 1);
         for (int c = 0; c < kNroColumnas; ++c) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // The element after the last band stays empty with edges 0; reading it as
 // well changes no answer, and keeps the answers right if it is missing.
 qsizetype NumeroBandas() { return std::min({BandaNombre.size(), BandaQRGInicio.size(), BandaQRGFin.size()}); }
@@ -125,6 +124,11 @@ QString ConstruirFiltroBanda(const QString& eleccion) {
                QStringLiteral(") ");
     if (eleccion == TextoSatelite) return QStringLiteral("AND TipoPropa = 'SAT' ");
     return QStringLiteral("AND ") + CondicionEntre(eleccion) + QStringLiteral(" ");
+}
+
+QString EnLaBanda(const QString& eleccion) {
+    if (eleccion == TextoTodas) return ObtenerTexto(QStringLiteral("EnTodasLasBandas"));
+    return ObtenerTexto(QStringLiteral("En(Banda)")) + QLatin1Char(' ') + eleccion;
 }
 
 QString EmisionAModo(const QString& emision) {

@@ -26,6 +26,10 @@ QString ObtenerBandaDeADIF(const QString& bandaADIF);
 // itself, and its numbers always use a point.
 QString ConstruirFiltroBanda(const QString& eleccion);
 
+// The band of a heading in words: "en la banda 2 m.", or "en todas las
+// bandas" for TextoTodas, in the current language.
+QString EnLaBanda(const QString& eleccion);
+
 // The mode of an emission designator ("J3E" is "SSB"); any other text comes
 // back unchanged.
 QString EmisionAModo(const QString& emision);

@@ -134,7 +134,7 @@ bool ResumenQSOs(const OpcionesResumen& o, const QString& destino, ListaDeCuadri
                   [&](int a, int b) { return primerasMapa[size_t(a)].AntesQue(primerasMapa[size_t(b)]); });
         for (const int i : orden) cuadriculas.Anyadir(cuadriculasMapa.Cuadricula(i + 1));
     } else {
-        salida.EscribirLinea(Guiones(80));
+        salida.EscribirLinea(Guiones(kAnchoListadoQSOs));
         salida.EscribirLinea(ObtenerTexto(QStringLiteral("NroQSOsListados:")) + QLatin1Char(' ') +
                              vb::Format(listados, QStringLiteral("#####0")));
     }

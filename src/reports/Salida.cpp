@@ -13,7 +13,9 @@
 #include "db/Error.h"
 #include "platform/Printer.h"
 #include "platform/VB.h"
+#include "radio/Bandas.h"
 #include "reports/Resumen.h"
+#include "reports/ResumenQSOs.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ QStringList CabeceraColumnas(const QString& resumen) {
     if (resumen == QLatin1String("QSOs"))
         return {Rellenar(fechaHora, 17) + Rellenar(estacion, 16) + QStringLiteral("LOCATOR TX       RX       ") +
                     Rellenar(T("MODOUC"), 5) + Rellenar(T("COMENT"), 13) + QStringLiteral("QRB"),
-                Guiones(80)};
+                Guiones(kAnchoListadoQSOs)};
     if (resumen == QLatin1String("Iniciales"))
         return {T("NRO.") + QLatin1Char(' ') + Rellenar(fechaHora, 17) + Rellenar(estacion, 16) +
                     QStringLiteral("LOCAT. ") + QStringLiteral("TX       RX       ") + Rellenar(T("ER"), 4) +
@@ -217,8 +219,7 @@ LineasDeTitulo TituloSinPagina(const OpcionesResumen& o, bool& numerada) {
     const QString indicativo50 = o.Banda == QLatin1String("6 m.") ? LeerIndicativo50() : QString();
     l1 += indicativo50.isEmpty() ? LeerIndicativoPrincipal() : indicativo50;
     if (!o.Locator.isEmpty()) l1 += QStringLiteral(" (") + o.Locator + QLatin1Char(')');
-    l1 +=
-        QLatin1Char(' ') + T("En(Banda)") + QLatin1Char(' ') + (o.Banda == TextoTodas ? T("TodasLasBandas") : o.Banda);
+    l1 += QLatin1Char(' ') + EnLaBanda(o.Banda);
     t.linea1 = l1;
 
     const bool modoDiploma = o.Diploma != 0;
@@ -231,7 +232,8 @@ LineasDeTitulo TituloSinPagina(const OpcionesResumen& o, bool& numerada) {
     const bool estadistica = r.startsWith(QLatin1String("Estadisticas"));
     if (estadistica || r == QLatin1String("Aperturas") || r == QLatin1String("Cuadriculas") ||
         r == QLatin1String("QSOs"))
-        l3 = Rellenar(l3, 40) + T("DistanciaMayor:") + QLatin1Char(' ') + o.Distancia + QStringLiteral(" Kms.");
+        if (vb::Val(o.Distancia) > 0)
+            l3 = Rellenar(l3, 40) + T("DistanciaMayor:") + QLatin1Char(' ') + o.Distancia + QStringLiteral(" Kms.");
     numerada = !estadistica;
     if (numerada) l3 = Rellenar(l3, 72) + T("Pag.:");
     t.linea3 = l3;
@@ -261,8 +263,6 @@ struct SalidaResumen::Cabecera {
     bool numerada = false;
     QStringList columnas;
 };
-
-
 
 SalidaResumen::SalidaResumen(const OpcionesResumen& o, const QString& destino) : o_(o), destino_(destino) {
     AbrirSalida();
@@ -353,7 +353,7 @@ int SalidaResumen::CabeceraPagina(int& pagina) {
         escribir(c.titulo.linea1);
         escribir(c.titulo.linea2);
         escribir(c.numerada ? c.titulo.linea3 + vb::Str(pagina) : c.titulo.linea3);
-        escribir(Guiones(80));
+        escribir(Guiones(r == QLatin1String("QSOs") ? kAnchoListadoQSOs : 80));
     }
     for (const QString& l : c.columnas) escribir(l);
     if (EsImpresora()) NegritaImpresora(false);

@@ -13,6 +13,7 @@
 #include "core/Globales.h"
 #include "core/Programa.h"
 #include "core/Textos.h"
+#include "core/TextosGuardados.h"
 #include "core/Utilidades.h"
 #include "core/WTextoPantalla.h"
 #include "db/Statement.h"
@@ -505,9 +506,11 @@ void WResumenes::CargarOpciones() {
         c->SetText(valor);
         if (valor.isEmpty() || c->ListIndex() < 0) c->SetText(defecto);
     };
-    elegir(CModo, texto(4), Resumen == QLatin1String("ActivityDX") ? TextoFonia : TextoTodoModo);
-    elegir(CBanda, texto(5), ObtenerBanda(144.3));
-    elegir(CPropa, texto(6), TextoTodas);
+    // The pseudo-choices are stored in the language they were made in.
+    elegir(CModo, EleccionEnIdioma(texto(4), {"Fonia", "Mixto", "TodoModo"}),
+           Resumen == QLatin1String("ActivityDX") ? TextoFonia : TextoTodoModo);
+    elegir(CBanda, EleccionEnIdioma(texto(5), {"Todas", "TodasMenos50Mhz", "NoWarc", "Satelite"}), ObtenerBanda(144.3));
+    elegir(CPropa, EleccionEnIdioma(texto(6), {"Terrestre", "Terrestre+EME", "Todas"}), TextoTodas);
     const QChar trabajadas = Letra(texto(7));
     (trabajadas == QLatin1Char('T')   ? RBTrabajadas
      : trabajadas == QLatin1Char('C') ? RBConfirmadas

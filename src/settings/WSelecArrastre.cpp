@@ -45,7 +45,7 @@ const Arrastre kArrastres[kNroCamposOrden] = {
     {"ArrObs", &ArrObs, "CBObserv", "LObservaciones", nullptr},
     {"ArrQSO_C", &ArrQSO_C, "CBQSO_C", "LQSOCompleto", nullptr},
     {"ArrHoraFin", &ArrHoraFin, "CBHoraFin", "LHoraFin", nullptr},
-    {"ArrRnd", &ArrRnd, "CBRandom", nullptr, "Random"},
+    {"ArrRnd", &ArrRnd, "CBRandom", "CBRandom", nullptr},
     {"ArrMiIndic", &ArrMiIndic, "CBMiIndic", "LMiIndicativo", nullptr},
     {"ArrMiLoc", &ArrMiLoc, "CBMiLocator", "LMiLocator", nullptr},
     {"ArrQSLManager", &ArrQSLManager, "CBQSLManager", "LQSLManager", nullptr},
@@ -130,4 +130,3 @@ bool WSelecArrastre::GuardarCamposArrastre() {
     }
     return true;
 }
-

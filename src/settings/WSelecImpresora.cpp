@@ -52,11 +52,11 @@ void WSelecImpresora::Form_Load() {
     // Nothing chosen yet, or a printer no longer installed: the first one
     // is offered, and stored only if accepted.
     if (CSeleImpresora->ListIndex() < 0 && hay && Impresora != vb::kImpresoraPdf) CSeleImpresora->SetListIndex(0);
-    // Last, printing into a PDF file, the only choice when no printer is
-    // installed (and where printing goes then anyway).
+    // Last, printing into a PDF file, always offered; with no printer
+    // installed it is the choice shown, as printing goes there then anyway.
     const int pdf = CSeleImpresora->AddItem(T("ImpresoraPdf"));
-    if (Impresora == vb::kImpresoraPdf) CSeleImpresora->SetListIndex(pdf);
-    CSeleImpresora->setPlaceholderText(hay ? QString() : T("SinImpresoras"));
+    if (Impresora == vb::kImpresoraPdf || !hay) CSeleImpresora->SetListIndex(pdf);
+    hayImpresoras_ = hay;
 
     // Selecting an entry ran the list's click handler.
     modificado_ = false;
@@ -68,9 +68,9 @@ QString WSelecImpresora::Elegida() const {
 
 bool WSelecImpresora::GuardarImpresora() {
     const QString elegida = Elegida();
-    // Without a printer in the list there is no choice to store; the one
-    // stored stays for when the printer is back.
-    if (CSeleImpresora->ListIndex() < 0) return true;
+    // Without a printer installed the PDF file is the only choice, not one
+    // to store: the printer stored stays for when it is back.
+    if (!hayImpresoras_ || CSeleImpresora->ListIndex() < 0) return true;
     try {
         BDConfig.execute(QStringLiteral("UPDATE Configuracion SET Impresora = ?"), {elegida});
     } catch (...) {
@@ -85,4 +85,3 @@ bool WSelecImpresora::GuardarImpresora() {
 void WSelecImpresora::CSeleImpresora_Click() {
     if (Elegida() != Impresora) modificado_ = true;
 }
-

@@ -20,7 +20,6 @@ public:
     QPushButton* BAceptar;
     QPushButton* BCancelar;
 
-
     void CSeleImpresora_Click();
 
 protected:
@@ -33,4 +32,7 @@ private:
     // False when the choice could not be stored (reported already).
     bool GuardarImpresora();
     bool GuardarAjustes() override { return GuardarImpresora(); }
+
+    // Whether the system listed any printer at the last load.
+    bool hayImpresoras_ = false;
 };

@@ -94,6 +94,13 @@ private slots:
         QCOMPARE(m[LGuion].caption, conInd ? QString(" - ") : QString());
         QCOMPARE(m[Lindicativo].visible, conInd);
         QCOMPARE(m[LGuion].visible, conNom);  // empty when the call sign is hidden
+        // Deliberate mend: the separator is drawn as it prints, in the name's
+        // font and black, not in the window's small font.
+        if (conInd) {
+            QCOMPARE(m[LGuion].font, FuenteDe(f[ENombre]));
+            QCOMPARE(m[LGuion].color, 0);
+            QCOMPARE(m[LGuion].width, AnchoTexto(f[ENombre], " - "));
+        }
         for (int e = ENombre; e <= EPais; ++e) QCOMPARE(m[e].visible, in.imprimir[size_t(e)]);
         QCOMPARE(m[LNombre].caption, QString("Ana Ruiz"));  // a hidden element keeps its text
         // Every label measures its text in its font.
@@ -124,6 +131,39 @@ private slots:
             if (in.imprimir[size_t(e)]) y = m[e].top + m[e].height;
         }
         QCOMPARE(m[LPais].top, y + 25);
+    }
+
+    // A typed address shows the separator only once there is a call sign
+    // or a name to separate (deliberate mend: a lone "-" stood in the empty
+    // sample).
+    void typedAddressSeparator_data() {
+        QTest::addColumn<QString>("indicativo");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("guion");
+        QTest::newRow("nothing typed") << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("call sign only") << "EA4XYZ"
+                                        << ""
+                                        << " - ";
+        QTest::newRow("name only") << ""
+                                   << "Ana Ruiz"
+                                   << " - ";
+        QTest::newRow("both") << "EA4XYZ"
+                              << "Ana Ruiz"
+                              << " - ";
+    }
+    void typedAddressSeparator() {
+        QFETCH(QString, indicativo);
+        QFETCH(QString, nombre);
+        QFETCH(QString, guion);
+        MuestraDireccion m = MuestraInicial();
+        EntradaMuestra in;
+        in.imprimir = Flags("111111");
+        in.indicativo = indicativo;
+        in.tecleados = std::array<QString, kElementos>{indicativo, nombre};
+        ComponerMuestraDireccion(m, Formato(12, 12), in);
+        QCOMPARE(m[LGuion].caption, guion);
     }
 
     void nameFontGrownBackRisesToTheCallsTop() {
@@ -170,8 +210,8 @@ private slots:
         ComponerMuestraDireccion(m, f, in);
         QCOMPARE(m[LLinea1].font.Size, 12.0);
         QCOMPARE(m[LLinea1].font.Name, QString("Arial"));
-        // The separator never takes a font of the format.
-        QCOMPARE(m[LGuion].font, FuenteVentana());
+        // Deliberate mend: the separator takes the name's font, as it prints.
+        QCOMPARE(m[LGuion].font, m[LNombre].font);
     }
 
     void typedTextsFollowOnlyPrintedElements() {

@@ -115,6 +115,37 @@ private slots:
         QVERIFY(a_->mensajes.isEmpty());
     }
 
+    // Viewing an entry in each language: the boxes take no input, yet their
+    // values keep the colours of an editable box.
+    void consultaLegible_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("es") << 1 << QStringList{"Consultar una dirección", "País:", "Pat O'Neil"};
+        QTest::newRow("en") << 2 << QStringList{"View an address", "Country:", "Pat O'Neil"};
+        QTest::newRow("ca") << 3 << QStringList{"Consultar una adreça", "País:", "Pat O'Neil"};
+    }
+    void consultaLegible() {
+        QFETCH(int, idioma);
+        QFETCH(QStringList, textos);
+        const int antes = Idioma;
+        Idioma = idioma;
+        QStringList vistos;
+        QStringList ilegibles;
+        Abrir("Consultar", a_->oneil, "EI2ABC", "Pat O'Neil", [&](WDatosDirecc& w) {
+            vistos << w.windowTitle() << w.LPais->text() << w.TBNombre->text();
+            for (QLineEdit* c : w.Cajas()) {
+                const QPalette& p = c->palette();
+                if (c->isEnabled() ||
+                    p.color(QPalette::Disabled, QPalette::Text) != p.color(QPalette::Active, QPalette::Text))
+                    ilegibles << c->objectName();
+            }
+            w.BCancelar->click();
+        });
+        Idioma = antes;
+        QCOMPARE(vistos, textos);
+        QVERIFY2(ilegibles.isEmpty(), qPrintable(ilegibles.join(", ")));
+    }
+
     // The lengths of the boxes are those of the columns.
     void longitudesDeLasCajas() {
         Abrir("Anyadir", 0, "", "", [](WDatosDirecc& w) {

@@ -267,6 +267,38 @@ private slots:
         QCOMPARE(Leer(w, "LVRegNo").trimmed(), QStringLiteral("3"));
     }
 
+    // The completion box left as it starts, empty, stores the contact as a
+    // complete one in every language; a wrong answer is still refused.
+    void completoVacioSeGuarda_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("es") << 1;
+        QTest::newRow("en") << 2;
+        QTest::newRow("ca") << 3;
+    }
+    void completoVacioSeGuarda() {
+        QFETCH(int, idioma);
+        e_.Abrir(QStringLiteral("UPDATE Configuracion SET Idioma = %1").arg(idioma));
+        Idioma = idioma;
+        VaciarCacheTextos();
+        SecuenciaFinalArranque();
+        WPrincipal& w = e_.Mostrar();
+        auto* completo = w.Control<vb::ComboBox>("CQSOCompleto");
+        QCOMPARE(completo->List(0), QString());
+        QCOMPARE(completo->List(1), idioma == 2 ? QStringLiteral("YES") : QStringLiteral("SI"));
+        Rellenar(w);
+        Poner(w, "CQSOCompleto", "");
+        w.BAceptar_Click();
+        QCOMPARE(e_.Textos(), QStringList());
+        QCOMPARE(Contactos(), 1);
+        QCOMPARE(BDLog.scalar("SELECT Completado FROM Log").toString(), QString());
+        QCOMPARE(BDLog.scalar("SELECT NroQSOs FROM locators").toInt(), 1);
+        Rellenar(w, "EA3XYY");
+        Poner(w, "CQSOCompleto", "X");
+        w.BAceptar_Click();
+        QCOMPARE(Contactos(), 1);
+        QCOMPARE(e_.Textos(), QStringList{ObtenerTexto("YdQSOCompletoNoOK")});
+    }
+
     void frecuenciaVaciaEsCero() {
         e_.Abrir();
         WPrincipal& w = e_.Mostrar();
@@ -568,6 +600,55 @@ private slots:
             // Nothing was stored.
             QCOMPARE(BDConfig.scalar("SELECT IndicativoPrincipal FROM Configuracion").toString(), "EA3AAA");
         }
+    }
+
+    // The dialog as the operator meets it in each language, and Tab walking
+    // down each address before it crosses to the other one.
+    void datosEstacionVistaYTabulador_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("es") << 1 << QStringList{"Datos de la estación",
+                                                "Dirección principal",
+                                                "Dirección secundaria",
+                                                "Línea 1:",
+                                                "&Aceptar",
+                                                "&Cancelar"};
+        QTest::newRow("en") << 2 << QStringList{"Station data", "Main address", "Secondary address",
+                                                "Line 1:",      "&OK",          "&Cancel"};
+        QTest::newRow("ca") << 3 << QStringList{"Dades de l'estació", "Adreça principal", "Adreça secundària",
+                                                "Línia 1:",           "&Acceptar",        "&Cancel·lar"};
+    }
+    void datosEstacionVistaYTabulador() {
+        QFETCH(int, idioma);
+        QFETCH(QStringList, textos);
+        e_.Abrir(QStringLiteral("UPDATE Configuracion SET Idioma = %1, DirPcpalLinea1 = 'Carrer Major 1'").arg(idioma));
+        Idioma = idioma;
+        VaciarCacheTextos();
+        SecuenciaFinalArranque();
+        e_.Mostrar();
+        QStringList vistos;
+        QStringList recorrido;
+        vb::SetModalHook([&](vb::Form& f) {
+            if (f.Name() != QLatin1String("WDatosEstacion")) return;
+            auto texto = [&](const char* n) { return vb::Text(f.Control<QWidget>(QString::fromLatin1(n))); };
+            vistos << f.windowTitle() << texto("FDireccionP") << texto("FDireccionS") << texto("LLinea1")
+                   << texto("BAceptar") << texto("BCancelar");
+            QCOMPARE(texto("TBLinea1"), QStringLiteral("Carrer Major 1"));
+            QCOMPARE(texto("TBLinea1S"), QString());
+            // Tab goes along the focus chain to the next widget that takes
+            // the focus by tab.
+            QWidget* caja = f.Control<QWidget>("TBLinea1");
+            for (int i = 0; i < 8; ++i) {
+                recorrido << caja->objectName();
+                do caja = caja->nextInFocusChain();
+                while (!(caja->focusPolicy() & Qt::TabFocus) || !caja->isVisibleTo(&f));
+            }
+            f.close();
+        });
+        vb::Instance<WPrincipal>().DatosEstacion->trigger();
+        QCOMPARE(vistos, textos);
+        QCOMPARE(recorrido, (QStringList{"TBLinea1", "TBLinea2", "TBLinea3", "TBPais", "TBLinea1S", "TBLinea2S",
+                                         "TBLinea3S", "TBPaisS"}));
     }
 
     void contactoSobreviveAlCierreBrusco() {

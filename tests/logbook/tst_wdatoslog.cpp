@@ -140,6 +140,51 @@ private slots:
         QCOMPARE(vistas, cajas);
     }
 
+    // The window as it opens to view a contact, in each language: its
+    // texts, its lists filled, and values that stay readable in boxes that
+    // take no input.
+    void vistaDeConsulta_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QStringList>("textos");  // caption, buttons, a label, the completion answer
+        QTest::newRow("es") << 1
+                            << QStringList{"Consulta de un contacto", "&Modificar", "&Borrar", "QSO completo", "SI"};
+        QTest::newRow("en") << 2 << QStringList{"View a contact", "&Modify", "&Delete", "QSO complete", "YES"};
+        QTest::newRow("ca") << 3
+                            << QStringList{"Consulta d'un contacte", "&Modificar", "&Esborrar", "QSO complet", "SI"};
+    }
+    void vistaDeConsulta() {
+        QFETCH(int, idioma);
+        QFETCH(QStringList, textos);
+        Idioma = idioma;
+        CargarListasTablas();
+        const qint32 n = log_->Contacto(QStringLiteral("EA3XYZ"), {{"Nombre", "Pere"}, {"Random", true}});
+        QStringList vistos;
+        QStringList ilegibles;
+        int modos = 0;
+        Abrir(n, QStringLiteral("Consultar"), [&](WDatosLog& w) {
+            vistos << w.windowTitle() << w.BModificar->text() << w.BBorrar->text()
+                   << vb::Text(w.Control<QWidget>(QStringLiteral("LQSOCompleto")))
+                   << Texto(w, QStringLiteral("CQSOCompleto"));
+            modos = w.Control<vb::ComboBox>(QStringLiteral("CModo"))->ListCount();
+            for (const char* nombre : {"TBIndicativo", "TBNombre", "CModo", "MEFecha", "CBRandom", "TB(0)"}) {
+                QWidget* caja = w.Control<QWidget>(QString::fromLatin1(nombre));
+                const QPalette& p = caja->palette();
+                if (caja->isEnabled() ||
+                    p.color(QPalette::Disabled, QPalette::Text) != p.color(QPalette::Active, QPalette::Text) ||
+                    p.color(QPalette::Disabled, QPalette::WindowText) !=
+                        p.color(QPalette::Active, QPalette::WindowText) ||
+                    p.color(QPalette::Disabled, QPalette::ButtonText) !=
+                        p.color(QPalette::Active, QPalette::ButtonText))
+                    ilegibles << QString::fromLatin1(nombre);
+            }
+        });
+        Idioma = 1;
+        CargarListasTablas();
+        QCOMPARE(vistos, textos);
+        QCOMPARE(modos, ListaModos.size() - 1);
+        QVERIFY2(ilegibles.isEmpty(), qPrintable(ilegibles.join(", ")));
+    }
+
     void modosDeLaVentana() {
         const qint32 n = log_->Contacto(QStringLiteral("EA3XYZ"));
         Abrir(n, QStringLiteral("Consultar"), [&](WDatosLog& w) {

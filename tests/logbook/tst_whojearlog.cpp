@@ -155,6 +155,48 @@ private slots:
             [] { HojearLog(0); });
     }
 
+    // The grid as it is read in each language: the completion answer as the
+    // entry writes it, and the random flag's header translated.
+    void vistaEnCadaIdioma_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("si");
+        QTest::addColumn<QString>("aleatorio");
+        QTest::addColumn<QString>("estacion");
+        QTest::newRow("es") << 1 << "SI"
+                            << "Aleatorio"
+                            << "Estación";
+        QTest::newRow("en") << 2 << "YES"
+                            << "Random"
+                            << "Station";
+        QTest::newRow("ca") << 3 << "SI"
+                            << "Aleatori"
+                            << "Estació";
+    }
+    void vistaEnCadaIdioma() {
+        QFETCH(int, idioma);
+        QFETCH(QString, si);
+        QFETCH(QString, aleatorio);
+        QFETCH(QString, estacion);
+        const int antes = Idioma;
+        Idioma = idioma;
+        log_->Contacto(QStringLiteral("EA3AAA"));
+        log_->Contacto(QStringLiteral("EA3BBB"), {{"Completado", "NO"}});
+        QStringList vistos;
+        Abrir(
+            [&](WHojearLog& w) {
+                const auto cabecera = [&](int c) {
+                    return w.DBGrid1->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+                };
+                const auto celda = [&](int f, int c) {
+                    return w.DBGrid1->model()->index(f, c).data(Qt::DisplayRole).toString();
+                };
+                vistos << cabecera(2) << cabecera(22) << celda(0, 2) << celda(0, 18) << celda(1, 18);
+            },
+            [] { HojearLog(0); });
+        Idioma = antes;
+        QCOMPARE(vistos, (QStringList{estacion, aleatorio, "EA3AAA", si, "NO"}));
+    }
+
     void logVacio() {
         Abrir(
             [&](WHojearLog& w) {

@@ -202,7 +202,7 @@ void TestResumenRapido::bytesDelFichero() {
     QVERIFY(bytes.endsWith("\r\n"));
     QVERIFY(
         bytes.startsWith(("Cuadr\xED"
-                          "culas pendientes de confirmaci\xF3n por  en la banda todas las bandas\r\n")));
+                          "culas pendientes de confirmaci\xF3n por  en todas las bandas\r\n")));
     // A file that cannot be written is reported, not passed over.
     bool fallo = false;
     try {

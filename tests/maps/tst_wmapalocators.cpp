@@ -118,13 +118,23 @@ void TestWMapaLocators::opcionesGuardadas() {
 
 void TestWMapaLocators::bandaGuardadaQueNoEsta() {
     BDConfig.execute(
-        QStringLiteral("UPDATE Configuracion SET MLTrabajadas = 'x', MLTipoPropa = NULL, MLBanda = 'All'"));
+        QStringLiteral("UPDATE Configuracion SET MLTrabajadas = 'x', MLTipoPropa = NULL, MLBanda = '3 m.'"));
     WMapaLocators& w = Abrir(QStringLiteral("Resumen"));
     QCOMPARE(w.CBanda->Text(), QStringLiteral("2 m."));
     QVERIFY(w.RBPdtesConfirmar->isChecked());
     QVERIFY(w.RBTerrEME->isChecked());
-    QCOMPARE(Guardado("MLBanda"), QStringLiteral("All"));
+    QCOMPARE(Guardado("MLBanda"), QStringLiteral("3 m."));
     QCOMPARE(w.DefaultButton(), w.BAPantalla);
+    w.Unload();
+    // Deliberate mend: "all bands" and "non-WARC" chosen in another language
+    // come back by what they mean.
+    for (const char* guardada : {"All", "Totes"}) {
+        BDConfig.execute(QStringLiteral("UPDATE Configuracion SET MLBanda = ?"), {QString::fromLatin1(guardada)});
+        QCOMPARE(Abrir(QStringLiteral("Resumen")).CBanda->Text(), TextoTodas);
+        vb::Instance<WMapaLocators>().Unload();
+    }
+    BDConfig.execute(QStringLiteral("UPDATE Configuracion SET MLBanda = 'Non-WARC'"));
+    QCOMPARE(Abrir(QStringLiteral("Resumen")).CBanda->Text(), TextoNoWarc);
 }
 
 // Deliberate mend: opened again, the window emptied its band list at load and

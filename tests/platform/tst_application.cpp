@@ -1,8 +1,11 @@
 #include <QFile>
+#include <QFileDialog>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 #include <new>
@@ -18,6 +21,7 @@
 #include "core/WEstado.h"
 #include "db/Database.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
@@ -266,6 +270,54 @@ private slots:
         Idioma = 2;
         ObtenerTexto(QStringLiteral("Atencion"));
         QCOMPARE(vistos, botones);
+    }
+
+    // The folder dialog as the operator sees it: the default locale is the
+    // program's language, and the file list writes a folder's type and its
+    // date in it, whatever the system's locale.
+    void fileDialogInTheProgramsLanguage_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("carpeta");
+        QTest::newRow("es") << 1 << "es_ES"
+                            << "Carpeta";
+        QTest::newRow("en") << 2 << "en_US"
+                            << "Folder";
+        QTest::newRow("ca") << 3 << "ca_ES"
+                            << "Carpeta";
+    }
+    void fileDialogInTheProgramsLanguage() {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm"))
+            QSKIP("qt6-translations-l10n is not installed");
+        QFETCH(int, idioma);
+        QFETCH(QString, locale);
+        QFETCH(QString, carpeta);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("copias"));
+        Idioma = idioma;
+        ObtenerTexto(QStringLiteral("Atencion"));
+        const QString localeVisto = QLocale().name();
+        QString tipo, fecha, titulo;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            titulo = dialogo->windowTitle();
+            auto* lista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QAbstractItemModel* modelo = lista->model();
+            const QModelIndex raiz = lista->rootIndex();
+            QTRY_VERIFY(modelo->rowCount(raiz) > 0);
+            tipo = modelo->index(0, 2, raiz).data().toString();
+            fecha = modelo->index(0, 3, raiz).data().toString();
+            dialogo->reject();
+        });
+        vb::ChooseFolder(QStringLiteral("Copias"), dir.path());
+        Idioma = 2;
+        ObtenerTexto(QStringLiteral("Atencion"));
+        QCOMPARE(titulo, QStringLiteral("Copias"));
+        QCOMPARE(localeVisto, locale);
+        QCOMPARE(tipo, carpeta);
+        const QDateTime cambio = QFileInfo(dir.path() + "/copias").lastModified();
+        QCOMPARE(fecha, QLocale(locale).toString(cambio, QLocale::ShortFormat));
     }
 };
 

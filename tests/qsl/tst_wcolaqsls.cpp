@@ -136,7 +136,7 @@ private slots:
 
     void anEmptyQueueShowsNothingAndOffersNoCommand() {
         WColaQSLs& w = Abrir();
-        QCOMPARE(w.Caption(), ObtenerTexto("WColaQSLs") + "  (" + ObtenerTexto("NoRegsEnCola") + ")");
+        QCOMPARE(w.Caption(), ObtenerTexto("WColaQSLs") + " (" + ObtenerTexto("NoRegsEnCola") + ")");
         QCOMPARE(w.FGQSOs->Rows(), 0);
         QCOMPARE(Comandos(w), QList<bool>(8, false));
         QVERIFY(!MuestraVisible(w));
@@ -145,11 +145,36 @@ private slots:
         QCOMPARE(w.HelpContextID(), 84);
     }
 
+    // The caption counts the queue in the singular for one entry, with one
+    // blank before the bracket, in each language.
+    void theCaptionCountsTheQueue_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("es, one") << 1 << 1 << "Cola de impresión de etiquetas QSL (hay actualmente 1 QSO en la cola)";
+        QTest::newRow("es, two") << 1 << 2 << "Cola de impresión de etiquetas QSL (hay actualmente 2 QSOs en la cola)";
+        QTest::newRow("en, one") << 2 << 1 << "QSL label print queue (currently 1 QSO in the queue)";
+        QTest::newRow("en, none") << 2 << 0 << "QSL label print queue (there is no QSO in the queue)";
+        QTest::newRow("ca, one") << 3 << 1 << "Cua d'impressió d'etiquetes QSL (hi ha actualment 1 QSO a la cua)";
+        QTest::newRow("ca, two") << 3 << 2 << "Cua d'impressió d'etiquetes QSL (hi ha actualment 2 QSOs a la cua)";
+    }
+    void theCaptionCountsTheQueue() {
+        QFETCH(int, idioma);
+        QFETCH(int, n);
+        QFETCH(QString, titulo);
+        const int antes = Idioma;
+        Idioma = idioma;
+        Encolar(n);
+        const QString visto = Abrir().windowTitle();
+        Idioma = antes;
+        QCOMPARE(visto, titulo);
+    }
+
     void listsEntriesAndABlankLabelByItsCallAlone() {
         AnyadirAColaQSLs(Contacto("EA3XYZ", "14/03/2024", "14.0705"));
         AnyadirAColaQSLs(EtiquetaEnBlancoCola());
         WColaQSLs& w = Abrir();
-        QCOMPARE(w.Caption(), ObtenerTexto("WColaQSLs") + "  (" + ObtenerTexto("HayActualmente") + " 2 " +
+        QCOMPARE(w.Caption(), ObtenerTexto("WColaQSLs") + " (" + ObtenerTexto("HayActualmente") + " 2 " +
                                   ObtenerTexto("RegsEnLaCola") + ")");
         QCOMPARE(w.FGQSOs->Rows(), 3);
         QCOMPARE(w.FGQSOs->FixedRows(), 1);
@@ -402,7 +427,7 @@ private slots:
         QVERIFY(mensajes_.last().text.startsWith(ObtenerTexto("SeHanImpreso") + " 22 "));
         QCOMPARE(IndicativosEnCola(), (QStringList{"EA1A22", "EA1A23", "EA1A24"}));
         QCOMPARE(Indicativos(w), IndicativosEnCola());
-        QCOMPARE(w.Caption(), ObtenerTexto("WColaQSLs") + "  (" + ObtenerTexto("HayActualmente") + " 3 " +
+        QCOMPARE(w.Caption(), ObtenerTexto("WColaQSLs") + " (" + ObtenerTexto("HayActualmente") + " 3 " +
                                   ObtenerTexto("RegsEnLaCola") + ")");
         QCOMPARE(w.Muestra().marco[0].e[Lindicativo].texto, QString("EA1A22"));
         p.Clear();

@@ -340,7 +340,7 @@ void TestEstadisticas::bandas() {
     todas.Banda = TextoTodas;
     const QString titulo = vb::Instance<WEstadisticas>().Cabecera1;
     QCOMPARE(titulo, LineasTitulo(todas, 1).linea1);
-    QVERIFY(titulo.endsWith(ObtenerTexto("TodasLasBandas")));
+    QVERIFY(titulo.endsWith(" " + ObtenerTexto("EnTodasLasBandas")));
 }
 
 void TestEstadisticas::bandasNingunaContada() {

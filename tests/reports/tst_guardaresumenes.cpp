@@ -51,49 +51,52 @@ void Estrecho(OpcionesResumen& o) {
     o.Hasta = QStringLiteral("20/09/2002");
 }
 
+// The titles as written since a summary of all bands says "en todas las
+// bandas" and one with no distance asked leaves the distance out; the
+// contact list's rules take its distance mark.
 const Caso kCasos[] = {
-    {"QSOs", "QSOs", Destino::Fichero, {}, "d73a0feec6b3883f3f9c7d90c5e7f1c9a236ea98"},
+    {"QSOs", "QSOs", Destino::Fichero, {}, "20bea39216e3d12a030bcf34006796a01486e7aa"},
     {"QSOs estrecho 20 m. 500 km", "QSOs", Destino::Fichero,
      [](OpcionesResumen& o) {
          Estrecho(o);
          o.Banda = QStringLiteral("20 m.");
          o.Distancia = QStringLiteral("500");
      },
-     "8e6885295f395d94fc27f5cce785d9af97928535"},
+     "11c9983ac475e510d8a10cbea8924c597de64c7d"},
     {"QSOs confirmados CW", "QSOs", Destino::Fichero,
      [](OpcionesResumen& o) {
          o.Trabajadas = QLatin1Char('C');
          o.Modo = QStringLiteral("CW");
      },
-     "06882c8a17321fb12aa877b05790e46fe4c4d718"},
+     "ea0d61c9cfcc4d88c5ede2021b457f9682f2409b"},
     {"QSOs al mapa", "QSOs", Destino::Mapa, {}, "e89057ae03f1b61b2beb910371d275f3d983f214"},
     // The printed outputs as written since printed summaries keep a margin
     // from the paper's edges (the same lines, a quarter of an inch in).
-    {"QSOs a la impresora", "QSOs", Destino::Impresora, Estrecho, "3aa6fd2e85bf5ee4bb0953f23d9ec58c2db5d496"},
-    {"Iniciales", "Iniciales", Destino::Fichero, {}, "6c5910c086463986c3a2994d718b7254d7428e2c"},
+    {"QSOs a la impresora", "QSOs", Destino::Impresora, Estrecho, "124a98a63b1413d63f9f4095d61ece1a7a6e5e29"},
+    {"Iniciales", "Iniciales", Destino::Fichero, {}, "4a464a5f9f33b53b9d1fb6ec85e2ea7ed58cf2e7"},
     {"Iniciales confirmados", "Iniciales", Destino::Fichero,
-     [](OpcionesResumen& o) { o.Trabajadas = QLatin1Char('C'); }, "f3d209b16508968d595b69fca4bf39bd2e5b9c78"},
-    {"Cuadriculas", "Cuadriculas", Destino::Fichero, {}, "120bde2e1123954c64256ab40fd5bd3517dc61c2"},
+     [](OpcionesResumen& o) { o.Trabajadas = QLatin1Char('C'); }, "c08ebf521fea0ec1a4d49914471cd4cae7835b4e"},
+    {"Cuadriculas", "Cuadriculas", Destino::Fichero, {}, "64c2ce67ee127da1bf669e8823cb98a601bc5cfb"},
     {"Cuadriculas estrecho fonia", "Cuadriculas", Destino::Fichero,
      [](OpcionesResumen& o) {
          Estrecho(o);
          o.Modo = o.TextoFonia;
      },
-     "6d86cfec7a7acdb624e351891914a107ad5cd880"},
+     "80977863de5035d6795481c19c6ec23fc5b430f1"},
     {"Cuadriculas al mapa", "Cuadriculas", Destino::Mapa, {}, "82da18b49fd3d06e109193c3cae3fd92ad7a4af4"},
-    {"Prefijos", "Prefijos", Destino::Fichero, {}, "e88bb02bbe7c15c5b05718acbcc2785a821d7aca"},
-    {"DXCC", "DXCC", Destino::Fichero, {}, "1c564f0fb90f9136a08d81aa252c94b24cff42c5"},
+    {"Prefijos", "Prefijos", Destino::Fichero, {}, "1a4396df77323b634333c0b39379cae8fb9f04cc"},
+    {"DXCC", "DXCC", Destino::Fichero, {}, "2ae7efc8c21a0ed2845bddcc21f7c21dcb33a204"},
     {"DXCC pendientes", "DXCC", Destino::Fichero, [](OpcionesResumen& o) { o.Trabajadas = QLatin1Char('P'); },
-     "7eb454db375a79cfbc5a9cb9af1171eef32e839d"},
-    {"ZonasCQ", "ZonasCQ", Destino::Fichero, {}, "3e17b13b1106e18bad4221e635c1585ba3a004c8"},
-    {"Continentes", "Continentes", Destino::Fichero, {}, "ec9bfa148d77c2fa92b9885e587e9a62d6ab8182"},
-    {"Provincias", "Provincias", Destino::Fichero, {}, "82e827a99b4b44dab2b76683e3e53bcecfc5fde2"},
-    {"Diploma IOTA", "Diploma02", Destino::Fichero, {}, "ccd582915fe57ed1997d6c0ae86c973e3731120d"},
-    {"Diploma TPEA", "Diploma03", Destino::Fichero, {}, "4ccf2d1143914831cc8416747564d94799ea733a"},
+     "c41b8704a398b640a7a34fa29addd0f794b259b1"},
+    {"ZonasCQ", "ZonasCQ", Destino::Fichero, {}, "1162659155ef3a774f5a3fc5b78fa8f5e765bc41"},
+    {"Continentes", "Continentes", Destino::Fichero, {}, "4549c1900187a06f0546f355d7cf6701a7961ad6"},
+    {"Provincias", "Provincias", Destino::Fichero, {}, "43ce392fc61d1323b0dedda362f63acca6720130"},
+    {"Diploma IOTA", "Diploma02", Destino::Fichero, {}, "f5d2e3ff5c9037c3b736bdcbc9a5c5b24003bccb"},
+    {"Diploma TPEA", "Diploma03", Destino::Fichero, {}, "753cfdc10a0db89e9783d90064d79b6989321b65"},
     {"Estado DXCC", "DXCC", Destino::Fichero, [](OpcionesResumen& o) { o.Diploma = -1; },
-     "966be53fd07d0b23c8398b0ab9bfd89032ab6d68"},
+     "43f0731b9cb2519c105ba759a7a8d61a354ea580"},
     {"Estado IOTA", "Diploma02", Destino::Fichero, [](OpcionesResumen& o) { o.Diploma = -1; },
-     "b88450dfb7e1dd00329cfd159c5ac37419d17517"},
+     "1877d6aa9ddd516cfa98fadbba4928390a9ef99e"},
     {"Listado", "Listado", Destino::Fichero, {}, "506dfb0040e7204cdd468968d31cf8ea0accbf4e"},
     {"Listado estrecho 2 m.", "Listado", Destino::Fichero,
      [](OpcionesResumen& o) {
@@ -102,13 +105,13 @@ const Caso kCasos[] = {
      },
      "36a97fa0c3bdc053bc7384aeb2119b713a9de713"},
     {"Listado a la impresora", "Listado", Destino::Impresora, Estrecho, "07df23f787b8f52dd1bfed5e739cf4daa30ec7a7"},
-    {"Aperturas", "Aperturas", Destino::Fichero, {}, "583634c733dce69c7a3744149f44bbffeb7359e1"},
+    {"Aperturas", "Aperturas", Destino::Fichero, {}, "86df3ed99153be562fbaf6619a1e9c5a8a032ad0"},
     {"Aperturas 6 m. Es", "Aperturas", Destino::Fichero,
      [](OpcionesResumen& o) {
          o.Banda = QStringLiteral("6 m.");
          o.Propa = QStringLiteral("ES");
      },
-     "62952f24285c4e23610bb99c24ba508c37993e35"},
+     "e8dda3401311a6a2279455ebde6d74c9d1578f12"},
     {"ActivityDX", "ActivityDX", Destino::Fichero,
      [](OpcionesResumen& o) {
          o.Anyo = QStringLiteral("2005");

@@ -115,6 +115,10 @@ private slots:
     void ventanaAFicheroCancelado();
     void ventanaOpcionesGuardadas();
     void ventanaPrimeraApertura();
+    void tituloDelListado_data();
+    void tituloDelListado();
+    void ventanaEleccionesEnOtroIdioma_data();
+    void ventanaEleccionesEnOtroIdioma();
     void ventanaDestruidaConElFocoEnUnaFecha();
     void ventanaSinFechasEnProgramaNuevo_data();
     void ventanaSinFechasEnProgramaNuevo();
@@ -501,6 +505,9 @@ void TestResumenes::listadoLocatorDeCuatro() {
     c.estacion = QStringLiteral("MALO");
     c.locator = QStringLiteral("ZZ99");
     Anyadir(c);
+    c.estacion = QStringLiteral("LEJOS");
+    c.locator = QStringLiteral("RF80");
+    Anyadir(c);
     ListaDeCuadriculas l;
     QVERIFY(ResumenQSOs(OpcionesBase(), kDestinoPantalla, l));
     const QStringList lineas = LeerLineas(FicheroDeDestino(kDestinoPantalla));
@@ -510,6 +517,10 @@ void TestResumenes::listadoLocatorDeCuatro() {
     QCOMPARE(lineas.at(7).mid(75), lineas.at(6).mid(75, 5));
     QCOMPARE(lineas.at(8).mid(75), QStringLiteral("    0"));
     QCOMPARE(lineas.at(9).mid(75), QStringLiteral("     "));
+    // Deliberate mend: a five-digit distance and its mark stay within the
+    // rules, which are as wide as the widest line.
+    QVERIFY(lineas.at(10).mid(75).contains(QRegularExpression(QStringLiteral("^\\d{5}\\+-$"))));
+    for (const int i : {3, 5, 11}) QCOMPARE(lineas.at(i), QString(82, QLatin1Char('-')));
 }
 
 void TestResumenes::listadoSaltoDePagina() {
@@ -956,6 +967,85 @@ void TestResumenes::ventanaPrimeraApertura() {
     QCOMPARE(BDConfig.scalar(QStringLiteral("SELECT ReTrabajadas FROM Configuracion")).toString(), QStringLiteral("T"));
     QCOMPARE(BDConfig.scalar(QStringLiteral("SELECT ReAvisar FROM Configuracion")).toInt(), 0);
     QCOMPARE(BDConfig.scalar(QStringLiteral("SELECT ReLocator FROM Configuracion")).toString(), QStringLiteral("IN80"));
+}
+
+// The contact list's title in each language: all bands read as such, and a
+// distance clause only when a distance was asked (deliberate mend: "en la
+// banda todas las bandas" and "Distancia mayor de:  Kms.").
+void TestResumenes::tituloDelListado_data() {
+    QTest::addColumn<int>("idioma");
+    QTest::addColumn<bool>("todas");
+    QTest::addColumn<QString>("distancia");
+    QTest::addColumn<QString>("linea1");
+    QTest::addColumn<QString>("linea3");
+    QTest::newRow("es, all bands, no distance") << 1 << true << ""
+                                                << "Listado de QSOs trabajados por EA3QQQ en todas las bandas"
+                                                << "Desde el 01/01/1990 al 31/12/2030" + QString(39, ' ') + "Pág.: 1";
+    QTest::newRow("en, 2 m., 500 km") << 2 << false << "500"
+                                      << "List of QSOs worked by EA3QQQ on band 2 m."
+                                      << "From 01/01/1990 to 31/12/2030" + QString(11, ' ') +
+                                             "Distance over: 500 Kms." + QString(9, ' ') + "Page: 1";
+    QTest::newRow("ca, all bands, distance 0") << 3 << true << "0"
+                                               << "Llistat de QSOs treballats per EA3QQQ a totes les bandes"
+                                               << "Des del 01/01/1990 al 31/12/2030" + QString(40, ' ') + "Pàg.: 1";
+}
+void TestResumenes::tituloDelListado() {
+    QFETCH(int, idioma);
+    QFETCH(bool, todas);
+    QFETCH(QString, distancia);
+    QFETCH(QString, linea1);
+    QFETCH(QString, linea3);
+    Idioma = idioma;
+    TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
+    OpcionesResumen o = OpcionesBase();
+    o.Trabajadas = QLatin1Char('T');
+    o.Banda = todas ? TextoTodas : QStringLiteral("2 m.");
+    o.Distancia = distancia;
+    const LineasDeTitulo t = LineasTitulo(o, 1);
+    Idioma = 1;
+    TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
+    QCOMPARE(t.linea1, linea1);
+    QCOMPARE(t.linea3, linea3);
+}
+
+// Deliberate mend: the pseudo-choices (all bands, terrestrial and EME, all
+// modes) stored in one language come back by what they mean in another,
+// instead of falling back to the defaults.
+void TestResumenes::ventanaEleccionesEnOtroIdioma_data() {
+    QTest::addColumn<int>("guardado");
+    QTest::addColumn<int>("idioma");
+    QTest::addColumn<QStringList>("vistos");  // caption, band, propagation, mode
+    QTest::newRow("Spanish, then English")
+        << 1 << 2 << QStringList{"List of QSOs", "All", "Terrestrial and EME", "All modes"};
+    QTest::newRow("English, then Catalan")
+        << 2 << 3 << QStringList{"Llistat de QSOs", "Totes", "Terrestre i EME", "Tots"};
+    QTest::newRow("Catalan, then Spanish")
+        << 3 << 1 << QStringList{"Listado de QSOs", "Todas", "Terrestre y EME", "Todos"};
+}
+void TestResumenes::ventanaEleccionesEnOtroIdioma() {
+    QFETCH(int, guardado);
+    QFETCH(int, idioma);
+    QFETCH(QStringList, vistos);
+    const auto enIdioma = [](int i) {
+        Idioma = i;
+        CargarListasTablas();
+        TextoTodas = ObtenerTexto(QStringLiteral("Todas"));
+        TextoTodasMenos50Mhz = ObtenerTexto(QStringLiteral("TodasMenos50Mhz"));
+        TextoNoWarc = ObtenerTexto(QStringLiteral("NoWarc"));
+        TextoSatelite = ObtenerTexto(QStringLiteral("Satelite"));
+    };
+    enIdioma(guardado);
+    BDConfig.execute(
+        QStringLiteral("UPDATE Configuracion SET ReBanda = ?, RePropa = ?, ReModo = ?"),
+        {TextoTodas, ObtenerTexto(QStringLiteral("Terrestre+EME")), ObtenerTexto(QStringLiteral("TodoModo"))});
+    enIdioma(idioma);
+    WResumenes& w = AbrirVentana(QStringLiteral("QSOs"));
+    const QStringList textos{w.windowTitle(), w.CBanda->Text(), w.CPropa->Text(), w.CModo->Text()};
+    const int bandas = w.CBanda->ListCount();
+    w.Unload();
+    enIdioma(1);
+    QCOMPARE(textos, vistos);
+    QVERIFY(bandas > 2);
 }
 
 // The window goes away with the focus in a date box, whose lost-focus

@@ -373,15 +373,48 @@ private slots:
         QCOMPARE(vb::ImpresoraActual(), QString("Matricial"));
     }
 
+    // What the operator sees in each language, with printers and without:
+    // the PDF file is always in the list, and shown when it is all there is.
+    void impresoraVistaEnCadaIdioma_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QStringList>("instaladas");
+        QTest::addColumn<QStringList>("vistos");  // caption, buttons, list, text shown
+        QTest::newRow("es, two printers")
+            << 1 << QStringList{"Laser", "Matricial"}
+            << QStringList{"Seleccionar impresora", "&Aceptar", "&Cancelar", "Laser", "Matricial",
+                           "Fichero PDF",           "Laser"};
+        QTest::newRow("en, none") << 2 << QStringList{}
+                                  << QStringList{"Choose the printer", "&OK", "&Cancel", "PDF file", "PDF file"};
+        QTest::newRow("ca, none") << 3 << QStringList{}
+                                  << QStringList{"Seleccionar la impressora", "&Acceptar", "&Cancel·lar", "Fitxer PDF",
+                                                 "Fitxer PDF"};
+    }
+    void impresoraVistaEnCadaIdioma() {
+        QFETCH(int, idioma);
+        QFETCH(QStringList, instaladas);
+        QFETCH(QStringList, vistos);
+        const int antes = Idioma;
+        Idioma = idioma;
+        impresoras_ = instaladas;
+        WSelecImpresora& w = AbrirImpresoras();
+        QStringList textos{w.windowTitle(), w.BAceptar->text(), w.BCancelar->text()};
+        for (int i = 0; i < w.CSeleImpresora->ListCount(); ++i) textos << w.CSeleImpresora->List(i);
+        textos << w.CSeleImpresora->currentText();
+        Idioma = antes;
+        QVERIFY(w.isVisible());
+        QCOMPARE(textos, vistos);
+    }
+
     void impresoraSinNingunaInstalada() {
         impresoras_.clear();
         GuardarImpresora("Laser-Oficina");
         WSelecImpresora& w = AbrirImpresoras();
-        // Only the PDF file is there to choose, and nothing is chosen.
+        // Only the PDF file is there to choose, and it is the one shown.
         QCOMPARE(w.CSeleImpresora->ListCount(), 1);
         QCOMPARE(w.CSeleImpresora->List(0), ObtenerTexto("ImpresoraPdf"));
-        QCOMPARE(w.CSeleImpresora->ListIndex(), -1);
-        QCOMPARE(w.CSeleImpresora->placeholderText(), ObtenerTexto("SinImpresoras"));
+        QCOMPARE(w.CSeleImpresora->ListIndex(), 0);
+        QCOMPARE(w.CSeleImpresora->currentText(), ObtenerTexto("ImpresoraPdf"));
+        QVERIFY(!w.Modificado());
         w.BAceptar->click();
         QVERIFY(!w.isVisible());
         // The stored printer stays for when it is back.

@@ -55,12 +55,14 @@ private slots:
 
     void textos_data() {
         QTest::addColumn<int>("idioma");
-        QTest::newRow("es") << 1;
-        QTest::newRow("en") << 2;
-        QTest::newRow("ca") << 3;
+        QTest::addColumn<QString>("aleatorio");
+        QTest::newRow("es") << 1 << "Aleatorio";
+        QTest::newRow("en") << 2 << "Random";
+        QTest::newRow("ca") << 3 << "Aleatori";
     }
     void textos() {
         QFETCH(int, idioma);
+        QFETCH(QString, aleatorio);
         Idioma = idioma;
         WSelecArrastre& w = Abrir();
         const QString titulo = ObtenerTexto("WSelecArrastre");
@@ -73,7 +75,7 @@ private slots:
         }
         QCOMPARE(w.Casilla(6)->text(), QStringLiteral("\u2193"));
         QCOMPARE(w.Casilla(8)->text(), QStringLiteral("SWL"));
-        QCOMPARE(w.Casilla(18)->text(), QStringLiteral("Random"));
+        QCOMPARE(w.Casilla(18)->text(), aleatorio);
         QCOMPARE(w.BAceptar->toolTip(), ObtenerTexto("TTTBAceptar"));
     }
 
