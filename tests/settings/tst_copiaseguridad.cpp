@@ -518,6 +518,8 @@ private slots:
         const qint64 contactos = 120000;
         GenerarLog(BDLog, int(contactos - Filas(BDLog, "Log")), 9);
         CerrarBasesDePrueba();
+        // The child speaks Spanish, and its day folder is named in Spanish.
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         const QString log = Dia() + "/log.mdb";
 
         for (int corte : {1, 4}) {
