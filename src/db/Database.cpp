@@ -221,6 +221,7 @@ Database Database::open(const QString& path, OpenMode mode) {
                         QStringLiteral("The database '%1' is already opened exclusively by another user.").arg(path));
         throw;
     }
+    if (mode != OpenMode::ReadOnly) detail::orderCaseBlindIndexes(database);
     return database;
 }
 
