@@ -2,6 +2,9 @@
 BUILD ?= build
 PROGRAM_DIR ?= $(HOME)/Marel
 JOBS ?= $(shell nproc)
+# ON builds with AddressSanitizer, LeakSanitizer and UBSan; give it a build
+# folder of its own (make test SANITIZE=ON BUILD=build-san).
+SANITIZE ?= OFF
 
 .PHONY: deps configure build run test bench run-benches clean
 
@@ -9,7 +12,7 @@ deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAREL_SANITIZE=$(SANITIZE) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

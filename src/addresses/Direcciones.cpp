@@ -42,12 +42,16 @@ QVariantList Valores(const CamposDirecc& campos) {
 }  // namespace
 
 std::optional<EntradaDirecc> LeerEntradaDirecc(qint64 id, const QString& indicativo, const QString& nombre) {
-    const QVariantList identidad{db::nonNullText(indicativo), db::nonNullText(nombre)};
+    // The list shows a Null column as the empty text, so the empty text
+    // finds it again. The column stays bare on the left so that its own
+    // collation (letter case aside) decides the comparison.
+    const QString identidad = QStringLiteral(
+        "(Indicativo = ?1 OR (Indicativo IS NULL AND ?1 = '')) AND (Nombre = ?2 OR (Nombre IS NULL AND ?2 = ''))");
+    const QVariantList valores{db::nonNullText(indicativo), db::nonNullText(nombre)};
     if (id > 0) {
-        if (auto e = Leer(QStringLiteral("rowid = ? AND Indicativo = ? AND Nombre = ?"), QVariantList{id} + identidad))
-            return e;
+        if (auto e = Leer(identidad + QStringLiteral(" AND rowid = ?3"), valores + QVariantList{id})) return e;
     }
-    return Leer(QStringLiteral("Indicativo = ? AND Nombre = ?"), identidad);
+    return Leer(identidad, valores);
 }
 
 qint64 AnyadirEntradaDirecc(const CamposDirecc& campos) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "addresses/FormatoDireccion.h"
 #include "addresses/MuestraDireccion.h"
@@ -51,8 +53,13 @@ EsquinaTwips EsquinaRedondeada(const GeometriaHoja& hoja, int columna, int fila)
 // sign, " - " in black and the name on the first line aligned by their
 // bottoms, then the printed lines one sample-label height apart, the country
 // 700 twips in. Only the elements whose flag is set; never struck through.
+// With a room (the label less what the printer cannot print) the block
+// stays inside it: it starts no higher and no further left than the room,
+// a block too tall is shrunk as a whole, a line too wide is shrunk alone and
+// then cut, and a line still below the room is left out.
 void ImprimirEtiquetaDireccion(vb::Printer& p, const MuestraDireccion& muestra, const FormatoDireccion& formato,
-                               const std::array<bool, kElementos>& imprimir, qint32 x, qint32 y);
+                               const std::array<bool, kElementos>& imprimir, qint32 x, qint32 y,
+                               const std::optional<QRectF>& zona = std::nullopt);
 
 // Colour mode 2 when any element's colour is not black, printed or not.
 int ModoColorEtiquetas(const FormatoDireccion& formato);
@@ -66,7 +73,9 @@ struct HojasEtiquetas {
     bool ultimaLinea = false;
 };
 
-enum class ResultadoHojas { Impreso, Cancelado, SinEtiquetas };
+// HojaNoValida: a sheet whose measures place no label (a size of 0 or
+// less, a margin or gap below 0), refused before anything is printed.
+enum class ResultadoHojas { Impreso, Cancelado, SinEtiquetas, HojaNoValida };
 
 // The format window's sample sheet: asks "PaginaCompleta?"; Yes prints the
 // sheet's usable rows, No its first row, Cancel nothing and leaves the

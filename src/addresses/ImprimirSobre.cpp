@@ -1,5 +1,8 @@
 #include "addresses/ImprimirSobre.h"
 
+#include <algorithm>
+
+#include "addresses/AjusteTexto.h"
 #include "core/Textos.h"
 #include "platform/Beep.h"
 #include "platform/Error.h"
@@ -8,12 +11,6 @@
 #include "qsl/ImpresionEtiquetas.h"
 
 namespace direcc {
-
-namespace {
-
-void Color(vb::Printer& p, qint32 color) { p.SetTextColor(vb::PackedColor(quint32(color))); }
-
-}  // namespace
 
 int ModoColorSobre(const FormatoDireccion& formato) {
     for (const FormatoElemento& e : formato.e)
@@ -33,6 +30,8 @@ void FuenteImpresora(vb::Printer& p, const FormatoElemento& e) {
     p.SetFontStrikethru(false);
 }
 
+QColor ColorImpresora(const FormatoElemento& e) { return vb::PackedColor(quint32(e.FontColor)); }
+
 void ImprimirSobre(vb::Printer& p, const MuestraDireccion& m, const FormatoDireccion& f,
                    const std::array<bool, kElementos>& imprimir) {
     const auto impr = [&](int e) { return imprimir[size_t(e)]; };
@@ -40,26 +39,52 @@ void ImprimirSobre(vb::Printer& p, const MuestraDireccion& m, const FormatoDirec
         p.SetColorMode(ModoColorSobre(f));
         p.SetHeight(kAltoSobre);
         p.SetWidth(kAnchoSobre);
+        const double derecha = ZonaImprimible(p).right();
+
+        // A row that would run past the right of what the printer prints
+        // moves the whole address left, as far as kIzquierdaMinimaSobre;
+        // what still does not fit is shrunk, then cut, line by line.
+        const auto ancho = [&](int e, const QString& texto) {
+            FuenteImpresora(p, f[e]);
+            return p.TextWidth(texto);
+        };
+        double fin = 0;
+        if (impr(EIndicativo) || impr(ENombre)) {
+            double w = impr(EIndicativo) ? ancho(EIndicativo, m[Lindicativo].caption) : 0;
+            if (impr(ENombre))
+                w += ancho(ENombre, (impr(EIndicativo) ? QStringLiteral(" - ") : QString()) + m[LNombre].caption);
+            fin = kIzquierdaSobre + w;
+        }
+        for (int e : {ELinea1, ELinea2, ELinea3, EPais})
+            if (impr(e))
+                fin = std::max(fin, (e == EPais ? kIzquierdaPaisSobre : kIzquierdaSobre) + ancho(e, m[e].caption));
+        const double izquierda =
+            kIzquierdaSobre - std::clamp(fin - derecha, 0.0, kIzquierdaSobre - kIzquierdaMinimaSobre);
+        const double sangriaPais = kIzquierdaPaisSobre - kIzquierdaSobre;
+
+        // Prints a text that ends its row, in the element's font as fitted:
+        // the next row still starts one line of the element's own font lower.
+        const auto terminarFila = [&](int e, const QString& separador, const QString& texto) {
+            const double siguiente = p.CurrentY() + p.TextHeight();
+            ImprimirAjustado(p, separador, texto, ColorImpresora(f[e]), derecha - p.CurrentX());
+            p.SetCurrentX(p.LeftMargin());
+            p.SetCurrentY(siguiente);
+        };
 
         if (impr(EIndicativo)) {
-            p.SetCurrentX(kIzquierdaSobre);
+            p.SetCurrentX(izquierda);
             p.SetCurrentY(kArribaSobre);
             FuenteImpresora(p, f[EIndicativo]);
-            Color(p, f[EIndicativo].FontColor);
-            p.PrintOnLine(m[Lindicativo].caption);
+            ImprimirAjustado(p, QString(), m[Lindicativo].caption, ColorImpresora(f[EIndicativo]), derecha - izquierda);
+            // A row ended here moves down one line of the call's own font.
+            FuenteImpresora(p, f[EIndicativo]);
         }
         if (impr(ENombre)) {
             const double hInd = m[Lindicativo].height, hNom = m[LNombre].height;
             p.SetCurrentY(hNom < hInd ? kArribaSobre + hInd - hNom : kArribaSobre);
             FuenteImpresora(p, f[ENombre]);
-            if (impr(EIndicativo)) {
-                Color(p, 0);
-                p.PrintOnLine(QStringLiteral(" - "));
-            } else {
-                p.SetCurrentX(kIzquierdaSobre);
-            }
-            Color(p, f[ENombre].FontColor);
-            p.Print(m[LNombre].caption);
+            if (!impr(EIndicativo)) p.SetCurrentX(izquierda);
+            terminarFila(ENombre, impr(EIndicativo) ? QStringLiteral(" - ") : QString(), m[LNombre].caption);
         } else if (impr(EIndicativo)) {
             p.Print();
         } else {
@@ -69,10 +94,9 @@ void ImprimirSobre(vb::Printer& p, const MuestraDireccion& m, const FormatoDirec
 
         for (int e : {ELinea1, ELinea2, ELinea3, EPais}) {
             if (!impr(e)) continue;
-            p.SetCurrentX(e == EPais ? kIzquierdaPaisSobre : kIzquierdaSobre);
+            p.SetCurrentX(e == EPais ? izquierda + sangriaPais : izquierda);
             FuenteImpresora(p, f[e]);
-            Color(p, f[e].FontColor);
-            p.Print(m[e].caption);
+            terminarFila(e, QString(), m[e].caption);
         }
     });
 }

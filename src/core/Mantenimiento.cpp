@@ -124,6 +124,9 @@ bool RepararYCompactarWork() { return RepararYCompactar(kWork, nullptr); }
 
 namespace {
 
+// RenumerarLog; with `rellenar` the empty columns are filled on the way.
+void Renumerar(bool rellenar);
+
 // RepararYCompactarTodo, with the log checked for damage as closely as
 // `comprobacionLog` says.
 bool RepararTodo(db::RepairCheck comprobacionLog) {
@@ -157,7 +160,7 @@ bool RepararTodo(db::RepairCheck comprobacionLog) {
 bool RepararYCompactarTodo() { return RepararTodo(db::RepairCheck::Full); }
 
 void RenumerarYRepararTodo() {
-    RenumerarLog();
+    Renumerar(true);
     RepararTodo(db::RepairCheck::Quick);
 }
 
@@ -167,7 +170,11 @@ void RecontarSiPendiente() {
     recuentoPendiente() = false;
 }
 
-void RenumerarLog() {
+void RenumerarLog() { Renumerar(false); }
+
+namespace {
+
+void Renumerar(bool rellenar) {
     EstadoMostrar(QStringLiteral("RecalculandoNroRegs"));
     CierreEstado cierre;
     {
@@ -214,17 +221,24 @@ void RenumerarLog() {
     // indexes are made once the rows are in: sorting once is far cheaper than
     // keeping them up row by row. All of it is one transaction: a run cut
     // short leaves the log as it was.
-    // The rows are the log's own, copied unchanged: their length checks are
-    // left out (a fair part of the copy's cost), and a row longer than its
+    // The rows are the log's own, copied unchanged but for the fillers of
+    // their empty columns, which always fit: their length checks are left
+    // out (a fair part of the copy's cost), and a row longer than its
     // columns, from another program's file, is kept as it is instead of
     // stopping the renumbering.
     // In date order the rows are read here and there all over the file: read
     // through a mapping of the file, a page costs no call into the system.
+    // Followed by the recount, the copy fills the empty columns as the
+    // recount would: the recount then has no row to write again.
     {
         db::LengthChecksOff sinComprobar(BDLog);
         db::SettingFor mapa(BDLog, QStringLiteral("mmap_size"), QString::number(kMapaDelLog));
-        BDLog.execute(
-            QStringLiteral("INSERT INTO WLog (%1) SELECT %1 FROM Log ORDER BY FechaHora, NroRegistro").arg(columnas));
+        QVariantList rellenos;
+        const QString lectura =
+            rellenar ? LecturaRellena(columnas.split(QStringLiteral(", ")), rellenos) : columnas;
+        BDLog.execute(QStringLiteral("INSERT INTO WLog (%1) SELECT %2 FROM Log ORDER BY FechaHora, NroRegistro")
+                          .arg(columnas, lectura),
+                      rellenos);
     }
     const qlonglong despues = BDLog.scalar(QStringLiteral("SELECT count(*) FROM WLog")).toLongLong();
     if (antes != despues)
@@ -243,3 +257,5 @@ void RenumerarLog() {
     }
     tx.commit();
 }
+
+}  // namespace

@@ -62,7 +62,16 @@ public:
         Exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-65536;");
     }
     sqlite3* Handle() const { return db_; }
-    QString Message() const { return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString(); }
+    // The engine's words, or the system's where a read or write of the
+    // copy failed (a full disk, the size limit of a file, a lost device).
+    QString Message() const {
+        if (!db_) return {};
+        const int code = sqlite3_errcode(db_) & 0xff;
+        const int system = sqlite3_system_errno(db_);
+        if ((code == SQLITE_IOERR || code == SQLITE_FULL) && system != 0)
+            return QString::fromLocal8Bit(std::strerror(system));
+        return QString::fromUtf8(sqlite3_errmsg(db_));
+    }
     void Exec(const char* sql) {
         if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(Message());
     }
@@ -123,6 +132,8 @@ void SyncFolder(const QString& folder) {
 }  // namespace
 
 QString backupScratchPath(const QString& target) { return target + QStringLiteral(".tmp"); }
+
+void removeBackupScratch(const QString& target) { Scratch(backupScratchPath(target)).Remove(); }
 
 void backupTo(Database& source, const QString& target, const BackupProgress& progress) {
     sqlite3* from = source.handle();

@@ -161,7 +161,10 @@ void WPrincipal::CrearPanel() {
         // The reverse bearings' captions ("short path:") are the longer ones.
         const double columnaValor = kColumnas[1] + (b.enDosLineas ? 180 : 0);
         Rotulo(p0, LP(b.rotulo1), kColumnas[0], linea, columnaValor - kColumnas[0]);
-        Valor(p0, QString::fromLatin1(b.valor1), columnaValor, linea, kColumnas[2] - columnaValor - 60, false);
+        // A block on two lines gives its first value the whole line too, so
+        // that its mark ("aprox.") shows whole, as on the second line.
+        const double finValor1 = b.enDosLineas ? ancho : kColumnas[2];
+        Valor(p0, QString::fromLatin1(b.valor1), columnaValor, linea, finValor1 - columnaValor - 60, false);
         const double segunda = b.enDosLineas ? linea + 245 : linea;
         const double izquierda = b.enDosLineas ? kColumnas[0] : kColumnas[2];
         const double valor = b.enDosLineas ? columnaValor : kColumnas[3];

@@ -16,6 +16,7 @@
 #include "core/WEstado.h"
 #include "db/Statement.h"
 #include "exchange/FormatoADIF.h"
+#include "exchange/ModosADIF.h"
 #include "platform/Dialogs.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
@@ -148,9 +149,30 @@ private:
     QHash<double, Campos> subida_, bajada_;
 };
 
+// The mode fields of each stored mode met, written once.
+class ModosExportados {
+public:
+    const QByteArray& De(std::string_view guardado) {
+        const QByteArray clave(guardado.data(), qsizetype(guardado.size()));
+        auto it = campos_.constFind(clave);
+        if (it == campos_.constEnd()) {
+            const ModoEnADIF m = ModoAADIF(QString::fromUtf8(clave));
+            QByteArray c;
+            AnyadirCampoADIF(c, "MODE", m.modo);
+            AnyadirCampoADIF(c, "SUBMODE", m.submodo);
+            AnyadirCampoADIF(c, kTagModoPropio, m.propio);
+            it = campos_.insert(clave, c);
+        }
+        return *it;
+    }
+
+private:
+    QHash<QByteArray, QByteArray> campos_;
+};
+
 // One contact's line, the fields in the order of the format.
 void AnyadirRegistro(QByteArray& linea, const db::Statement& st, const std::array<QByteArray, 11>& tags,
-                     BandasADIF& bandas) {
+                     BandasADIF& bandas, ModosExportados& modos) {
     QByteArray respaldo;
     const auto campo = [&linea](std::string_view tag, std::string_view valor) { AnyadirCampoADIF(linea, tag, valor); };
     const auto columna = [&](std::string_view tag, int i) { campo(tag, st.utf8(i, respaldo)); };
@@ -169,7 +191,7 @@ void AnyadirRegistro(QByteArray& linea, const db::Statement& st, const std::arra
     const BandasADIF::Campos& rx = bandas.De(bajada, "BAND_RX", "FREQ_RX");
     linea += rx.banda;
     if (bajada != 0) linea += rx.frecuencia;
-    columna("MODE", cModo);
+    linea += modos.De(st.utf8(cModo, respaldo));
     campo("SWL", Marca(st, cSWL) ? "Y" : "N");
     QByteArray respaldoQSLE, respaldoQSLR;
     const std::string_view qsle = st.utf8(cQSLE, respaldoQSLE);
@@ -189,8 +211,13 @@ void AnyadirRegistro(QByteArray& linea, const db::Statement& st, const std::arra
     campo("COMMENT", SinBlancosAlFinal(st.utf8(cObservacio, respaldo)));
     const std::string_view completado = st.utf8(cCompletado, respaldo);
     campo("QSO_COMPL", completado == "SI" ? std::string_view("YES") : completado);
-    columna("OPERATOR", cIndUsado);
-    columna("OWN_GRIDSQ", cMiLocator);
+    // The own call and locator under the names other programs read too.
+    const std::string_view indicativo = st.utf8(cIndUsado, respaldo);
+    campo("OPERATOR", indicativo);
+    campo("STATION_CALLSIGN", indicativo);
+    const std::string_view miLocator = st.utf8(cMiLocator, respaldo);
+    campo("OWN_GRIDSQ", miLocator);
+    campo("MY_GRIDSQUARE", miLocator);
     if (Marca(st, cRandom)) campo("RANDOM", "Y");
     AnyadirCampoADIF(linea, "DXCC", NumeroPositivo(st, cCodDXCC));
     AnyadirCampoADIF(linea, "CQZ", NumeroPositivo(st, cZonaCQ));
@@ -259,11 +286,12 @@ void ExportarFicheroADIF(const QString& fichero) {
     QElapsedTimer reloj;
     reloj.start();
     BandasADIF bandas;
+    ModosExportados modos;
 
     const std::array<QByteArray, 11> tags = TagsDiplomas();
     db::Statement st(BDLog.connection(), QString::fromLatin1(kConsulta));
     while (st.step()) {
-        AnyadirRegistro(salida.Buffer(), st, tags, bandas);
+        AnyadirRegistro(salida.Buffer(), st, tags, bandas, modos);
         salida.Vaciar();
         // The clock is looked at once a step.
         if (++pendientes % paso == 0 && reloj.elapsed() >= 40) {
@@ -281,6 +309,7 @@ void ExportarADIF_Click() {
     dialogo.FileName = QStringLiteral("*.adi");
     dialogo.DefaultExt = QStringLiteral("adi");
     dialogo.OverwritePrompt = true;
+    dialogo.HelpContextID = kAyudaADIF;
     dialogo.InitDir = CarpetaPrograma();
     dialogo.Filter = ObtenerTexto(QStringLiteral("FicherosADIF")) + QStringLiteral(" (*.adi)|*.adi");
     const QString fichero = dialogo.ShowSave();

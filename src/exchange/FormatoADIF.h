@@ -18,6 +18,10 @@ void AnyadirCampoADIF(QByteArray& linea, std::string_view tag, const QString& va
 // The same for a value given by its UTF-8 bytes.
 void AnyadirCampoADIF(QByteArray& linea, std::string_view tag, std::string_view utf8);
 
+// The help page on ADIF export and import, which F1 opens from both file
+// dialogs.
+inline constexpr int kAyudaADIF = 155;
+
 // A number as the files write it, the same whatever the regional settings:
 // "." as decimal point, no group separators, no trailing zeros after the
 // point, no "0" before the point of a value between 0 and 1 (".136"), at most

@@ -17,13 +17,16 @@
 #include "core/Textos.h"
 #include "core/WEstado.h"
 #include "exchange/DestinoImportacion.h"
+#include "exchange/FormatoADIF.h"
 #include "exchange/LectorADIF.h"
+#include "exchange/ModosADIF.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/VB.h"
 #include "radio/Bandas.h"
 #include "radio/Indicativos.h"
 #include "radio/Locators.h"
+#include "radio/Registros.h"
 #include "reports/Diplomas.h"
 
 namespace {
@@ -49,6 +52,8 @@ enum class Etiqueta {
     BandaBajada,
     FrecuenciaBajada,
     Modo,
+    Submodo,
+    ModoPropio,
     SWL,
     QSLEnviada,
     FechaQSLEnviada,
@@ -65,6 +70,7 @@ enum class Etiqueta {
     Observacion,
     Completado,
     Operador,
+    IndicativoEstacion,
     MiLocator,
     Random,
     DXCC,
@@ -86,6 +92,7 @@ struct EntradaEtiqueta {
 // The tags of the reading table in byte order, for a binary search (the
 // end of a header among the data, EOH, holds nothing).
 constexpr EntradaEtiqueta kEtiquetas[] = {
+    {"APP_MAREL_MODE", Etiqueta::ModoPropio},
     {"BAND", Etiqueta::Banda},
     {"BAND_RX", Etiqueta::BandaBajada},
     {"CALL", Etiqueta::Indicativo},
@@ -102,6 +109,7 @@ constexpr EntradaEtiqueta kEtiquetas[] = {
     {"ITUZ", Etiqueta::ZonaITU},
     {"MODE", Etiqueta::Modo},
     {"MODE_SENT", Etiqueta::Modo},
+    {"MY_GRIDSQUARE", Etiqueta::MiLocator},
     {"NAME", Etiqueta::Nombre},
     {"OPERATOR", Etiqueta::Operador},
     {"OWN_GRIDSQ", Etiqueta::MiLocator},
@@ -124,6 +132,8 @@ constexpr EntradaEtiqueta kEtiquetas[] = {
     {"SAT_MODE", Etiqueta::Observacion},
     {"SAT_NAME", Etiqueta::Observacion},
     {"STATE", Etiqueta::Estado},
+    {"STATION_CALLSIGN", Etiqueta::IndicativoEstacion},
+    {"SUBMODE", Etiqueta::Submodo},
     {"SWL", Etiqueta::SWL},
     {"TEN_TEN", Etiqueta::Observacion},
     {"TIME_OFF", Etiqueta::HoraFin},
@@ -163,16 +173,26 @@ std::optional<Etiqueta> BuscarEtiqueta(const QByteArray& tag) {
 
 bool EsRuta(const QString& v) { return v == QLatin1String("B") || v == QLatin1String("D"); }
 
+// Other programs fill OPERATOR with a person's name as well: only a text
+// of letters, digits and "/" holding a letter and a digit is taken for a
+// call.
+bool EsIndicativo(const QString& texto) {
+    return !texto.isEmpty() && EsIndicativoValido(texto) &&
+           std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }) &&
+           std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter(); });
+}
+
 // The values gathered since the last "<EOR>".
 struct RegistroADIF {
     QString fecha, horaInicio, horaFin;
     QString indicativo, rstEnviado, rstRecibido;
     QString banda, bandaBajada;
     double frecuencia = 0, frecuenciaBajada = 0;
-    QString modo;
+    QString modo, submodo, modoPropio;
     bool swl = false, qslEnviada = false, qslRecibida = false;
     QString ruta, rutaEnviada, rutaRecibida, manager;
     QString propagacion, locator, nombre, qth, observaciones, completado, operador, miLocator;
+    QString indicativoEstacion;
     bool random = false;
     double dxcc = 0, zonaCQ = 0, zonaITU = 0;
     QString continente, potencia, equipo;
@@ -204,7 +224,9 @@ QStringView Trozo(const QString& texto, qsizetype desde, qsizetype n) {
 }
 
 // The date of "YYYYMMDD" as the log stores it: day and month two digits
-// each, a year of four; "00010101" is the empty date.
+// each, a year of four; "00010101" is the empty date. A contact's end may
+// lie on the next day, so a day whose next one is past 9999, where the log
+// cannot read a date, is none.
 std::optional<QDate> FechaADIF(const QString& fecha) {
     int dia = 0, mes = 0, anyo = 0;
     if (!Cifras(Trozo(fecha, 7, 2), 2, dia) || !Cifras(Trozo(fecha, 5, 2), 2, mes)) return std::nullopt;
@@ -216,7 +238,8 @@ std::optional<QDate> FechaADIF(const QString& fecha) {
         return QDate::fromString(QString::fromLatin1(db::kEmptyDate).left(10), Qt::ISODate);
     if (dia < 1 || dia > 31 || mes < 1 || mes > 12 || anyo < 100) return std::nullopt;
     const QDate d(anyo, mes, dia);
-    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+    if (!d.isValid() || d.addDays(1).year() > 9999) return std::nullopt;
+    return d;
 }
 
 // The hours and minutes of "HHMM" (seconds after them are dropped); no
@@ -302,7 +325,7 @@ public:
         poner(r.rstRecibido);
         poner(Frecuencia(r.frecuencia, r.banda));
         poner(Frecuencia(r.frecuenciaBajada, r.bandaBajada));
-        poner(r.modo);
+        poner(r.modo.isEmpty() && r.submodo.isEmpty() ? r.modoPropio : ModoDeADIF(r.modo, r.submodo));
         poner(r.swl);
         const QString enviada = EsRuta(r.rutaEnviada) ? r.rutaEnviada : r.ruta;
         const QString recibida = EsRuta(r.rutaRecibida) ? r.rutaRecibida : r.ruta;
@@ -315,7 +338,8 @@ public:
         poner(r.observaciones);
         poner(r.completado);
         poner(TextoMomento(fin));
-        poner(r.operador);
+        poner(!r.indicativoEstacion.isEmpty() ? r.indicativoEstacion
+                                              : EsIndicativo(r.operador) ? r.operador : QString());
         poner(r.miLocator);
         poner(r.random);
         poner(ObtenerSoloIndicativo(r.indicativo));
@@ -445,6 +469,12 @@ void Aplicar(RegistroADIF& r, const CampoADIF& campo, const QHash<QByteArray, in
         case Etiqueta::Modo:
             r.modo = vb::UCase(valor);
             break;
+        case Etiqueta::Submodo:
+            r.submodo = vb::UCase(valor);
+            break;
+        case Etiqueta::ModoPropio:
+            r.modoPropio = valor;
+            break;
         case Etiqueta::SWL:
             r.swl = valor == QLatin1String("Y");
             break;
@@ -497,6 +527,9 @@ void Aplicar(RegistroADIF& r, const CampoADIF& campo, const QHash<QByteArray, in
             break;
         case Etiqueta::Operador:
             r.operador = NormalizarIndicativo(vb::UCase(valor));
+            break;
+        case Etiqueta::IndicativoEstacion:
+            r.indicativoEstacion = NormalizarIndicativo(vb::UCase(valor));
             break;
         case Etiqueta::MiLocator:
             r.miLocator = valor;
@@ -569,14 +602,26 @@ void ImportarFicheroADIF(const QString& fichero) {
 
     const QHash<QByteArray, int> diplomas = SlotsDiplomas();
     RegistroADIF pendiente;
+    bool sinCerrar = false;  // the pending record holds a field
     CampoADIF campo;
     while (lector.LeerCampoADIF(campo)) {
         if (campo.tag != "EOR") {
-            Aplicar(pendiente, campo, diplomas);
+            if (!campo.largoNoValido.isEmpty())
+                almacen.Destino().ValorNoValido(QString::fromLatin1(campo.tag),
+                                                QString::fromLatin1(campo.largoNoValido));
+            try {
+                Aplicar(pendiente, campo, diplomas);
+            } catch (const vb::Error& e) {
+                // Only a number field's value overflows.
+                if (e.number() != vb::ErrOverflow) throw;
+                almacen.Destino().ValorNoValido(QString::fromLatin1(campo.tag), TextoDeValorADIF(campo.valor));
+            }
+            sinCerrar = true;
             continue;
         }
         almacen.Guardar(pendiente);
         pendiente = RegistroADIF();
+        sinCerrar = false;
         // The bar follows the bytes read, looked at once a record.
         const int ahora = int(std::min<qint64>(kPasosBarra, lector.Leidos() * kPasosBarra / tamanyo));
         if (ahora > pasos && reloj.elapsed() >= kMsEntreRedibujos) {
@@ -586,8 +631,12 @@ void ImportarFicheroADIF(const QString& fichero) {
         }
     }
     EstadoAvanzar(kPasosBarra - pasos);
-    // A record the file does not close is not stored.
-    almacen.Destino().Terminar();
+    // A record the file does not close is not stored, and the closing
+    // message says so.
+    const int guardados = almacen.Destino().Terminar(false);
+    if (guardados == 0) return;
+    FinalizarImportacion(sinCerrar ? ObtenerTexto(QStringLiteral("ImportADIFOKSinCerrar")).arg(guardados).arg(1)
+                                   : ObtenerTexto(QStringLiteral("ImportADIFOK")).arg(guardados));
 }
 
 void ImportADIF_Click() {
@@ -596,6 +645,7 @@ void ImportADIF_Click() {
     vb::FileDialog dialogo;
     dialogo.FileName = ultimo;
     dialogo.DefaultExt = QStringLiteral("adi");
+    dialogo.HelpContextID = kAyudaADIF;
     dialogo.InitDir = CarpetaPrograma();
     dialogo.Filter = ObtenerTexto(QStringLiteral("FicherosADIF")) +
                      QStringLiteral(" (*.adi / *.adif / *.adf / *.edi)|*.adi;*.adif;*.adf;*.edi");

@@ -201,19 +201,20 @@ bool LectorADIF::LeerCampoADIF(CampoADIF& campo) {
     // Reads up to one of the signs that close a part of the field: the sign,
     // '<' when a new field starts inside it, 0 when the line ends or the
     // part grows too long (no field), -1 at the end of the file.
-    const auto leerHasta = [this](QByteArray* parte, bool cierraDosPuntos) -> int {
+    // A tag has no limit: past kMaxNombre bytes it is read on, not kept.
+    const auto leerHasta = [this](QByteArray* parte, bool cierraDosPuntos, bool sinLimite = false) -> int {
         for (int n = 0;;) {
             if (pos_ == fin_ && !Llenar()) return -1;
             // The characters of the part within the buffer, taken at once.
             const char* p = buffer_.constData();
             int i = pos_;
-            for (; i < fin_ && n < kMaxNombre; ++i, ++n) {
+            for (; i < fin_ && (n < kMaxNombre || sinLimite); ++i, ++n) {
                 const char c = p[i];
                 if (c == '>' || c == ':' || c == '<' || c == '\r' || c == '\n') break;
             }
-            if (parte) {
+            if (parte && parte->size() < kMaxNombre) {
                 const qsizetype desde = parte->size();
-                parte->append(p + pos_, i - pos_);
+                parte->append(p + pos_, std::min<qsizetype>(i - pos_, kMaxNombre - desde));
                 char* q = parte->data();
                 for (qsizetype k = desde; k < parte->size(); ++k) q[k] = Mayuscula(static_cast<unsigned char>(q[k]));
             }
@@ -224,7 +225,7 @@ bool LectorADIF::LeerCampoADIF(CampoADIF& campo) {
             if (c == '<') return '<';
             if (FinDeLinea(c) || n >= kMaxNombre) return 0;
             // A ':' that does not close the part belongs to it.
-            if (parte) *parte += Mayuscula(c);
+            if (parte && parte->size() < kMaxNombre) *parte += Mayuscula(c);
             ++n;
         }
     };
@@ -249,6 +250,7 @@ bool LectorADIF::LeerCampoADIF(CampoADIF& campo) {
         // Emptied with their room kept: the next field fills them again.
         campo.tag.truncate(0);
         campo.valor.truncate(0);
+        campo.largoNoValido.truncate(0);
         campo.longitud = 0;
         QByteArray& largo = largo_;
         largo.truncate(0);
@@ -257,13 +259,15 @@ bool LectorADIF::LeerCampoADIF(CampoADIF& campo) {
         if (rapido == 0) {
             // The field's start does not lie whole in the buffer, or is no
             // plain one: read it piece by piece.
-            int c = leerHasta(&campo.tag, true);
+            int c = leerHasta(&campo.tag, true, true);
             if (c == -1) return false;
             if (c == '<') {
                 enMenor = true;
                 continue;
             }
             if (c == 0) continue;
+            // No field bears a name that long: its value is read and dropped.
+            if (campo.tag.size() >= kMaxNombre) campo.tag.truncate(0);
             if (campo.tag == "EOR") return true;
             if (c == '>') return true;
 
@@ -277,7 +281,14 @@ bool LectorADIF::LeerCampoADIF(CampoADIF& campo) {
             if (c == 0) continue;
         }
 
-        const double declarada = Longitud(largo);
+        double declarada = 0;
+        try {
+            declarada = Longitud(largo);
+        } catch (const vb::Error& e) {
+            if (e.number() != vb::ErrOverflow) throw;
+            campo.largoNoValido = largo;
+            return true;
+        }
         campo.longitud = declarada > 0 ? qint64(std::min(declarada, 4e18)) : 0;
         qint64 faltan = std::min(campo.longitud, kMaxValor);
         while (faltan > 0) {

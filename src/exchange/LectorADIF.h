@@ -10,6 +10,9 @@ struct CampoADIF {
     QByteArray tag;       // upper-cased; "EOR" for the end of a record
     qint64 longitud = 0;  // as declared
     QByteArray valor;     // the bytes of the value
+    // The length as written when it is no number a file can hold (1e999):
+    // the field then has no value and the import refuses the file.
+    QByteArray largoNoValido;
 };
 
 // The reading side of the ADIF syntax, over a file read in pieces: lines of
@@ -29,7 +32,9 @@ public:
     // The next field. A "<" starts a field when a ":" or ">" follows it on
     // its line; the tag runs up to that sign (a "<" in between starts the
     // field anew), a ":" is followed by the length and optionally by ":"
-    // and a type indicator, up to a ">". The value is the `longitud` bytes
+    // and a type indicator, up to a ">". A tag longer than any field's is
+    // read to its end all the same and given empty, so that its value is
+    // passed over by its length as any other. The value is the `longitud` bytes
     // after the ">", across line ends if it runs past its line, and up to
     // the end of the file at most. False at the end of the file.
     bool LeerCampoADIF(CampoADIF& campo);

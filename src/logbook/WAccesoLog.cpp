@@ -11,6 +11,7 @@
 #include "core/Globales.h"
 #include "core/Textos.h"
 #include "core/Utilidades.h"
+#include "db/CaseBlind.h"
 #include "db/Statement.h"
 #include "logbook/FormatosLog.h"
 #include "logbook/ServiciosLog.h"
@@ -46,22 +47,12 @@ void Mensaje(const char* clave, int estilo) { vb::MsgBox(T(clave), estilo | vb::
 
 // "Column begins with the typed text", with the text taken literally: a
 // range of the column's own case-blind order, which an index can serve.
-// The upper end is the text with its last character raised by one, letters
-// folded to lower case as the order folds them.
 QString CondicionPrefijo(const QString& columna, const QString& texto, QVariantList& valores) {
-    QString tope = texto;
-    for (QChar& c : tope)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
-    const char16_t ultimo = tope.back().unicode();
-    if (ultimo >= 0xD800) {
+    const QString tope = db::caseBlindPrefixEnd(texto);
+    if (tope.isNull()) {
         valores << texto;
-        return QStringLiteral("substr(%1, 1, %2) = ? COLLATE NOCASE").arg(columna).arg(texto.size());
+        return QStringLiteral("substr(%1, 1, %2) = ? COLLATE NOCASE").arg(columna).arg(texto.toUcs4().size());
     }
-    // After "@" comes "A", which the order folds to "a", far past "[" to "`";
-    // the next character of the folded order is "[".
-    char16_t siguiente = char16_t(ultimo + 1);
-    if (siguiente >= u'A' && siguiente <= u'Z') siguiente = u'[';
-    tope.back() = QChar(siguiente);
     valores << texto << tope;
     return QStringLiteral("%1 >= ? AND %1 < ?").arg(columna);
 }

@@ -453,14 +453,18 @@ bool WDatosLog::CargarRegistro() {
     return true;
 }
 
+bool WDatosLog::SinTocar(const char* nombre) const {
+    const auto it = estadosCargados_.find(QString::fromLatin1(nombre));
+    return it != estadosCargados_.end() && it->second == EstadoControl(*this, nombre);
+}
+
 void WDatosLog::ConservarLoNoTocado(db::Recordset& rs) const {
     for (const CampoGuardado& c : kCamposGuardados) {
         if (c.columna >= int(valoresCargados_.size())) continue;
         bool tocado = false;
         for (const char* nombre : c.controles) {
             if (nombre == nullptr) continue;
-            const auto it = estadosCargados_.find(QString::fromLatin1(nombre));
-            tocado = tocado || it == estadosCargados_.end() || it->second != EstadoControl(*this, nombre);
+            tocado = tocado || !SinTocar(nombre);
         }
         if (!tocado) rs.setField(c.columna, valoresCargados_[size_t(c.columna)]);
     }
@@ -510,7 +514,7 @@ void WDatosLog::BMapa_Click() {
 }
 
 void WDatosLog::BEtiqueta_Click() {
-    if (Accion == kModificar && !ValidarDatosQSO(*this)) return;
+    if (Accion == kModificar && !ValidarDatosQSO(*this, [this](const char* c) { return SinTocar(c); })) return;
     AnyadirRegistroACola();
 }
 
@@ -553,7 +557,7 @@ void WDatosLog::EjecutarAccion() {
         if (Accion == kBorrar) {
             BorrarContacto(rs, NroRegistro);
         } else {
-            if (!ValidarDatosQSO(*this)) {
+            if (!ValidarDatosQSO(*this, [this](const char* c) { return SinTocar(c); })) {
                 NoCerrar = true;
                 return;
             }

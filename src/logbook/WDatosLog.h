@@ -60,6 +60,8 @@ private:
     // Puts back the stored value of every column whose boxes still show
     // what the load put in them.
     void ConservarLoNoTocado(db::Recordset& rs) const;
+    // Whether a box still shows what the load put in it.
+    bool SinTocar(const char* nombre) const;
 
     bool CambiosPendientes = false;
     bool NoCerrar = false;

@@ -12,9 +12,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "core/Textos.h"
+#include "platform/Help.h"
 #include "platform/Ventanas.h"
 
 namespace vb {
@@ -59,6 +61,7 @@ QString runFileDialog(const FileDialog& d, DialogKind kind, QWidget* owner) {
         record.defaultExt = d.DefaultExt;
         record.overwritePrompt = d.OverwritePrompt;
         record.fileMustExist = d.FileMustExist;
+        record.helpContext = d.HelpContextID;
         const DialogAnswer answer = responder()(record);
         return answer.accepted ? answer.path : QString();
     }
@@ -76,6 +79,13 @@ QString runFileDialog(const FileDialog& d, DialogKind kind, QWidget* owner) {
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(d.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+    if (d.HelpContextID > 0) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* ayuda = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
+        ayuda->setContext(Qt::WindowShortcut);
+        const int contexto = d.HelpContextID;
+        QObject::connect(ayuda, &QShortcut::activated, &dialog, [contexto] { ShowHelp(contexto); });
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().first();
@@ -155,6 +165,9 @@ std::optional<FontEffects> ChooseFontEffects(const std::optional<FontEffects>& p
     dialog.setWindowTitle(title);
     auto* layout = new QVBoxLayout(&dialog);
     auto* fonts = new QFontDialog(&dialog);
+    // A dialog is a window of its own even with a parent: only as a plain
+    // widget does it show its lists inside ours.
+    fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     if (preset) fonts->setCurrentFont(preset->font);
     layout->addWidget(fonts);
@@ -174,6 +187,8 @@ std::optional<FontEffects> ChooseFontEffects(const std::optional<FontEffects>& p
         }
     });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(ObtenerTexto(QStringLiteral("BAceptar")));
+    buttons->button(QDialogButtonBox::Cancel)->setText(ObtenerTexto(QStringLiteral("BCancelar")));
     buttons->addButton(colorButton, QDialogButtonBox::ActionRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

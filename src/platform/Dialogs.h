@@ -27,6 +27,9 @@ struct FileDialog {
     QString DefaultExt;
     bool OverwritePrompt = false;
     bool FileMustExist = false;
+    // The help page F1 opens while the dialog is shown; 0 for none. The
+    // dialog is then Qt's own, where the key reaches the program.
+    int HelpContextID = 0;
 
     // The chosen file's path, empty when the user cancelled.
     QString ShowOpen(QWidget* owner = nullptr) const;
@@ -66,6 +69,7 @@ struct DialogRecord {
     QString defaultExt;
     bool overwritePrompt = false;
     bool fileMustExist = false;
+    int helpContext = 0;
     QFont font;
     QString printer;
     QColor color;         // the font-with-effects choice's preset colour

@@ -119,13 +119,17 @@ std::optional<FalloGeometria> ComprobarGeometriaUsuario(const GeometriaUsuario& 
     if (u.Vacia()) return std::nullopt;
     if (u.NroEtiqH <= 0 || u.NroEtiqV <= 0) return FalloGeometria::SinEtiquetas;
     if (u.Ancho <= 0 || u.Alto <= 0) return FalloGeometria::EtiquetaSinTamanyo;
-    // Only the first label must lie on the paper with its margins: real
-    // sheets let the last column run into the printer's own margin (type 3
-    // is 2 + 2 x 105 mm on A4's 210). A hundredth of a millimetre absorbs the
-    // rounding of the single-precision values.
+    // The last label of the last row and column must lie on the paper with
+    // the margins and gaps before it. A hundredth of a millimetre absorbs
+    // the rounding of the single-precision values.
     constexpr double kHolgura = 0.01;
     const TamanyoPapel papel = PapelDeHoja(u.PapContinuo);
-    if (double(u.MargenIzq) + u.Ancho > papel.Ancho + kHolgura || double(u.MargenSup) + u.Alto > papel.Alto + kHolgura)
-        return FalloGeometria::NoCabeEnElPapel;
+    const double ancho = double(u.MargenIzq) + u.NroEtiqH * double(u.Ancho) + (u.NroEtiqH - 1) * double(u.SepH);
+    const double alto = double(u.MargenSup) + u.NroEtiqV * double(u.Alto) + (u.NroEtiqV - 1) * double(u.SepV);
+    if (ancho > papel.Ancho + kHolgura || alto > papel.Alto + kHolgura) return FalloGeometria::NoCabeEnElPapel;
     return std::nullopt;
+}
+
+bool MedidasValidas(const GeometriaHoja& h) {
+    return h.Alto > 0 && h.Ancho > 0 && h.MargenIzq >= 0 && h.MargenSup >= 0 && h.SepH >= 0 && h.SepV >= 0;
 }

@@ -95,7 +95,14 @@ struct TamanyoPapel {
 };
 TamanyoPapel PapelDeHoja(bool continuo);
 
-// Why a user sheet cannot be printed; no value when it can. A wholly empty
-// sheet passes: it means that no user sheet is defined.
+// Why a user sheet cannot be printed; no value when it can: at least one
+// label each way, a size each way, and the whole sheet, up to the last label
+// of the last row and column, on its paper. A wholly empty sheet passes: it
+// means that no user sheet is defined.
 enum class FalloGeometria { SinEtiquetas, EtiquetaSinTamanyo, NoCabeEnElPapel };
 std::optional<FalloGeometria> ComprobarGeometriaUsuario(const GeometriaUsuario& usuario);
+
+// Whether a sheet's measures can place labels: a size each way, and no
+// margin or gap below 0. The fixed sheets have them; a user sheet stored by
+// another program may not.
+bool MedidasValidas(const GeometriaHoja& hoja);

@@ -45,6 +45,10 @@ void WColaQSLs::ImprimirCola(bool todas) {
         vb::MsgBox(T("HojaSinEtiquetas"), vb::vbExclamation, T("Atencion"));
         return;
     }
+    if (!MedidasValidas(hoja_)) {
+        vb::MsgBox(T("HojaNoValida"), vb::vbExclamation, T("Atencion"));
+        return;
+    }
     // All sheets take the contacts the list shows; one sheet at most a sheet's worth.
     const int listados = std::max(0, FGQSOs->Rows() - 1);
     const int total = std::min(CuentaColaQSLs(), todas ? listados : porHoja);

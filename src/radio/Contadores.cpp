@@ -229,6 +229,7 @@ namespace {
 // Fills the empty fields of every row of the log as RellenarCamposNulos
 // does for one row.
 struct RellenoLog {
+    QStringList columnas;
     QStringList asignaciones;
     QStringList condiciones;
     QVariantList rellenos;
@@ -255,6 +256,7 @@ RellenoLog PrepararRelleno() {
                 break;
         }
         const QString columna = db::quoteIdentifier(f.name);
+        r.columnas << f.name;
         r.asignaciones << QStringLiteral("%1 = coalesce(%1, ?)").arg(columna);
         r.condiciones << QStringLiteral("%1 IS NULL").arg(columna);
         r.rellenos << relleno;
@@ -551,6 +553,22 @@ void RecalcularContadores() {
     RellenarNulosLog(relleno, nulos);
     Escribir(cuentas, false);
     tx.commit();
+}
+
+QString LecturaRellena(const QStringList& columnas, QVariantList& rellenos) {
+    const RellenoLog r = PrepararRelleno();
+    QStringList lectura;
+    for (const QString& c : columnas) {
+        qsizetype i = r.columnas.size() - 1;
+        while (i >= 0 && r.columnas[i].compare(c, Qt::CaseInsensitive) != 0) --i;
+        if (i < 0) {
+            lectura << c;
+            continue;
+        }
+        lectura << QStringLiteral("coalesce(%1, ?)").arg(db::quoteIdentifier(c));
+        rellenos << r.rellenos[i];
+    }
+    return lectura.join(QStringLiteral(", "));
 }
 
 struct ContadoresPendientes::Cuentas : ::Cuentas {};

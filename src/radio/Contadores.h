@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -60,3 +61,9 @@ private:
 // Empties both counter tables and counts the whole log again, writing every
 // row back with its empty fields filled. One transaction.
 void RecalcularContadores();
+
+// The columns of Log, as a SELECT list reads them with their empty values
+// filled as the recount fills them; the fillers are bound, in the order of
+// their "?", from `rellenos`. For a copy of the log that the recount then
+// finds with nothing to write.
+QString LecturaRellena(const QStringList& columnas, QVariantList& rellenos);

@@ -62,8 +62,9 @@ void MostrarSiguienteRegistro() {
         ->setText(QLatin1Char(' ') + QString::number(ObtenerUltimoRegistro() + 1));
 }
 
-void FinalizarImportacion() {
-    vb::MsgBox(ObtenerTexto(QStringLiteral("ImportOK")), vb::vbExclamation, ObtenerTexto(QStringLiteral("Atencion")));
+void FinalizarImportacion(const QString& mensaje) {
+    vb::MsgBox(mensaje.isEmpty() ? ObtenerTexto(QStringLiteral("ImportOK")) : mensaje, vb::vbExclamation,
+               ObtenerTexto(QStringLiteral("Atencion")));
     UltimoNroRegistro = 0;
     MostrarSiguienteRegistro();
 }

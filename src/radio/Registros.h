@@ -20,6 +20,7 @@ void RellenarCamposNulos(db::Recordset& rs);
 QVariant ValorDeRelleno(db::FieldType tipo, const QString& nombre);
 // Shows the next record number in the main window's label LVRegNo.
 void MostrarSiguienteRegistro();
-// The common end of an import: the "ImportOK" notice, then the record number
-// cache reset and the next number shown from the database.
-void FinalizarImportacion();
+// The common end of an import: the "ImportOK" notice (or the importer's own
+// `mensaje`), then the record number cache reset and the next number shown
+// from the database.
+void FinalizarImportacion(const QString& mensaje = QString());

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 #include "core/Globales.h"
 #include "core/Textos.h"
@@ -64,9 +66,16 @@ bool EsRSTValido(QString& texto) {
     return texto.contains(QLatin1Char(' ')) || texto.contains(QLatin1Char('/')) || texto.contains(QLatin1Char('-'));
 }
 
-bool ValidarDatosQSO(vb::Form& ventana) {
+bool ValidarDatosQSO(vb::Form& ventana, const std::function<bool(const char* control)>& sinTocar) {
     const bool principal = ventana.Name() == QLatin1String("WPrincipal");
     const bool datosLog = ventana.Name() == QLatin1String("WDatosLog");
+    // Looked at before the trimming below changes what the boxes show.
+    std::set<std::string_view> intactas;
+    if (sinTocar)
+        for (const char* nombre : {"TBControlEnv", "TBControlRec", "CModo", "CQSLE", "CQSLR", "CTipoPropa",
+                                   "TBLocator", "CQSOCompleto", "TBMiLocator"})
+            if (sinTocar(nombre)) intactas.insert(nombre);
+    const auto intacta = [&](const char* nombre) { return intactas.count(nombre) > 0; };
 
     for (const char* nombre : {"TBIndicativo", "TBControlEnv", "TBControlRec", "CModo", "CQSLE", "CQSLR", "CTipoPropa",
                                "TBLocator", "CQSOCompleto", "TBMiIndicativo", "TBMiLocator"})
@@ -97,17 +106,20 @@ bool ValidarDatosQSO(vb::Form& ventana) {
         {"CQSLR", EsYdQSLValido, "YdQSLNoOK"},    {"CTipoPropa", EsTipoPropaValido, "TipoPropaNoOK"}};
     for (const Lista& l : listas) {
         QString t = texto(l.control);
-        if (!l.prueba(t)) return FallaCon(caja(l.control), l.clave);
+        if (!intacta(l.control) && !l.prueba(t)) return FallaCon(caja(l.control), l.clave);
     }
 
     const QString locator = texto("TBLocator");
-    if (!locator.isEmpty() && !EsLocatorValido(locator)) return FallaCon(caja("TBLocator"), "Locator4NoOK");
+    if (!intacta("TBLocator") && !locator.isEmpty() && !EsLocatorValido(locator))
+        return FallaCon(caja("TBLocator"), "Locator4NoOK");
     QString completo = texto("CQSOCompleto");
-    if (!EsYdQSOCompletoValido(completo)) return FallaCon(caja("CQSOCompleto"), "YdQSOCompletoNoOK");
+    if (!intacta("CQSOCompleto") && !EsYdQSOCompletoValido(completo))
+        return FallaCon(caja("CQSOCompleto"), "YdQSOCompletoNoOK");
     const QString horaFin = texto("MEHoraFin");
     if (horaFin != QLatin1String("__:__") && !HoraValida(horaFin)) return FallaCon(caja("MEHoraFin"), "HoraNoOK");
     const QString miLocator = texto("TBMiLocator");
-    if (!miLocator.isEmpty() && !EsLocator6Valido(miLocator)) return FallaCon(caja("TBMiLocator"), "LocatorNoOK");
+    if (!intacta("TBMiLocator") && !miLocator.isEmpty() && !EsLocator6Valido(miLocator))
+        return FallaCon(caja("TBMiLocator"), "LocatorNoOK");
 
     const QString* cqAuto = principal ? &ZonaCQAuto : datosLog ? &TextosDXCCOriginales[2] : nullptr;
     const QString* ituAuto = principal ? &ZonaITUAuto : datosLog ? &TextosDXCCOriginales[3] : nullptr;

@@ -13,6 +13,7 @@
 #include "core/Globales.h"
 #include "core/Utilidades.h"
 #include "core/WEstado.h"
+#include "db/CaseBlind.h"
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "maps/ResumenRapido.h"
@@ -142,15 +143,12 @@ void EscribirHoja(SalidaResumen& salida, const QVector<Fila>& filas, const QStri
 // Distinct texts in ascending order, letter case not counting (the first
 // spelling met stays).
 QStringList Distintos(const QStringList& textos) {
-    QStringList lista;
-    QSet<QString> vistos;
-    for (const QString& t : textos)
-        if (!vistos.contains(t.toUpper())) {
-            vistos.insert(t.toUpper());
-            lista << t;
-        }
+    QStringList lista = textos;
     std::stable_sort(lista.begin(), lista.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+                     [](const QString& a, const QString& b) { return db::compareCaseBlind(a, b) < 0; });
+    lista.erase(std::unique(lista.begin(), lista.end(),
+                            [](const QString& a, const QString& b) { return db::compareCaseBlind(a, b) == 0; }),
+                lista.end());
     return lista;
 }
 

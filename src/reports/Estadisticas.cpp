@@ -9,6 +9,7 @@
 #include "core/Estado.h"
 #include "core/Globales.h"
 #include "core/WEstado.h"
+#include "db/CaseBlind.h"
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "platform/VB.h"
@@ -58,9 +59,10 @@ bool ContarPorTipo(const Condicion& donde, QStringList& rotulos, QList<qint32>& 
         if (ultimo == tipos.size()) tipos.push_back({t.toByteArray(), 0});
         ++tipos[ultimo].cuenta;
     }
-    std::sort(tipos.begin(), tipos.end(), [](const Tipo& a, const Tipo& b) { return CompararSinCaso(a.texto, b.texto) < 0; });
+    std::sort(tipos.begin(), tipos.end(),
+              [](const Tipo& a, const Tipo& b) { return db::compareCaseBlind(a.texto, b.texto) < 0; });
     for (std::size_t i = 1; i < tipos.size(); ++i)
-        if (CompararSinCaso(tipos[i - 1].texto, tipos[i].texto) == 0) return false;
+        if (db::compareCaseBlind(tipos[i - 1].texto, tipos[i].texto) == 0) return false;
     for (const Tipo& t : tipos) {
         rotulos << QString::fromUtf8(t.texto);
         cuentas << static_cast<qint32>(t.cuenta);

@@ -313,10 +313,6 @@ private:
     const T* ultimo_ = nullptr;
 };
 
-// Two stored texts in the order of a column that compares without regard to
-// case (the engine's own comparison: ASCII letters folded, then the length).
-int CompararSinCaso(QByteArrayView a, QByteArrayView b);
-
 // One fixed-width line, built in place from stored texts: a summary that
 // writes a line per contact reuses it row after row instead of joining
 // pieces of text. The stored texts come as UTF-8; those of plain ASCII (all

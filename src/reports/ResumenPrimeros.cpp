@@ -8,6 +8,7 @@
 
 #include "core/Estado.h"
 #include "core/WEstado.h"
+#include "db/CaseBlind.h"
 #include "db/Error.h"
 #include "db/Statement.h"
 #include "platform/VB.h"
@@ -194,7 +195,7 @@ bool ResumenIniciales(const OpcionesResumen& o, const QString& destino, ListaDeC
     if (!porFecha) {
         lineas = salida.CabeceraPagina(pagina);
         std::sort(primeros.begin(), primeros.end(), [](const Primero& a, const Primero& b) {
-            const int r = CompararSinCaso(a.indicativo, b.indicativo);
+            const int r = db::compareCaseBlind(a.indicativo, b.indicativo);
             return r != 0 ? r < 0 : a.nro < b.nro;
         });
         for (const Primero& p : primeros) escribir(p);

@@ -787,13 +787,6 @@ void LlavesDeTexto::Poner(std::size_t hash, std::size_t hueco, QByteArrayView du
     huecos_[hueco] = Hueco(hash, llaves_.size() - 1);
 }
 
-int CompararSinCaso(QByteArrayView a, QByteArrayView b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    const int r = n == 0 ? 0 : sqlite3_strnicmp(a.data(), b.data(), int(n));
-    if (r != 0) return r;
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
-}
-
 QString KilometrosComoTexto(float kms) {
     // A float below 2^24 has so few decimals that the 15 significant digits
     // vb::Format rounds to never move a fraction across one half: the

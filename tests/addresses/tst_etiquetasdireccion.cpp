@@ -9,11 +9,14 @@
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
 #include "PruebaPrincipal.h"
+#include "addresses/AjusteTexto.h"
 #include "addresses/EtiquetasDireccion.h"
 #include "core/Textos.h"
 #include "platform/MsgBox.h"
 
 using namespace direcc;
+
+Q_DECLARE_METATYPE(GeometriaHoja)
 
 namespace {
 
@@ -284,7 +287,9 @@ private slots:
     }
 
     // The print run on the recording surface: how many labels, on which
-    // pages, where the last one lands.
+    // pages, where the last one lands. Deliberate mend: a block whose label
+    // lies within 4 mm of the paper's edge starts 4 mm in (type 2's first
+    // column, type 3's first column and row, type 1's first row).
     void sheetRuns_data() {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<bool>("ultima");
@@ -295,12 +300,12 @@ private slots:
         QTest::addColumn<double>("ultimaY");
         QTest::newRow("no label") << 2 << false << "0" << 0 << 0 << 0. << 0.;
         QTest::newRow("empty box") << 2 << false << "" << 0 << 0 << 0. << 0.;
-        QTest::newRow("one label") << 2 << false << "1" << 1 << 1 << 0. << 284.;
-        QTest::newRow("a sheet and one more") << 2 << false << "22" << 22 << 2 << 0. << 284.;
+        QTest::newRow("one label") << 2 << false << "1" << 1 << 1 << kMargenMinimoPapel << 284.;
+        QTest::newRow("a sheet and one more") << 2 << false << "22" << 22 << 2 << kMargenMinimoPapel << 284.;
         QTest::newRow("exactly two sheets") << 2 << false << "42" << 42 << 2 << 7938. << 12190.;
         QTest::newRow("a partial row") << 2 << false << "5" << 5 << 1 << 3969. << 2268.;
         QTest::newRow("with the last row") << 2 << true << "24" << 24 << 1 << 7938. << 14175.;
-        QTest::newRow("type 3, a sheet and a row") << 3 << false << "22" << 22 << 2 << 6067. << 85.;
+        QTest::newRow("type 3, a sheet and a row") << 3 << false << "22" << 22 << 2 << 6067. << kMargenMinimoPapel;
         QTest::newRow("four digits") << 1 << true << "9999" << 9999 << 834 << 510. << 2873.;
     }
 
@@ -332,8 +337,8 @@ private slots:
             QCOMPARE(c[size_t(k)].page, k / porHoja + 1);
             if (k % porHoja == 0) {
                 const EsquinaTwips primera = EsquinaRedondeada(Fija(tipo), 1, 1);
-                QCOMPARE(c[size_t(k)].x, double(primera.x));
-                QCOMPARE(c[size_t(k)].y, double(primera.y));
+                QCOMPARE(c[size_t(k)].x, std::max(double(primera.x), kMargenMinimoPapel));
+                QCOMPARE(c[size_t(k)].y, std::max(double(primera.y), kMargenMinimoPapel));
             }
         }
         QCOMPARE(int(std::set<Corner>(c.begin(), c.end()).size()), etiquetas);
@@ -369,6 +374,153 @@ private slots:
         QCOMPARE(mensajes_[0].text, ObtenerTexto("HojaSinEtiquetasDirecc"));
         QVERIFY(p.texts.empty());
         QVERIFY(!p.Printing());
+    }
+
+    // Deliberate mend: a sheet whose stored measures place no label (written
+    // by another program) is refused with a message before anything is
+    // printed or asked, instead of piling the labels at the corner or
+    // placing them at negative places.
+    void aSheetWithUnusableMeasuresIsRefused_data() {
+        QTest::addColumn<double>("alto");
+        QTest::addColumn<double>("ancho");
+        QTest::addColumn<double>("margen");
+        QTest::addColumn<double>("sep");
+        QTest::newRow("no height") << 0. << 3969. << 0. << 0.;
+        QTest::newRow("negative width") << 1984.5 << -3969. << 0. << 0.;
+        QTest::newRow("negative margin") << 1984.5 << 3969. << -567. << 0.;
+        QTest::newRow("negative gap") << 1984.5 << 3969. << 0. << -100.;
+    }
+
+    void aSheetWithUnusableMeasuresIsRefused() {
+        QFETCH(double, alto);
+        QFETCH(double, ancho);
+        QFETCH(double, margen);
+        QFETCH(double, sep);
+        GeometriaHoja hoja = Fija(2);
+        hoja.Alto = alto;
+        hoja.Ancho = ancho;
+        hoja.MargenSup = margen;
+        hoja.SepV = sep;
+        vb::RecordingPrinter& p = vb::RecordPrinting();
+        p.SetPaperSize(vb::vbPRPSLetter);
+        QCOMPARE(ImprimirHojasEtiquetas(p, Hojas(hoja, true), "24"), ResultadoHojas::HojaNoValida);
+        respuesta_ = vb::vbYes;
+        QCOMPARE(ImprimirMuestraEtiquetas(p, Hojas(hoja, true)), ResultadoHojas::HojaNoValida);
+        QVERIFY(mensajes_.isEmpty());
+        BotonImprimirHojasEtiquetas(Hojas(hoja, true), "24");
+        BotonImprimirMuestraEtiquetas(Hojas(hoja, true));
+        QCOMPARE(mensajes_.size(), 2);
+        for (const auto& m : mensajes_) {
+            QCOMPARE(m.text, ObtenerTexto("HojaNoValidaDirecc"));
+            QCOMPARE(m.style, int(vb::vbExclamation));
+        }
+        QVERIFY(p.texts.empty());
+        QVERIFY(p.pages.empty());
+        QCOMPARE(p.PaperSize(), vb::vbPRPSLetter);
+    }
+
+    // A text too wide for its room: as it is when it fits, else in a smaller
+    // size, else cut at the least size; the bottom kept where it stood.
+    void aTextIsShrunkThenCut_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<double>("sitio");  // times the text's own width
+        QTest::addColumn<bool>("encogido");
+        QTest::addColumn<bool>("cortado");
+        QTest::newRow("fits") << "Calle Mayor 1" << 1.0 << false << false;
+        QTest::newRow("a little too wide") << "Calle Mayor 1" << 0.8 << true << false;
+        QTest::newRow("far too wide: cut") << "Calle Mayor 1" << 0.2 << true << true;
+        QTest::newRow("no room at all") << "Calle Mayor 1" << 0.0 << true << true;
+    }
+
+    void aTextIsShrunkThenCut() {
+        QFETCH(QString, texto);
+        QFETCH(double, sitio);
+        QFETCH(bool, encogido);
+        QFETCH(bool, cortado);
+        vb::RecordingPrinter& p = vb::RecordPrinting();
+        p.SetFontName("Arial");
+        p.SetFontSize(12);
+        const double ancho = p.TextWidth(texto) * sitio, alto = p.TextHeight();
+        const TextoAjustado t = AjustarAncho(p, texto, ancho);
+        QCOMPARE(p.FontSize(), t.tamanyo);
+        QVERIFY(p.TextWidth(t.texto) <= ancho);
+        QCOMPARE(t.tamanyo < 12, encogido);
+        QCOMPARE(t.texto != texto, cortado);
+        QVERIFY(texto.startsWith(t.texto));
+        if (cortado) QCOMPARE(t.tamanyo, kTamanyoMinimo);
+        if (encogido && !cortado) {
+            // The largest half-point size that fits.
+            p.SetFontSize(t.tamanyo + 0.5);
+            QVERIFY(p.TextWidth(texto) > ancho);
+        }
+        QVERIFY(qAbs(t.bajada - (alto - (p.SetFontSize(t.tamanyo), p.TextHeight()))) < 1e-9);
+    }
+
+    // Deliberate mend: every text of a full sheet of long addresses printed
+    // to PDF lies inside its own label, 2 mm clear of its right and bottom
+    // edges, and at least 4 mm inside the paper, on the fixed sheets and on
+    // a user sheet.
+    void longAddressesStayInsideTheirLabels_data() {
+        QTest::addColumn<GeometriaHoja>("hoja");
+        QTest::newRow("type 1") << Fija(1);
+        QTest::newRow("type 2") << Fija(2);
+        QTest::newRow("type 3") << Fija(3);
+        QTest::newRow("user sheet 2 x 7 of 99.1 x 38.1 mm")
+            << EtiqUsuarioATwips({5, 10, 2, 7, 38.1f, 99.1f, 2.5f, 0, false});
+    }
+
+    void longAddressesStayInsideTheirLabels() {
+        QFETCH(GeometriaHoja, hoja);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("largas.pdf");
+        FormatoDireccion f = Formato(12, 10);
+        const auto impr = Flags("111111");
+        MuestraDireccion m = MuestraInicial();
+        // A name of 34 characters, lines of 54 and a long country.
+        const QString textos[] = {"",
+                                  "Maria Dolores Fernandez Villanueva",
+                                  "Avenida de los Descubridores del Nuevo Mundo 1234 5B",
+                                  "Urbanizacion Los Almendros del Valle Alto, Bloque 7",
+                                  "E-46001 Valencia de las Torres, Comunitat Valenciana",
+                                  "Republica Federal de Tierras Lejanas"};
+        for (int e = ENombre; e <= EPais; ++e) PonerTexto(m[e], textos[e]);
+        EntradaMuestra in;
+        in.imprimir = impr;
+        in.indicativo = QStringLiteral("EA4XYZ/P");
+        ComponerMuestraDireccion(m, f, in);
+        HojasEtiquetas h;
+        h.muestra = &m;
+        h.formato = f;
+        h.imprimir = impr;
+        h.hoja = hoja;
+        h.ultimaLinea = true;
+        vb::PrintToPdf(pdf);
+        const QString total = NroEtiqDefecto(hoja, true);
+        QCOMPARE(ImprimirHojasEtiquetas(vb::printer(), h, total), ResultadoHojas::Impreso);
+        const QSizeF papel = vb::PaperSizeTwips(hoja.PapContinuo ? vb::vbPRPSFanfoldStdGerman : vb::vbPRPSA4) / 20;
+        const double margen = kMargenMinimoPapel / 20;
+        // Word boxes take the font's whole height; half a point absorbs it.
+        constexpr double tol = 0.5;
+        const auto palabras = PalabrasPdf(pdf, 1);
+        QVERIFY(!palabras.isEmpty());
+        int llamadas = 0;
+        for (const auto& [t, c] : palabras) {
+            const QString que = QString("%1 at %2,%3-%4,%5").arg(t).arg(c.xMin).arg(c.yMin).arg(c.xMax).arg(c.yMax);
+            QVERIFY2(c.xMin >= margen - tol && c.yMin >= margen - tol && c.xMax <= papel.width() - margen + tol &&
+                         c.yMax <= papel.height() - margen + tol,
+                     qPrintable("off the printable paper: " + que));
+            // The label the word starts in holds the whole word.
+            const int col = int((c.xMin * 20 + 1 - hoja.MargenIzq) / (hoja.Ancho + hoja.SepH));
+            const int fila = int((c.yMin * 20 + 1 - hoja.MargenSup) / (hoja.Alto + hoja.SepV));
+            QVERIFY2(col >= 0 && col < hoja.NroEtiqH && fila >= 0 && fila < hoja.NroEtiqV, qPrintable(que));
+            const EsquinaTwips e = EsquinaRedondeada(hoja, col + 1, fila + 1);
+            // 2 mm kept free before the next label's edge.
+            QVERIFY2(c.xMax * 20 <= e.x + hoja.Ancho - kMargenInternoEtiqueta + tol * 20 &&
+                         c.yMax * 20 <= e.y + hoja.Alto - kMargenInternoEtiqueta + tol * 20,
+                     qPrintable("out of its label: " + que));
+            llamadas += t == "EA4XYZ/P";
+        }
+        QCOMPARE(llamadas, total.toInt());
     }
 
     // The format window's sample sheet: Yes the usable rows, No the first
@@ -419,8 +571,8 @@ private slots:
         for (size_t k = 0; k < p.texts.size(); ++k) {
             const int columnas = hoja.NroEtiqH;
             const EsquinaTwips e = EsquinaRedondeada(hoja, int(k) % columnas + 1, int(k) / columnas + 1);
-            QCOMPARE(p.texts[k].x, double(e.x));
-            QCOMPARE(p.texts[k].y, double(e.y));
+            QCOMPARE(p.texts[k].x, std::max(double(e.x), kMargenMinimoPapel));
+            QCOMPARE(p.texts[k].y, std::max(double(e.y), kMargenMinimoPapel));
         }
     }
 
@@ -589,12 +741,14 @@ private slots:
         QMap<QString, Caja> w;
         for (const auto& [t, c] : PalabrasPdf(pdf, 1)) w[t] = c;
         for (const char* s : {"EA4XYZ", "-", "Ana", "Mayor", "Madrid", "Apartado", "Spain"}) QVERIFY2(w.contains(s), s);
-        // The corner of type 2's first label: x 0, y 283.5 rounded to 284 twips (14.2 points).
-        QVERIFY(qAbs(w["EA4XYZ"].xMin) < 1.5);
-        QVERIFY(qAbs(w["Mayor"].xMin) < 1.5);
+        // The corner of type 2's first label: x 0, y 283.5 rounded to 284 twips (14.2 points);
+        // the block starts 4 mm (11.34 points) from the paper's left edge.
+        const double izq = kMargenMinimoPapel / 20;
+        QVERIFY(qAbs(w["EA4XYZ"].xMin - izq) < 1.5);
+        QVERIFY(qAbs(w["Mayor"].xMin - izq) < 1.5);
         QVERIFY2(w["EA4XYZ"].yMin >= 14 && w["EA4XYZ"].yMin < 19, qPrintable(QString::number(w["EA4XYZ"].yMin)));
         // The country 700 twips (35 points) in.
-        QVERIFY(qAbs(w["Spain"].xMin - 35) < 1.5);
+        QVERIFY(qAbs(w["Spain"].xMin - izq - 35) < 1.5);
         // Call and name stand on one bottom.
         QVERIFY(w["Ana"].yMin > w["EA4XYZ"].yMin + 3);
         QVERIFY(qAbs(w["Ana"].yMax - w["EA4XYZ"].yMax) < 1.5);
@@ -619,7 +773,8 @@ private slots:
         const double dy = llamadas[0].yMin - 284 / 20.;  // the font's own offset above its box
         for (size_t k = 0; k < llamadas.size(); ++k) {
             const EsquinaTwips e = EsquinaRedondeada(h.hoja, int(k) % 3 + 1, int(k) / 3 + 1);
-            QVERIFY2(qAbs(llamadas[k].xMin - e.x / 20.) < 1.5, qPrintable(QString::number(k)));
+            QVERIFY2(qAbs(llamadas[k].xMin - std::max(double(e.x), kMargenMinimoPapel) / 20.) < 1.5,
+                     qPrintable(QString::number(k)));
             QVERIFY2(qAbs(llamadas[k].yMin - dy - e.y / 20.) < 1.0, qPrintable(QString::number(k)));
         }
     }

@@ -8,6 +8,7 @@
 #include "BasesDePrueba.h"
 #include "ProgramFolder.h"
 #include "PruebaPrincipal.h"
+#include "addresses/AjusteTexto.h"
 #include "addresses/ImprimirSobre.h"
 #include "core/Globales.h"
 #include "core/Textos.h"
@@ -256,6 +257,54 @@ private slots:
         QVERIFY(w["Mayor"].yMin > w["Ana"].yMax);
         const double paso = w["Apartado"].yMin - w["Mayor"].yMin;
         QVERIFY2(paso > 10 && paso < 18, qPrintable(QString::number(paso)));
+    }
+
+    // Deliberate mend: a 46-character name and a 54-character line move the
+    // whole address left, aligned as before, and a line wider than the
+    // envelope is shrunk and cut: every word lies on the envelope, at least
+    // 4 mm from its edges.
+    void aLongAddressStaysOnTheEnvelope() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("sobre-largo.pdf");
+        const FormatoDireccion f = Formato(14, 12);
+        const auto impr = Flags("111111");
+        MuestraDireccion m = MuestraInicial();
+        const QString textos[] = {"",
+                                  "Maria Dolores Fernandez Villanueva de la Sierra",
+                                  "Avenida de los Descubridores del Nuevo Mundo 1234 5B-2",
+                                  "Urbanizacion Los Almendros",
+                                  "Poligono Industrial de las Cuarenta y Cuatro Naves del Camino Viejo, "
+                                  "Parcela Numero Ciento Doce",
+                                  "Espanya"};
+        for (int e = ENombre; e <= EPais; ++e) PonerTexto(m[e], textos[e]);
+        EntradaMuestra in;
+        in.imprimir = impr;
+        in.indicativo = QStringLiteral("EA4XYZ");
+        ComponerMuestraDireccion(m, f, in);
+        vb::PrintToPdf(pdf);
+        ImprimirSobre(vb::printer(), m, f, impr);
+        const QMap<QString, Caja> w = PalabrasPdf(pdf);
+        for (const char* s : {"EA4XYZ", "Maria", "Sierra", "Avenida", "5B-2", "Urbanizacion", "Poligono", "Espanya"})
+            QVERIFY2(w.contains(s), s);
+        const double margen = kMargenMinimoPapel / 20;
+        for (auto it = w.begin(); it != w.end(); ++it) {
+            const Caja& c = it.value();
+            QVERIFY2(c.xMin >= margen - 0.5 && c.xMax <= kAnchoSobre / 20 - margen + 0.5 && c.yMin >= margen - 0.5 &&
+                         c.yMax <= kAltoSobre / 20 - margen + 0.5,
+                     qPrintable(QString("%1 at %2-%3").arg(it.key()).arg(c.xMin).arg(c.xMax)));
+        }
+        // Moved left, no further than 2500 twips (125 points), still aligned.
+        const double izquierda = w["EA4XYZ"].xMin;
+        QVERIFY2(izquierda < 249 && izquierda >= 124, qPrintable(QString::number(izquierda)));
+        QVERIFY(qAbs(w["Avenida"].xMin - izquierda) < 1.5);
+        QVERIFY(qAbs(w["Poligono"].xMin - izquierda) < 1.5);
+        QVERIFY(qAbs(w["Espanya"].xMin - izquierda - 35) < 1.5);
+        // The line too wide even so is printed smaller than its neighbours,
+        // and the rows keep their steps.
+        const double alto = w["Avenida"].yMax - w["Avenida"].yMin;
+        QVERIFY(w["Poligono"].yMax - w["Poligono"].yMin < alto - 1);
+        QVERIFY(w["Urbanizacion"].yMin > w["Avenida"].yMax - 1);
+        QVERIFY(w["Espanya"].yMin > w["Poligono"].yMax - 1);
     }
 };
 

@@ -6,6 +6,8 @@
 #include "AgendaDePrueba.h"
 #include "addresses/WAccesoDirecc.h"
 #include "addresses/WDatosDirecc.h"
+#include "addresses/WImprDirecc.h"
+#include "addresses/WImprEtiqDirecc.h"
 #include "core/Textos.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
@@ -145,6 +147,66 @@ private slots:
         QVERIFY(a_->mensajes.isEmpty());
     }
 
+    // Names in three alphabets, listed as a reader orders them: each name
+    // beside its other spellings of case, whatever the alphabet.
+    void nombresEnTresAlfabetos_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("lista");
+        const QString cab = T("Indicativo") + QLatin1Char('|') + T("Nombre");
+        QTest::newRow("Latin with accents")
+            << "puig" << QStringList{cab, "EA3AAA|Ángel Puig", "EA3CCC|ángel puig", "EA3BBB|Èric Puig"};
+        QTest::newRow("Cyrillic") << "ИВАН" << QStringList{cab, "UA3BBB|иван", "UA3CCC|Иван"};
+        QTest::newRow("Greek") << "σοφ" << QStringList{cab, "SV1BBB|σοφια", "SV1AAA|ΣΟΦΙΑ"};
+        QTest::newRow("every name") << ""
+                                    << QStringList{cab,
+                                                   "VP2EXYZ/QRP|Ana",
+                                                   "ea5qq|Joan",
+                                                   "XX9XX|Marel",
+                                                   "EI2ABC|Pat O'Neil",
+                                                   "EA3XYZ|Pere",
+                                                   "EA3XYZ|Pere",
+                                                   "EA3DDD|Zoe",
+                                                   "EA3AAA|Ángel Puig",
+                                                   "EA3CCC|ángel puig",
+                                                   "EA3BBB|Èric Puig",
+                                                   "EA3EEE|Óscar",
+                                                   "SV1BBB|σοφια",
+                                                   "SV1AAA|ΣΟΦΙΑ",
+                                                   "UA3BBB|иван",
+                                                   "UA3CCC|Иван",
+                                                   "UA3AAA|ЮРИЙ"};
+    }
+    void nombresEnTresAlfabetos() {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, lista);
+        for (const auto& [indicativo, nombre] : {std::pair{"EA3AAA", "Ángel Puig"},
+                                                 {"EA3BBB", "Èric Puig"},
+                                                 {"EA3CCC", "ángel puig"},
+                                                 {"UA3AAA", "ЮРИЙ"},
+                                                 {"SV1BBB", "σοφια"},
+                                                 {"UA3BBB", "иван"},
+                                                 {"UA3CCC", "Иван"},
+                                                 {"SV1AAA", "ΣΟΦΙΑ"},
+                                                 {"EA3DDD", "Zoe"},
+                                                 {"EA3EEE", "Óscar"}})
+            AgendaDePrueba::Entrada(QString::fromUtf8(indicativo), QString::fromUtf8(nombre));
+        QStringList vista;
+        QString abierta;
+        a_->modales[QStringLiteral("WDatosDirecc")] = [&](vb::Form& f) {
+            abierta = static_cast<WDatosDirecc&>(f).TBNombre->text();
+        };
+        Abrir(false, [&](WAccesoDirecc& w) {
+            Buscar(w, texto);
+            vista = Lista(w);
+            // The second spelling opens its own entry.
+            Elegir(w, 2);
+            w.BConsultar->click();
+        });
+        QCOMPARE(vista, lista);
+        QCOMPARE(abierta, lista[2].section(QLatin1Char('|'), 1));
+        QVERIFY(a_->mensajes.isEmpty());
+    }
+
     // No match after a list: the list empties and the five buttons go grey.
     void sinCoincidencias() {
         Abrir(true, [&](WAccesoDirecc& w) {
@@ -280,6 +342,46 @@ private slots:
         QCOMPARE(despues, antes);
         QCOMPARE(a_->abiertas, (QStringList{"WAccesoDirecc ", "WDatosDirecc Consultar"}));
         QCOMPARE(IndicativoDirecc, QStringLiteral("XX9XX"));
+    }
+
+    // An entry stored with a Null name (by another program) is listed with
+    // an empty name and opens like any other: viewed, on an envelope and on
+    // labels.
+    void entradaSinNombre_data() {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("ventana");
+        QTest::newRow("view") << "BConsultar"
+                              << "WDatosDirecc Consultar";
+        QTest::newRow("envelope") << "BSobre"
+                                  << "WImprDirecc Agenda";
+        QTest::newRow("labels") << "BEtiqueta"
+                                << "WImprEtiqDirecc Agenda";
+    }
+    void entradaSinNombre() {
+        QFETCH(QString, boton);
+        QFETCH(QString, ventana);
+        BDDirecc.execute("INSERT INTO Direcc (Indicativo, Nombre, Linea1) VALUES ('ZZ1NUL', NULL, 'Calle Nula 3')");
+        WAccesoDirecc::AbrirSobre = [] { vb::Instance<WImprDirecc>().ShowModal(); };
+        WAccesoDirecc::AbrirEtiqueta = [] { vb::Instance<WImprEtiqDirecc>().ShowModal(); };
+        QString linea1;
+        a_->modales[QStringLiteral("WDatosDirecc")] = [&](vb::Form& f) {
+            linea1 = static_cast<WDatosDirecc&>(f).TBLinea1->text();
+        };
+        const auto muestra = [&](vb::Form& f) {
+            linea1 = static_cast<direcc::WSobre&>(f).Muestra()[direcc::LLinea1].caption;
+        };
+        a_->modales[QStringLiteral("WImprDirecc")] = muestra;
+        a_->modales[QStringLiteral("WImprEtiqDirecc")] = muestra;
+        QStringList lista;
+        Abrir(true, [&](WAccesoDirecc& w) {
+            Buscar(w, "ZZ1");
+            lista = Lista(w);
+            w.findChild<QPushButton*>(boton)->click();
+        });
+        QCOMPARE(lista.mid(1), QStringList{"ZZ1NUL|"});
+        QCOMPARE(a_->abiertas.last(), ventana);
+        QCOMPARE(a_->Textos(), QStringList{});
+        QCOMPARE(linea1, QStringLiteral("Calle Nula 3"));
     }
 
     // After an add that stored an entry the list shows it, current; a

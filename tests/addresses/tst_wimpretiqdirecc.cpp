@@ -10,6 +10,7 @@
 #include "AgendaDePrueba.h"
 #include "ImpresionDireccDePrueba.h"
 #include "PruebaPrincipal.h"
+#include "addresses/AjusteTexto.h"
 #include "addresses/EtiquetasDireccion.h"
 #include "addresses/FormatoDireccion.h"
 #include "addresses/MarcoMuestraDireccion.h"
@@ -236,7 +237,8 @@ private slots:
         const double arriba = esquinas[0].y() - h.MargenSup / 20;  // the font's own offset in its box
         for (int k = 0; k < 4; ++k) {
             const EsquinaTwips e = EsquinaRedondeada(h, k % 3 + 1, k / 3 + 1);
-            QVERIFY2(qAbs(esquinas[k].x() - e.x / 20.) < 1.5,
+            // Deliberate mend: the first column's block starts 4 mm from the paper's edge.
+            QVERIFY2(qAbs(esquinas[k].x() - std::max(double(e.x), kMargenMinimoPapel) / 20.) < 1.5,
                      qPrintable(QString("%1: %2 %3").arg(k).arg(esquinas[k].x()).arg(esquinas[k].y())));
             QVERIFY2(qAbs(esquinas[k].y() - arriba - e.y / 20.) < 1.0, qPrintable(QString::number(k)));
         }

@@ -98,6 +98,8 @@ private slots:
             "(15, 'D', '2000-01-04 10:00:00')");
         RenumerarLog();
         QCOMPARE(Numeros(), QString("A=2 B=3 C=1 D=4 E=5"));
+        // Alone, the renumbering leaves empty columns empty.
+        QCOMPARE(BDLog.scalar("SELECT count(*) FROM Log WHERE HoraFin IS NULL AND Rig IS NULL").toInt(), 5);
         QVERIFY(!BDLog.hasTable("WLog"));
         QCOMPARE(EstadoClavesMostradas(), QStringList{"RecalculandoNroRegs"});
         BDLog.execute("INSERT INTO Log (Estacion) VALUES ('F')");

@@ -15,6 +15,7 @@
 #include "ProgramFolder.h"
 #include "db/Database.h"
 #include "db/Recordset.h"
+#include "db/Repair.h"
 #include "db/Statement.h"
 
 using db::Database;
@@ -102,6 +103,7 @@ private slots:
     void repairRebuildsDamagedFile();
     void jetPatterns_data();
     void jetPatterns();
+    void jetPatternsTakeLinearTime();
     void jetPatternClosed_data();
     void jetPatternClosed();
     void generatedLogLayout();
@@ -522,7 +524,7 @@ void TestDatabase::repairRebuildsDamagedFile() {
         tx.commit();
         d.executeScript("CREATE INDEX Ultimo ON Contactos (Frecuencia)");
     }
-    QVERIFY(!db::repairFile(path).repaired);  // sound: nothing to do
+    QVERIFY(!db::repairFile(path, db::parseSchema(QString::fromLatin1(kFixture))).repaired);  // sound: nothing to do
 
     // Damage the last page, which belongs to the index made last.
     QFile f(path);
@@ -535,7 +537,7 @@ void TestDatabase::repairRebuildsDamagedFile() {
         Database damaged = Database::open(path, OpenMode::Shared);
         QVERIFY(!damaged.integrityProblems().isEmpty());
     }
-    QVERIFY(db::repairFile(path).repaired);
+    QVERIFY(db::repairFile(path, db::parseSchema(QString::fromLatin1(kFixture))).repaired);
     Database d = Database::open(path, OpenMode::Exclusive);
     QVERIFY(d.integrityProblems().isEmpty());
     QCOMPARE(d.scalar("SELECT count(*) FROM Contactos").toInt(), 2000);
@@ -572,6 +574,52 @@ void TestDatabase::jetPatterns_data() {
     QTest::newRow("escaped set is literal") << "[A]" << db::escapeJetPattern("[A]") << true;
     QTest::newRow("escaped hash") << "A#"
                                   << "*" + db::escapeJetPattern("#") << true;
+    QTest::newRow("escaped question mark") << "A?" << db::escapeJetPattern("A?") << true;
+    QTest::newRow("escaped question mark no wildcard") << "AB" << db::escapeJetPattern("A?") << false;
+    QTest::newRow("star takes nothing") << "EA3QQQ"
+                                        << "EA3QQQ*" << true;
+    QTest::newRow("run of stars") << "EA3QQQ/P"
+                                  << "**EA***/*P**" << true;
+    QTest::newRow("star alone") << ""
+                                << "*" << true;
+    QTest::newRow("empty pattern") << "EA3"
+                                   << "" << false;
+    QTest::newRow("star goes back for a repeat") << "abcabd"
+                                                 << "*abd" << true;
+    QTest::newRow("star goes back, still no match") << "abcabc"
+                                                    << "*abd" << false;
+    QTest::newRow("stars in a row of equal letters") << QString(20, 'a') + "b"
+                                                     << "*a*a*a*b" << true;
+    QTest::newRow("pieces after the last star need the end") << "EA3QQQ/P"
+                                                             << "*Q*Q" << false;
+    QTest::newRow("set with letters and case") << "ea8"
+                                               << "[D-E]A[0-9]" << true;
+    QTest::newRow("set list") << "EC5"
+                              << "E[ABC]5" << true;
+    QTest::newRow("negated set refuses") << "EA7"
+                                         << "EA[!6-9]" << false;
+    QTest::newRow("bracket as the set's first member") << "]"
+                                                       << "[]]" << true;
+    QTest::newRow("unclosed bracket stands for itself") << "EA[1"
+                                                        << "EA[1" << true;
+    QTest::newRow("question mark after a star") << "EA3QQQ"
+                                                << "*Q?Q" << true;
+    QTest::newRow("digit after a star") << "QRP2"
+                                        << "*#" << true;
+    QTest::newRow("accented letters, case ignored") << "ÁNGEL PUIG"
+                                                    << "*ángel*" << true;
+    QTest::newRow("Cyrillic, case ignored") << "Иван Петров"
+                                            << "*ПЕТРОВ" << true;
+    QTest::newRow("accented letter is no other letter") << "Angel"
+                                                        << "Ángel" << false;
+    QTest::newRow("set of accented capitals") << "èric"
+                                              << "[ÀÈÌ]ric" << true;
+    // Case folded as the column order folds it: final sigma is sigma.
+    QTest::newRow("Greek final sigma") << "ΟΔΥΣΣΕΥΣ"
+                                       << "*οδυσσευς" << true;
+    // A character beyond the first 65,536 is one character, as anywhere else.
+    QTest::newRow("question mark is one character, not half of one") << "😀"
+                                                                     << "?" << true;
 }
 
 void TestDatabase::jetPatterns() {
@@ -579,6 +627,22 @@ void TestDatabase::jetPatterns() {
     QFETCH(QString, pattern);
     QFETCH(bool, matches);
     QCOMPARE(db::jetLike(value, pattern), matches);
+}
+
+void TestDatabase::jetPatternsTakeLinearTime() {
+    // A typed search with many stars against a long name that it does not
+    // match: trying every place for every star would take minutes.
+    QTemporaryDir dir;
+    Database d = fixture(dir.filePath("a.mdb"));
+    d.execute("CREATE TABLE Nombres (Nombre TEXT COLLATE NOCASE)");
+    d.execute("INSERT INTO Nombres VALUES (?), (?)", {QString(50, 'a'), QString(49, 'a') + 'b'});
+    const QString pattern = "*a*a*a*a*a*a*a*c*";
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(d.scalar("SELECT count(*) FROM Nombres WHERE JETLIKE(Nombre, ?)", {pattern}).toInt(), 0);
+    QCOMPARE(d.scalar("SELECT count(*) FROM Nombres WHERE JETLIKE(Nombre, ?)", {"*a*a*a*a*a*a*a*b*"}).toInt(), 1);
+    QVERIFY(!db::jetLike(QString(50, 'a'), pattern));
+    QVERIFY2(t.elapsed() < 500, qPrintable(QStringLiteral("%1 ms").arg(t.elapsed())));
 }
 
 void TestDatabase::jetPatternClosed_data() {

@@ -14,6 +14,7 @@
 #include "core/Arranque.h"
 #include "core/Globales.h"
 #include "core/Programa.h"
+#include "core/Textos.h"
 #include "db/Database.h"
 #include "entry/DisenyoPrincipal.h"
 #include "entry/WPrincipal.h"
@@ -55,6 +56,16 @@ struct EntornoPrincipal {
             return botones == vb::vbYesNo || botones == vb::vbYesNoCancel ? respuesta : int(vb::vbOK);
         });
         vb::SetBeepHook([this] { ++pitidos; });
+    }
+
+    // Opens the databases with the program in language `idioma` (1 to 3),
+    // its texts read afresh; `ajustes` as for Abrir.
+    void AbrirEnIdioma(int idioma, const QString& ajustes = QString()) {
+        Abrir(QStringLiteral("UPDATE Configuracion SET Idioma = %1").arg(idioma));
+        if (!ajustes.isEmpty()) BDConfig.execute(ajustes);
+        Idioma = idioma;
+        VaciarCacheTextos();
+        SecuenciaFinalArranque();
     }
 
     WPrincipal& Mostrar() {

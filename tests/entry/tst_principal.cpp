@@ -278,10 +278,7 @@ private slots:
     }
     void completoVacioSeGuarda() {
         QFETCH(int, idioma);
-        e_.Abrir(QStringLiteral("UPDATE Configuracion SET Idioma = %1").arg(idioma));
-        Idioma = idioma;
-        VaciarCacheTextos();
-        SecuenciaFinalArranque();
+        e_.AbrirEnIdioma(idioma);
         WPrincipal& w = e_.Mostrar();
         auto* completo = w.Control<vb::ComboBox>("CQSOCompleto");
         QCOMPARE(completo->List(0), QString());
@@ -513,6 +510,36 @@ private slots:
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
     }
 
+    // Distances and bearings to a four-character square carry the "aprox."
+    // mark on every line, in each language, and both reverse bearings, one
+    // under the other, have room for it whole.
+    void rumbosAproximadosEnteros_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("marca");
+        QTest::newRow("es") << 1 << "aprox.";
+        QTest::newRow("en") << 2 << "approx.";
+        QTest::newRow("ca") << 3 << "aprox.";
+    }
+    void rumbosAproximadosEnteros() {
+        QFETCH(int, idioma);
+        QFETCH(QString, marca);
+        e_.AbrirEnIdioma(idioma);
+        WPrincipal& w = e_.Mostrar();
+        Rellenar(w, "DL1ABC");
+        Poner(w, "TBLocator", "JO62");
+        Campo(w, "TBIndicativo")->setFocus();
+        Campo(w, "TBControlEnv")->setFocus();
+        QStringList cortados;
+        for (const char* n : {"LVDistancia", "LVDistanciaPL", "LVRumboD", "LVRumboDPL", "LVRumboI", "LVRumboIPL"}) {
+            auto* valor = w.Control<QLabel>(QString::fromLatin1(n));
+            QVERIFY2(valor->text().endsWith(" " + marca), qPrintable(valor->text()));
+            if (QByteArray(n).startsWith("LVRumboI") &&
+                valor->fontMetrics().horizontalAdvance(valor->text()) > valor->contentsRect().width())
+                cortados << QString::fromLatin1(n);
+        }
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
+    }
+
     void primeraVezDatosEstacion() {
         e_.Abrir(QStringLiteral("UPDATE Configuracion SET IndicativoPrincipal = '', Locator = ''"));
         QStringList pasos;
@@ -622,10 +649,7 @@ private slots:
     void datosEstacionVistaYTabulador() {
         QFETCH(int, idioma);
         QFETCH(QStringList, textos);
-        e_.Abrir(QStringLiteral("UPDATE Configuracion SET Idioma = %1, DirPcpalLinea1 = 'Carrer Major 1'").arg(idioma));
-        Idioma = idioma;
-        VaciarCacheTextos();
-        SecuenciaFinalArranque();
+        e_.AbrirEnIdioma(idioma, QStringLiteral("UPDATE Configuracion SET DirPcpalLinea1 = 'Carrer Major 1'"));
         e_.Mostrar();
         QStringList vistos;
         QStringList recorrido;
@@ -701,10 +725,7 @@ private slots:
     // saved there as a picture in each language.
     void capturas() {
         QFETCH(int, idioma);
-        e_.Abrir(QStringLiteral("UPDATE Configuracion SET Idioma = %1").arg(idioma));
-        Idioma = idioma;
-        VaciarCacheTextos();
-        SecuenciaFinalArranque();
+        e_.AbrirEnIdioma(idioma);
         for (const char* fecha : {"2021-03-14 09:12:00", "2023-07-02 18:40:00"})
             BDLog.execute(
                 "INSERT INTO Log (FechaHora, Estacion, SoloIndicativo, Frecuencia, Modo, Locator, TipoPropa, "

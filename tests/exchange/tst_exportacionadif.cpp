@@ -143,7 +143,8 @@ private slots:
                                   "<RST_SENT:2>59<RST_RCVD:2>57<BAND:4>70cm<FREQ:5>435.1<BAND_RX:2>2m"
                                   "<FREQ_RX:5>145.9<MODE:2>FM<SWL:1>N<QSL_SENT:1>Y<QSL_VIA:1>D<QSL_RCVD:1>Y"
                                   "<PROP_MODE:3>SAT<GRIDSQUARE:6>JN11AB<NAME:4>Jose<QTH:4>Reus<COMMENT:3>tnx"
-                                  "<QSO_COMPL:3>YES<OPERATOR:6>EA3QQQ<OWN_GRIDSQ:6>JN11CK<RANDOM:1>Y<DXCC:3>281"
+                                  "<QSO_COMPL:3>YES<OPERATOR:6>EA3QQQ<STATION_CALLSIGN:6>EA3QQQ<OWN_GRIDSQ:6>JN11CK"
+                                  "<MY_GRIDSQUARE:6>JN11CK<RANDOM:1>Y<DXCC:3>281"
                                   "<CQZ:2>14<ITUZ:2>37<CONT:2>EU<QSL_VIA:6>EA3MGR<TX_PWR:3>100<RIG:6>FT-817"
                                   "<STATE:2>NY<IOTA:6>EU-004<dme:5>08001<EOR>"));
     }
@@ -203,6 +204,29 @@ private slots:
                                                   << QByteArrayList{"<QTH:13>Lleida \xB7 Cam\xED"} << nada;
         QTest::newRow("SWL and random") << QVariantMap{{"SWL", true}, {"Random", false}} << QByteArrayList{"<SWL:1>Y"}
                                         << QByteArrayList{"RANDOM"};
+        // Modes by the ADIF enumeration, with the submode where ADIF puts a
+        // mode under another.
+        QTest::newRow("FT4 under MFSK") << QVariantMap{{"Modo", "FT4"}}
+                                        << QByteArrayList{"<MODE:4>MFSK<SUBMODE:3>FT4<SWL"} << nada;
+        QTest::newRow("OLIV as OLIVIA") << QVariantMap{{"Modo", "OLIV"}} << QByteArrayList{"<MODE:6>OLIVIA<SWL"}
+                                        << nada;
+        QTest::newRow("MSK as MSK144") << QVariantMap{{"Modo", "MSK"}} << QByteArrayList{"<MODE:6>MSK144<SWL"} << nada;
+        QTest::newRow("PSK as it is") << QVariantMap{{"Modo", "PSK"}} << QByteArrayList{"<MODE:3>PSK<SWL"}
+                                      << QByteArrayList{"SUBMODE"};
+        QTest::newRow("a mode another import cut, whole again")
+            << QVariantMap{{"Modo", "CONT"}} << QByteArrayList{"<MODE:8>CONTESTI<SWL"} << nada;
+        QTest::newRow("a cut submode: its mode, and the submode when only one begins so")
+            << QVariantMap{{"Modo", "PSK3"}} << QByteArrayList{"<MODE:3>PSK<SUBMODE:5>PSK31<SWL"} << nada;
+        QTest::newRow("a cut submode of several")
+            << QVariantMap{{"Modo", "PSK6"}} << QByteArrayList{"<MODE:3>PSK<SWL"} << QByteArrayList{"SUBMODE"};
+        QTest::newRow("a submode stored as the mode, in lower case")
+            << QVariantMap{{"Modo", "usb"}} << QByteArrayList{"<MODE:3>SSB<SUBMODE:3>USB<SWL"} << nada;
+        QTest::newRow("a mode ADIF does not know: the program's own field")
+            << QVariantMap{{"Modo", "XY"}} << QByteArrayList{"<APP_MAREL_MODE:2>XY<SWL"} << QByteArrayList{"<MODE"};
+        QTest::newRow("no mode") << QVariantMap{{"Modo", ""}} << nada << QByteArrayList{"<MODE:", "APP_MAREL"};
+        QTest::newRow("no own call or locator")
+            << QVariantMap{{"IndUsado", ""}, {"MiLocator", ""}} << nada
+            << QByteArrayList{"OPERATOR", "STATION_CALLSIGN", "OWN_GRIDSQ", "MY_GRIDSQUARE"};
         QTest::newRow("award references: blanks trimmed, empty ones left out")
             << QVariantMap{{"Diploma1", "   "}, {"Diploma2", QVariant()}, {"Diploma3", " 28001"}}
             << QByteArrayList{"<dme:5>28001<EOR>"} << QByteArrayList{"STATE", "IOTA"};

@@ -1,5 +1,9 @@
 #include <QDir>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QtTest>
 
 #include "../logbook/LogDePrueba.h"
@@ -11,8 +15,11 @@
 #include "db/Statement.h"
 #include "exchange/ExportacionADIF.h"
 #include "exchange/ImportacionADIF.h"
+#include "logbook/WDatosLog.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Help.h"
+#include "platform/Names.h"
 #include "radio/Contadores.h"
 #include "reports/Diplomas.h"
 
@@ -33,6 +40,50 @@ QList<QVariantMap> Filas() {
 }
 
 QString Texto(const QVariant& v) { return v.isNull() ? QStringLiteral("<Null>") : v.toString(); }
+
+// The rows of a query, each as its columns joined by blanks, joined by ", ".
+QString Resumen(const QString& consulta) {
+    QStringList filas;
+    db::Statement st(BDLog.connection(), consulta);
+    while (st.step()) {
+        QStringList columnas;
+        for (int i = 0; i < st.columnCount(); ++i) columnas << st.value(i).toString();
+        filas << columnas.join(QLatin1Char(' '));
+    }
+    return filas.join(QStringLiteral(", "));
+}
+
+// The real files other programs wrote, in the shared test files.
+QString FicheroReal(const QString& nombre) {
+    return QDir(QStringLiteral(MAREL_SHARED_DIR "/fixtures/adif")).absoluteFilePath(nombre);
+}
+
+// What the format changes by design in a contact written and read back:
+// an end of 00:00 (or none) is not written and comes back as the start's
+// day at 00:00, a remark loses its trailing blanks, and the rows come back
+// in date order.
+void ComoVuelven(QList<QVariantMap>& filas) {
+    for (QVariantMap& f : filas) {
+        if (f["HoraFin"].toString().endsWith(QLatin1String("00:00:00")))
+            f["HoraFin"] = f["FechaHora"].toString().left(10) + QStringLiteral(" 00:00:00");
+        QString observaciones = f["Observacio"].toString();
+        while (observaciones.endsWith(QLatin1Char(' '))) observaciones.chop(1);
+        f["Observacio"] = observaciones;
+    }
+    std::stable_sort(filas.begin(), filas.end(), [](const QVariantMap& a, const QVariantMap& b) {
+        return a["FechaHora"].toString() < b["FechaHora"].toString();
+    });
+}
+
+void CompararFilas(const QList<QVariantMap>& antes, const QList<QVariantMap>& despues) {
+    QCOMPARE(despues.size(), antes.size());
+    for (int i = 0; i < antes.size(); ++i)
+        for (auto it = antes[i].begin(); it != antes[i].end(); ++it)
+            QVERIFY2(Texto(it.value()) == Texto(despues[i][it.key()]),
+                     qPrintable(QStringLiteral("row %1 %2: %3 became %4")
+                                    .arg(i)
+                                    .arg(it.key(), Texto(it.value()), Texto(despues[i][it.key()]))));
+}
 
 }  // namespace
 
@@ -64,8 +115,10 @@ private slots:
     }
     void cleanup() {
         vb::SetDialogResponder({});
+        vb::SetHelpHook({});
         WEstado::SetObserver({});
         log_.reset();
+        Idioma = 1;
     }
 
     // The reading rules, one file per row: how many contacts it gives, and
@@ -181,8 +234,45 @@ private slots:
             << QStringList{"Estacion=EA3X/P", "SoloIndicativo=EA3X", "IndUsado=EA3AAA"};
         QTest::newRow("a base call beginning EH")
             << QByteArray("<CALL:7>F/EH3XX<EOR>") << 1 << QStringList{"SoloIndicativo=EA3XX"};
-        QTest::newRow("modes upper-cased and cut")
+        QTest::newRow("modes upper-cased, the later one wins")
             << QByteArray("<MODE:3>ssb<MODE_SENT:6>mfsk16<EOR>") << 1 << QStringList{"Modo=MFSK"};
+        // Modes as other programs write them become the modes of the list;
+        // what fits none keeps its first four letters.
+        QTest::newRow("FT4 as a submode of MFSK")
+            << QByteArray("<MODE:4>MFSK<SUBMODE:3>FT4<EOR>") << 1 << QStringList{"Modo=FT4"};
+        QTest::newRow("the submode first, in any order")
+            << QByteArray("<SUBMODE:3>q65<MODE:4>MFSK<EOR>") << 1 << QStringList{"Modo=Q65"};
+        QTest::newRow("a submode of no list mode: the mode's")
+            << QByteArray("<MODE:4>MFSK<SUBMODE:3>JS8<EOR>") << 1 << QStringList{"Modo=MFSK"};
+        QTest::newRow("SSB with USB") << QByteArray("<MODE:3>SSB<SUBMODE:3>USB<EOR>") << 1 << QStringList{"Modo=SSB"};
+        QTest::newRow("PSK31 written as the mode")
+            << QByteArray("<MODE:5>PSK31<EOR>") << 1 << QStringList{"Modo=PSK"};
+        QTest::newRow("PSK63 as a submode") << QByteArray("<MODE:3>PSK<SUBMODE:5>PSK63<EOR>") << 1
+                                            << QStringList{"Modo=PSK"};
+        QTest::newRow("OLIVIA") << QByteArray("<MODE:6>OLIVIA<SUBMODE:12>OLIVIA 8/500<EOR>") << 1
+                                << QStringList{"Modo=OLIV"};
+        QTest::newRow("PACKET") << QByteArray("<MODE:6>PACKET<EOR>") << 1 << QStringList{"Modo=PKT"};
+        QTest::newRow("MSK144") << QByteArray("<MODE:6>MSK144<EOR>") << 1 << QStringList{"Modo=MSK"};
+        QTest::newRow("JT65 with its submode")
+            << QByteArray("<MODE:4>JT65<SUBMODE:5>JT65B<EOR>") << 1 << QStringList{"Modo=JT65"};
+        QTest::newRow("a mode of no list mode is cut")
+            << QByteArray("<MODE:8>CONTESTI<EOR>") << 1 << QStringList{"Modo=CONT"};
+        QTest::newRow("DIGITALVOICE with a submode of its own")
+            << QByteArray("<MODE:12>DIGITALVOICE<SUBMODE:4>DSTAR<EOR>") << 1 << QStringList{"Modo=DIGI"};
+        QTest::newRow("the program's own mode field")
+            << QByteArray("<APP_MAREL_MODE:3>Xyz<EOR>") << 1 << QStringList{"Modo=Xyz"};
+        QTest::newRow("a mode of the file wins over the own field")
+            << QByteArray("<APP_MAREL_MODE:3>Xyz<MODE:2>CW<EOR>") << 1 << QStringList{"Modo=CW"};
+        // The own call and locator under the names of ADIF 3.
+        QTest::newRow("the station's call wins over the operator")
+            << QByteArray("<OPERATOR:6>EA3AAA<STATION_CALLSIGN:6>ea3bbb<EOR>") << 1 << QStringList{"IndUsado=EA3BBB"};
+        // Deliberate mend: an operator that is a person's name is no call.
+        QTest::newRow("an operator's first name is no call")
+            << QByteArray("<OPERATOR:4>Greg<EOR>") << 1 << QStringList{"IndUsado="};
+        QTest::newRow("an operator's call without the station's")
+            << QByteArray("<OPERATOR:8>ea3aaa/p<EOR>") << 1 << QStringList{"IndUsado=EA3AAA/P"};
+        QTest::newRow("the own locator as MY_GRIDSQUARE")
+            << QByteArray("<MY_GRIDSQUARE:8>EN34qu65<EOR>") << 1 << QStringList{"MiLocator=EN34qu"};
         QTest::newRow("flags") << QByteArray("<SWL:1>Y<RANDOM:1>Y<EOR>") << 1 << QStringList{"SWL=1", "Random=1"};
         QTest::newRow("flags other than Y")
             << QByteArray("<SWL:1>y<RANDOM:3>YES<EOR>") << 1 << QStringList{"SWL=0", "Random=0"};
@@ -221,6 +311,11 @@ private slots:
         QTest::newRow("a field without length is empty")
             << QByteArray("<CALL:4>EA3X<CALL><EOR>") << 1 << QStringList{"Estacion="};
         QTest::newRow("a negative length is 0") << QByteArray("<CALL:-3>EA3X<EOR>") << 1 << QStringList{"Estacion="};
+        // Deliberate mend: past a name no field bears, the value is passed
+        // over by its length, and an "<EOR>" inside it closes nothing.
+        QTest::newRow("a field name past the reader's limit")
+            << QByteArray("<") + QByteArray(300, 'X') + ":13>a <EOR> b <c>" + "<CALL:4>EA3X<EOR>" << 1
+            << QStringList{"Estacion=EA3X"};
         QTest::newRow("a length past the end of the file")
             << QByteArray("<CALL:4>EA3X<EOR><CALL:2000000000>EA3Y<EOR>") << 1 << QStringList{"Estacion=EA3X"};
         QTest::newRow("a value holding the signs of the syntax")
@@ -280,9 +375,9 @@ private slots:
         for (auto it = f[0].begin(); it != f[0].end(); ++it) QVERIFY2(!it.value().isNull(), qPrintable(it.key()));
     }
 
-    // Deliberate mend: a date or time that names no moment stops the import
-    // with one message naming the file, the record and the value; nothing
-    // of the file is stored.
+    // Deliberate mend: a date or time that names no moment, or a number
+    // that overflows, stops the import with one message naming the file,
+    // the record and the value; nothing of the file is stored.
     void momentoNoValido_data() {
         QTest::addColumn<QByteArray>("registro");
         QTest::addColumn<QString>("valor");
@@ -293,6 +388,12 @@ private slots:
         QTest::newRow("hour 25") << QByteArray("<QSO_DATE:8>20240105<TIME_ON:4>2500") << "2500";
         QTest::newRow("one digit") << QByteArray("<QSO_DATE:8>20240105<TIME_ON:1>9") << "9";
         QTest::newRow("end minute 60") << QByteArray("<QSO_DATE:8>20240105<TIME_OFF:4>1060") << "1060";
+        QTest::newRow("a day whose next is past 9999")
+            << QByteArray("<QSO_DATE:8>99991231<TIME_ON:4>2350<TIME_OFF:4>0010") << "99991231";
+        // Numbers no column can hold.
+        QTest::newRow("a frequency overflowing") << QByteArray("<FREQ:5>1e999") << "1e999";
+        QTest::newRow("an entity overflowing") << QByteArray("<DXCC:6>2E9999") << "2E9999";
+        QTest::newRow("a length overflowing") << QByteArray("<NAME:5E999>Jose") << "5E999";
     }
     void momentoNoValido() {
         QFETCH(QByteArray, registro);
@@ -350,7 +451,7 @@ private slots:
         QCOMPARE(barras.last(), 200);
         QVERIFY(!EstadoVisible());
         QCOMPARE(log_->mensajes.size(), 1);
-        QCOMPARE(log_->mensajes[0].text, ObtenerTexto("ImportOK"));
+        QCOMPARE(log_->mensajes[0].text, ObtenerTexto("ImportADIFOK").arg(3000));
         QCOMPARE(log_->mensajes[0].style, int(vb::vbExclamation));
         QCOMPARE(log_->mensajes[0].title, ObtenerTexto("Atencion"));
         QCOMPARE(LogDePrueba::Contadores(), QStringLiteral("L 20 m. JN11 T 3000/0; E 20 m. 281 T 3000/0"));
@@ -455,23 +556,178 @@ private slots:
         ImportarFicheroADIF(Fichero());
         const QList<QVariantMap> despues = Filas();
 
-        // What the format changes by design: an end of 00:00 (or none) is
-        // not written and comes back as the start's day at 00:00; the rows
-        // come back in date order.
-        for (QVariantMap& f : antes)
-            if (f["HoraFin"].toString().endsWith(QLatin1String("00:00:00")))
-                f["HoraFin"] = f["FechaHora"].toString().left(10) + QStringLiteral(" 00:00:00");
-        std::stable_sort(antes.begin(), antes.end(), [](const QVariantMap& a, const QVariantMap& b) {
-            return a["FechaHora"].toString() < b["FechaHora"].toString();
-        });
-        QCOMPARE(despues.size(), antes.size());
-        for (int i = 0; i < antes.size(); ++i)
-            for (auto it = antes[i].begin(); it != antes[i].end(); ++it)
-                QVERIFY2(Texto(it.value()) == Texto(despues[i][it.key()]),
-                         qPrintable(QStringLiteral("row %1 %2: %3 became %4")
-                                        .arg(i)
-                                        .arg(it.key(), Texto(it.value()), Texto(despues[i][it.key()]))));
+        ComoVuelven(antes);
+        CompararFilas(antes, despues);
         QCOMPARE(LogDePrueba::Contadores(), contadores);
+    }
+
+    // A contact of every mode of the list written and read back keeps its
+    // mode; the file names each by the ADIF enumeration.
+    void modosIdaYVuelta() {
+        QStringList modos;
+        for (qsizetype i = 1; i < ListaModos.size(); ++i) {
+            modos << ListaModos[i];
+            log_->Contacto(QStringLiteral("EA3X"), {{"Modo", ListaModos[i]}});
+        }
+        QVERIFY(modos.contains(QStringLiteral("FT4")) && modos.contains(QStringLiteral("OLIV")));
+        ExportarFicheroADIF(Fichero());
+        QFile f(Fichero());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray contenido = f.readAll();
+        for (const char* campo : {"<MODE:4>MFSK<SUBMODE:3>FT4<", "<MODE:4>MFSK<SUBMODE:3>Q65<", "<MODE:6>OLIVIA<",
+                                  "<MODE:6>MSK144<", "<MODE:3>PKT<"})
+            QVERIFY2(contenido.contains(campo), campo);
+        QVERIFY(!contenido.contains("<MODE:4>OLIV<"));
+        BDLog.execute(QStringLiteral("DELETE FROM Log"));
+        ImportarFicheroADIF(Fichero());
+        QCOMPARE(Resumen(QStringLiteral("SELECT Modo FROM Log ORDER BY NroRegistro")), modos.join(QStringLiteral(", ")));
+    }
+
+    // The exports of three logging programs, as their users' files are:
+    // every record comes in with its mode, own call and own locator; each
+    // contact is stored again unchanged from the contact window without a
+    // refusal; written and read back, the contacts are the same.
+    void ficherosReales_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("contactos");
+        QTest::addColumn<QString>("modos");
+        QTest::addColumn<QString>("propios");  // own call, own locator, contacts
+        QTest::newRow("Log4OM") << "Log4OM.adi" << 122 << "FM 5, FT8 4, PKT 1, SSB 111, SSTV 1" << "K9CTS EN34qu 122";
+        QTest::newRow("N3FJP") << "N3FJP-AClogAdif.adi" << 438 << "CW 251, FT4 10, FT8 44, SSB 133"
+                               << " EN11WF 6,  EN34QU 430,  EN34UQ 2";
+        QTest::newRow("SKCC logger") << "skcc-logger.adi" << 15 << "CW 15" << "K9CTS EN34qu 15";
+    }
+    void ficherosReales() {
+        QFETCH(QString, nombre);
+        QFETCH(int, contactos);
+        QFETCH(QString, modos);
+        QFETCH(QString, propios);
+        const QString fichero = FicheroReal(nombre);
+        QVERIFY2(QFile::exists(fichero), qPrintable(QStringLiteral("the shared ADIF files are missing: ") + fichero));
+
+        ImportarFicheroADIF(fichero);
+        QCOMPARE(Filas().size(), contactos);
+        QCOMPARE(Resumen(QStringLiteral("SELECT Modo, count(*) FROM Log GROUP BY Modo ORDER BY Modo")), modos);
+        QCOMPARE(Resumen(QStringLiteral("SELECT IndUsado, MiLocator, count(*) FROM Log GROUP BY IndUsado, MiLocator "
+                                        "ORDER BY IndUsado, MiLocator")),
+                 propios);
+        QCOMPARE(log_->mensajes.size(), 1);
+        QCOMPARE(log_->mensajes[0].text, ObtenerTexto("ImportADIFOK").arg(contactos));
+
+        const QList<QVariantMap> importadas = Filas();
+        const QString contadores = LogDePrueba::Contadores();
+        log_->mensajes.clear();
+        db::Statement numeros(BDLog.connection(), QStringLiteral("SELECT NroRegistro FROM Log ORDER BY NroRegistro"));
+        QList<qint32> registros;
+        while (numeros.step()) registros << numeros.value(0).toInt();
+        for (const qint32 n : registros) {
+            log_->modales[QStringLiteral("WDatosLog")] = [](vb::Form& f) { static_cast<WDatosLog&>(f).BAceptar->click(); };
+            WDatosLog& w = vb::Instance<WDatosLog>();
+            w.Accion = QStringLiteral("Modificar");
+            w.NroRegistro = n;
+            w.ShowModal();
+            QVERIFY2(log_->mensajes.isEmpty(), qPrintable(QString::number(n) + ": " + log_->mensajes.value(0).text));
+        }
+        CompararFilas(importadas, Filas());
+        QCOMPARE(LogDePrueba::Contadores(), contadores);
+
+        QList<QVariantMap> antes = importadas;
+        ExportarFicheroADIF(Fichero());
+        BDLog.execute("DELETE FROM Log");
+        BDLog.execute("DELETE FROM locators");
+        BDLog.execute("DELETE FROM EntidadesDXCC");
+        ImportarFicheroADIF(Fichero());
+        ComoVuelven(antes);
+        CompararFilas(antes, Filas());
+        QCOMPARE(LogDePrueba::Contadores(), contadores);
+    }
+
+    // The closing message says what was stored, and what the end of the
+    // file left out, in the program's three languages.
+    void mensajeFinal_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("guardados");
+        QTest::addColumn<QString>("omitidos");
+        QTest::newRow("Spanish") << 1 << "Contactos guardados: 2." << "Registros pasados por alto: 1";
+        QTest::newRow("English") << 2 << "Contacts stored: 2." << "Records passed over: 1";
+        QTest::newRow("Catalan") << 3 << "Contactes desats: 2." << "Registres omesos: 1";
+    }
+    void mensajeFinal() {
+        QFETCH(int, idioma);
+        QFETCH(QString, guardados);
+        QFETCH(QString, omitidos);
+        Idioma = idioma;
+        Importar("<CALL:4>EA3X<EOR><CALL:4>EA3Y<EOR>\r\n");
+        Importar("<CALL:4>EA3X<EOR><CALL:4>EA3Y<EOR><CALL:4>EA3Z\r\n");
+        QCOMPARE(log_->mensajes.size(), 2);
+        QVERIFY2(log_->mensajes[0].text.contains(guardados), qPrintable(log_->mensajes[0].text));
+        QVERIFY2(!log_->mensajes[0].text.contains(omitidos.left(8)), qPrintable(log_->mensajes[0].text));
+        QVERIFY2(log_->mensajes[1].text.contains(guardados) && log_->mensajes[1].text.contains(omitidos),
+                 qPrintable(log_->mensajes[1].text));
+        QCOMPARE(log_->mensajes[1].title, ObtenerTexto("Atencion"));
+        QCOMPARE(Filas().size(), 4);
+    }
+
+    // The two file dialogs themselves, as a person sees them: the ADIF
+    // files offered in the program's language, the buttons, and F1 opening
+    // the page on ADIF export and import.
+    void dialogosReales_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<bool>("exportar");
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("import, Spanish") << 1 << false << "Ficheros ADIF (*.adi *.adif *.adf *.edi)";
+        QTest::newRow("import, English") << 2 << false << "ADIF files (*.adi *.adif *.adf *.edi)";
+        QTest::newRow("import, Catalan") << 3 << false << "Fitxers ADIF (*.adi *.adif *.adf *.edi)";
+        QTest::newRow("export, Spanish") << 1 << true << "Ficheros ADIF (*.adi)";
+        QTest::newRow("export, English") << 2 << true << "ADIF files (*.adi)";
+        QTest::newRow("export, Catalan") << 3 << true << "Fitxers ADIF (*.adi)";
+    }
+    void dialogosReales() {
+        QFETCH(int, idioma);
+        QFETCH(bool, exportar);
+        QFETCH(QString, tipo);
+        Idioma = idioma;
+        log_->Contacto(QStringLiteral("EA3X"));
+        QList<int> ayudas;
+        vb::SetHelpHook([&](int contexto) { ayudas << contexto; });
+        QStringList tipos;
+        QStringList botones;
+        bool visto = false;
+        QTimer mirar;
+        QElapsedTimer espera;
+        espera.start();
+        mirar.setInterval(20);
+        QObject::connect(&mirar, &QTimer::timeout, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) {
+                if (espera.elapsed() > 10000 && QApplication::activeModalWidget())
+                    QApplication::activeModalWidget()->close();
+                return;
+            }
+            mirar.stop();
+            visto = true;
+            if (auto* combo = dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                for (int i = 0; i < combo->count(); ++i) tipos << combo->itemText(i);
+            if (auto* caja = dialogo->findChild<QDialogButtonBox*>())
+                for (QAbstractButton* b : caja->buttons())
+                    if (b->isVisible()) botones << b->text();
+            dialogo->activateWindow();
+            QTest::qWaitForWindowActive(dialogo);
+            QWidget* foco = dialogo->focusWidget() ? dialogo->focusWidget() : dialogo;
+            QTest::keyClick(foco, Qt::Key_F1);
+            dialogo->reject();
+        });
+        mirar.start();
+        if (exportar)
+            ExportarADIF_Click();
+        else
+            ImportADIF_Click();
+        QVERIFY(visto);
+        QCOMPARE(tipos, QStringList{tipo});
+        QCOMPARE(botones.size(), 2);
+        QCOMPARE(ayudas, QList<int>{155});
+        QVERIFY(log_->mensajes.isEmpty());
+        QCOMPARE(Filas().size(), 1);
     }
 };
 

@@ -137,7 +137,7 @@ private slots:
               "echo $! >> '" + Pids().toUtf8() + "'\nwait\n");
         Importar();
         QCOMPARE(Contactos(), 2);
-        QCOMPARE(mensajes_, QStringList{ObtenerTexto(QStringLiteral("ImportOK"))});
+        QCOMPARE(mensajes_, QStringList{ObtenerTexto(QStringLiteral("ImportADIFOK")).arg(2)});
         const QList<QByteArray> args = Leer(argumentos).split('\n');
         QCOMPARE(QString::fromUtf8(args.value(0)), elegido_);
         QVERIFY(args.value(1).endsWith("/CQ WW.ADI"));

@@ -131,13 +131,17 @@ private slots:
         QTest::newRow("ends in Z") << "EAZ" << QStringList{"EAZ1"};
         QTest::newRow("ends in z") << "eaz" << QStringList{"EAZ1"};
         QTest::newRow("ends in [") << "EA[" << QStringList{"EA[1"};
+        QTest::newRow("accented letters, either case") << "éa" << QStringList{"ÉA3X", "éa3y"};
+        QTest::newRow("ends in the last Cyrillic capital") << "UAЯ" << QStringList{"UAЯ1", "uaя2"};
+        QTest::newRow("ends in a letter whose next code is a capital") << "EAĀ" << QStringList{"EAĀ1", "eaā2"};
     }
     void prefijoExacto() {
         QFETCH(QString, prefijo);
         QFETCH(QStringList, lista);
         int dia = 1;
-        for (const char* indicativo : {"EA@1", "EA[1", "EA^1", "EA_1", "EA`1", "EAA1", "EAZ1", "EA{1"})
-            log_->Contacto(QString::fromLatin1(indicativo), {{"FechaHora", Utc(5, dia++, 10, 0)}});
+        for (const char* indicativo : {"EA@1", "EA[1", "EA^1", "EA_1", "EA`1", "EAA1", "EAZ1", "EA{1", "ÉA3X", "éa3y",
+                                       "EB3Z", "UAЯ1", "uaя2", "UAѐ3", "EAĀ1", "eaā2", "EAĂ3"})
+            log_->Contacto(QString::fromUtf8(indicativo), {{"FechaHora", Utc(5, dia++, 10, 0)}});
         QStringList vista;
         Abrir(QStringLiteral("Indicativo"), [&](WAccesoLog& w) {
             w.TBIndicativo->setText(prefijo);

@@ -352,6 +352,37 @@ private slots:
         // Deliberate mend: a code wider than the counters' column, from another
         // program's file, no longer stops the modification.
         QTest::newRow("entity code of five digits") << QVariantMap{{"CodDXCC", 10000}};
+        // Deliberate mend: what other programs' files bring in, outside the
+        // window's lists, passes as long as its box is not touched.
+        QTest::newRow("a mode of no list") << QVariantMap{{"Modo", "CONT"}};
+        QTest::newRow("no mode") << QVariantMap{{"Modo", ""}};
+        QTest::newRow("an own square of four characters") << QVariantMap{{"MiLocator", "EN34"}};
+        QTest::newRow("a locator of three characters") << QVariantMap{{"Locator", "JN1"}};
+        QTest::newRow("no answer to QSO complete") << QVariantMap{{"Completado", ""}};
+        QTest::newRow("another program's propagation") << QVariantMap{{"TipoPropa", "INT"}};
+        QTest::newRow("a report of five digits") << QVariantMap{{"SuRST", "59913"}};
+    }
+
+    // A list box that was touched is checked as for a new contact.
+    void cajaTocadaSeComprueba_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("clave");
+        QTest::newRow("mode") << "CModo" << "CONX" << "ModoNoOK";
+        QTest::newRow("own locator") << "TBMiLocator" << "EN35" << "LocatorNoOK";
+    }
+    void cajaTocadaSeComprueba() {
+        QFETCH(QString, control);
+        QFETCH(QString, texto);
+        QFETCH(QString, clave);
+        const qint32 n = log_->Contacto(QStringLiteral("EA3XYZ"), {{"Modo", "CONT"}, {"MiLocator", "EN34"}});
+        Abrir(n, QStringLiteral("Modificar"), [&](WDatosLog& w) {
+            Poner(w, control, texto);
+            w.BAceptar->click();
+            w.BCancelar->click();
+        });
+        QVERIFY(log_->Textos().contains(ObtenerTexto(clave)));
+        QCOMPARE(Columna(n, QStringLiteral("Modo")).toString(), QStringLiteral("CONT"));
     }
     void modificarSinTocarNadaDejaLaFila() {
         QFETCH(QVariantMap, columnas);

@@ -173,7 +173,18 @@ void TstGeometria::comprobar_data() {
     QTest::addColumn<int>("fallo");  // -1: none
     QTest::newRow("buena") << Usuario(7.5f, 0, 2, 7, 40, 100) << -1;
     QTest::newRow("vacia: sin hoja de usuario") << Usuario(10, 10, 0, 0, 0, 0) << -1;
-    QTest::newRow("como el tipo 3") << Usuario(2, 1.5f, 2, 11, 25.4f, 105) << -1;
+    // Deliberate mend: the whole sheet must lie on the paper, up to the last
+    // label of the last row and column, not only the first label.
+    QTest::newRow("como el tipo 3: la segunda columna acaba 2 mm fuera")
+        << Usuario(2, 1.5f, 2, 11, 25.4f, 105) << int(FalloGeometria::NoCabeEnElPapel);
+    QTest::newRow("como el tipo 3 sin margen izquierdo") << Usuario(0, 1.5f, 2, 11, 25.4f, 105) << -1;
+    QTest::newRow("tercera columna fuera del papel")
+        << Usuario(15, 5, 3, 7, 38.1f, 99.1f) << int(FalloGeometria::NoCabeEnElPapel);
+    QTest::newRow("novena fila fuera del papel")
+        << Usuario(5, 5, 2, 9, 38.1f, 99.1f) << int(FalloGeometria::NoCabeEnElPapel);
+    QTest::newRow("las separaciones sacan la ultima fila")
+        << Usuario(0, 0, 1, 7, 40, 100, 0, 3) << int(FalloGeometria::NoCabeEnElPapel);
+    QTest::newRow("justo en A4 con separaciones") << Usuario(2.5f, 0, 2, 7, 40, 100, 5, 2.83f) << -1;
     QTest::newRow("cero en horizontal") << Usuario(0, 0, 0, 7, 40, 100) << int(FalloGeometria::SinEtiquetas);
     QTest::newRow("cero en vertical") << Usuario(0, 0, 2, 0, 40, 100) << int(FalloGeometria::SinEtiquetas);
     QTest::newRow("sin alto") << Usuario(0, 0, 2, 7, 0, 100) << int(FalloGeometria::EtiquetaSinTamanyo);

@@ -468,15 +468,23 @@ private slots:
     }
 
     // Deliberate mend: a sheet without labels prints nothing and says why,
-    // instead of an empty job (one sheet) or a division by zero (all sheets).
+    // instead of an empty job (one sheet) or a division by zero (all sheets);
+    // so does a sheet stored by another program with a size of 0 or a
+    // negative margin, instead of piling the labels up or placing them off
+    // the paper.
     void aSheetWithoutLabelsPrintsNothing_data() {
         QTest::addColumn<int>("across");
         QTest::addColumn<int>("down");
         QTest::addColumn<bool>("ultimaFila");
         QTest::addColumn<bool>("todas");
-        QTest::newRow("no labels across, all sheets") << 0 << 5 << true << true;
-        QTest::newRow("no labels across, one sheet") << 0 << 5 << true << false;
-        QTest::newRow("one row without the last one") << 2 << 1 << false << true;
+        QTest::addColumn<double>("alto");
+        QTest::addColumn<double>("margen");
+        QTest::addColumn<QString>("clave");
+        QTest::newRow("no labels across, all sheets") << 0 << 5 << true << true << 30. << 0. << "HojaSinEtiquetas";
+        QTest::newRow("no labels across, one sheet") << 0 << 5 << true << false << 30. << 0. << "HojaSinEtiquetas";
+        QTest::newRow("one row without the last one") << 2 << 1 << false << true << 30. << 0. << "HojaSinEtiquetas";
+        QTest::newRow("no height") << 2 << 5 << true << true << 0. << 0. << "HojaNoValida";
+        QTest::newRow("negative left margin") << 2 << 5 << true << false << 30. << -10. << "HojaNoValida";
     }
 
     void aSheetWithoutLabelsPrintsNothing() {
@@ -484,19 +492,23 @@ private slots:
         QFETCH(int, down);
         QFETCH(bool, ultimaFila);
         QFETCH(bool, todas);
+        QFETCH(double, alto);
+        QFETCH(double, margen);
+        QFETCH(QString, clave);
         Encolar(3);
         Configurar({{"CIEQTipoEtiq", 999},
                     {"CIEQUltimaLinea", ultimaFila},
                     {"CIEQNroEtiqHU", across},
                     {"CIEQNroEtiqVU", down},
-                    {"CIEQAltoEtiqU", 30},
-                    {"CIEQAnchoEtiqU", 70}});
+                    {"CIEQAltoEtiqU", alto},
+                    {"CIEQAnchoEtiqU", 70},
+                    {"CIEQMargenIzqU", margen}});
         vb::RecordingPrinter& p = vb::RecordPrinting();
         WColaQSLs& w = Abrir();
         QCOMPARE(w.TBTipoEtiq->text(), ObtenerTexto("TipoEtiqUsuario"));
         (todas ? w.ImprimirTodas : w.ImprimirHoja)->trigger();
         QCOMPARE(mensajes_.size(), 1);
-        QCOMPARE(mensajes_[0].text, ObtenerTexto("HojaSinEtiquetas"));
+        QCOMPARE(mensajes_[0].text, ObtenerTexto(clave));
         QVERIFY(p.pages.empty());
         QCOMPARE(p.documentsEnded, 0);
         QCOMPARE(IndicativosEnCola().size(), 3);

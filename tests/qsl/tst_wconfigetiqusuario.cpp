@@ -59,6 +59,7 @@ private slots:
     void pitidos_data();
     void pitidos();
     void sinFila();
+    void textos_data();
     void textos();
 
 private:
@@ -172,12 +173,13 @@ void TstWConfigEtiqUsuario::entrarSeleccionaTodo() {
 }
 
 void TstWConfigEtiqUsuario::cajaVaciadaGuardaCero() {
-    EscribirGeometriaUsuario(FamiliaEtiquetas::QSL, GeometriaUsuario{3, 4, 3, 8, 35, 70, 1.5f, 2, false});
+    // Three labels of 70 mm fill the A4 width once the gap is emptied.
+    EscribirGeometriaUsuario(FamiliaEtiquetas::QSL, GeometriaUsuario{0, 4, 3, 8, 35, 70, 1.5f, 2, false});
     WConfigEtiqUsuario& w = Abrir();
     Teclear(w.TBSepH, "");
     Teclear(w.TBMargenSup, "");
     QTest::mouseClick(w.BAceptar, Qt::LeftButton);
-    QCOMPARE(LeerGeometriaUsuario(FamiliaEtiquetas::QSL), (GeometriaUsuario{3, 0, 3, 8, 35, 70, 0, 2, false}));
+    QCOMPARE(LeerGeometriaUsuario(FamiliaEtiquetas::QSL), (GeometriaUsuario{0, 0, 3, 8, 35, 70, 0, 2, false}));
 }
 
 // Emptying the four sizes removes the user sheet; that is no error.
@@ -208,10 +210,20 @@ void TstWConfigEtiqUsuario::hojaImposible_data() {
                                       << "205" << false << "EtiqUsuarioNoCabeA4";
     QTest::newRow("mas alta que el continuo") << "TBAlto"
                                               << "310" << true << "EtiqUsuarioNoCabeContinuo";
+    // The first label fits; the last column or row of the sheet does not.
+    QTest::newRow("tercera columna fuera del A4") << "TBNroEtiqH"
+                                                  << "3" << false << "EtiqUsuarioNoCabeA4";
+    QTest::newRow("novena fila fuera del A4") << "TBNroEtiqV"
+                                              << "9" << false << "EtiqUsuarioNoCabeA4";
+    QTest::newRow("la separacion saca la segunda columna") << "TBSepH"
+                                                           << "5" << false << "EtiqUsuarioNoCabeA4";
+    QTest::newRow("octava fila fuera del continuo") << "TBNroEtiqV"
+                                                    << "8" << true << "EtiqUsuarioNoCabeContinuo";
 }
 
-// Deliberate mend: a sheet without labels, or whose label does not fit on
-// the paper, is refused with a message and never stored.
+// Deliberate mend: a sheet without labels, or whose last label (of the last
+// row and column) does not fit on the paper, is refused with a message and
+// never stored.
 void TstWConfigEtiqUsuario::hojaImposible() {
     QFETCH(QString, caja);
     QFETCH(QString, valor);
@@ -315,8 +327,39 @@ void TstWConfigEtiqUsuario::sinFila() {
     QCOMPARE(mensajes_[0].title, QStringLiteral("Configuration error"));
 }
 
+void TstWConfigEtiqUsuario::textos_data() {
+    QTest::addColumn<int>("idioma");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("aceptar");
+    QTest::addColumn<QString>("noCabe");
+    QTest::newRow("Spanish") << 1 << "Etiquetas definidas por el usuario"
+                             << "&Aceptar"
+                             << "La hoja no cabe en un papel A4";
+    QTest::newRow("English") << 2 << "User-defined labels"
+                             << "&OK"
+                             << "The sheet does not fit on A4 paper";
+    QTest::newRow("Catalan") << 3 << "Etiquetes definides per l'usuari"
+                             << "&Acceptar"
+                             << "El full no cap en un paper A4";
+}
+
 void TstWConfigEtiqUsuario::textos() {
+    QFETCH(int, idioma);
+    QFETCH(QString, titulo);
+    QFETCH(QString, aceptar);
+    QFETCH(QString, noCabe);
+    Idioma = idioma;
+    EscribirGeometriaUsuario(FamiliaEtiquetas::QSL, GeometriaUsuario{15, 5, 2, 7, 38.1f, 99.1f, 0, 0, false});
     WConfigEtiqUsuario& w = Abrir();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.Caption(), titulo);
+    QCOMPARE(w.BAceptar->text(), aceptar);
+    QVERIFY(!w.BCancelar->text().isEmpty());
+    // A sheet whose third column runs off the paper is refused in the same language.
+    Teclear(w.TBNroEtiqH, "3");
+    QTest::mouseClick(w.BAceptar, Qt::LeftButton);
+    QCOMPARE(mensajes_.size(), 1);
+    QVERIFY2(mensajes_[0].text.startsWith(noCabe), qPrintable(mensajes_[0].text));
     QCOMPARE(w.Caption(), ObtenerTexto("WConfigEtiqUsuario"));
     QCOMPARE(w.FTamanyo->title(), ObtenerTexto("WConfigEtiqUsuarioFTamanyo"));
     QCOMPARE(w.LMargenIzq->text(), ObtenerTexto("WConfigEtiqUsuarioLMargenIzquierdo"));
