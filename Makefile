@@ -2,6 +2,9 @@
 BUILD ?= build
 PROGRAM_DIR ?= $(HOME)/Marel
 JOBS ?= $(shell nproc)
+# ON builds with AddressSanitizer, LeakSanitizer and UBSan; give it a build
+# folder of its own (make test SANITIZE=ON BUILD=build-san).
+SANITIZE ?= OFF
 
 .PHONY: deps configure build run test bench run-benches clean
 
@@ -9,7 +12,7 @@ deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAREL_SANITIZE=$(SANITIZE) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -26,10 +29,10 @@ test: build
 bench: build
 	@$(MAKE) --no-print-directory run-benches
 
-# Runs the program of each bench/bench_*.cpp, and only those (the build folder
-# holds other things named alike); a benchmark that fails stops the run.
+# Runs every benchmark to its end and closes with a table of the goals met
+# and missed; fails only then, when any missed.
 run-benches:
-	@for s in bench/bench_*.cpp; do b="$(BUILD)/bench/$$(basename $$s .cpp)"; echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; done
+	@bash scripts/run-benches $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,7 +1,8 @@
 // The main window on a large log: storing a contact (validation, duplicate
 // test, row, counters and last-contact row) and leaving the call box
 // (earlier contacts, locator vote, VHF list, DXCC, distance, notices), for
-// a call with 50 earlier contacts and for one never worked.
+// a call with 50 earlier contacts and for one never worked. Beside the
+// store's time, the flushes to disk the engine asked for per store.
 //
 // Usage: bench_principal [contacts ...]   (default 100000 1000000)
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "BasesDePrueba.h"
+#include "ContadorSincronizaciones.h"
 #include "LogGenerado.h"
 #include "ProgramFolder.h"
 #include "core/Arranque.h"
@@ -33,6 +35,17 @@ struct Medida {
     double mediana, peor;
 };
 
+// Goal for the store's median, in ms, and for its flushes to disk.
+constexpr double kObjetivoGuardar = 10;
+constexpr double kObjetivoSincronizaciones = 2;
+
+struct Resultado {
+    int n;
+    double guardar;
+    long sincronizaciones;  // median
+    double media;
+};
+
 Medida Medir(int veces, const std::function<void(int)>& paso) {
     std::vector<double> ms;
     QElapsedTimer t;
@@ -49,7 +62,7 @@ void Poner(WPrincipal& w, const char* nombre, const QString& texto) {
     vb::SetText(w.Control<QWidget>(QString::fromLatin1(nombre)), texto);
 }
 
-void Ejecutar(int n) {
+Resultado Ejecutar(int n) {
     ProgramFolder carpeta;
     AbrirBasesDePrueba(carpeta);
     BDVhf = db::Database::open(carpeta.file(QStringLiteral("vhf.mdb")), db::OpenMode::Exclusive);
@@ -100,7 +113,10 @@ void Ejecutar(int n) {
     });
     const qint64 antes = BDLog.scalar(QStringLiteral("SELECT count(*) FROM Log")).toLongLong();
     std::vector<double> msGuardar;
-    for (int i = 0; i < 200; ++i) {
+    std::vector<long> sincronizaciones;
+    constexpr int kGuardados = 200;
+    contador_sinc::Empezar();
+    for (int i = 0; i < kGuardados; ++i) {
         Poner(w, "MEFecha", QStringLiteral("15/12/2026"));
         Poner(w, "MEHora",
               QStringLiteral("%1:%2").arg(i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')));
@@ -115,9 +131,13 @@ void Ejecutar(int n) {
         Poner(w, "TBMiLocator", QStringLiteral("JN11CK"));
         QElapsedTimer reloj;
         reloj.start();
+        const long antesSinc = contador_sinc::Sincronizaciones();
         w.BAceptar_Click();
         msGuardar.push_back(reloj.nsecsElapsed() / 1e6);
+        sincronizaciones.push_back(contador_sinc::Sincronizaciones() - antesSinc);
     }
+    const double porGuardado = double(contador_sinc::Sincronizaciones()) / kGuardados;
+    std::sort(sincronizaciones.begin(), sincronizaciones.end());
     std::sort(msGuardar.begin(), msGuardar.end());
     const Medida guardar{msGuardar[msGuardar.size() / 2], msGuardar.back()};
     const qint64 despues = BDLog.scalar(QStringLiteral("SELECT count(*) FROM Log")).toLongLong();
@@ -129,9 +149,13 @@ void Ejecutar(int n) {
                 nuevo.peor);
     std::printf("  storing a contact (BAceptar_Click):         median %.2f ms, worst %.2f ms (%lld stored, %d boxes)\n",
                 guardar.mediana, guardar.peor, despues - antes, duplicados);
+    std::printf("  flushes to disk per store:                  %.2f on average, median %ld, most %ld (%.2f ms each)\n",
+                porGuardado, sincronizaciones[sincronizaciones.size() / 2], sincronizaciones.back(),
+                contador_sinc::MsSincronizando() / std::max(1L, contador_sinc::Sincronizaciones()));
     vb::SetMessageResponder({});
     vb::FreeInstances();
     CerrarBasesDePrueba();
+    return {n, guardar.mediana, sincronizaciones[sincronizaciones.size() / 2], porGuardado};
 }
 
 }  // namespace
@@ -139,10 +163,26 @@ void Ejecutar(int n) {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Every connection opened from here on has its flushes counted.
+    contador_sinc::Empezar();
     vb::SetBeepHook([] {});
     std::vector<int> tamanyos;
     for (int i = 1; i < argc; ++i) tamanyos.push_back(std::atoi(argv[i]));
     if (tamanyos.empty()) tamanyos = {100000, 1000000};
-    for (int n : tamanyos) Ejecutar(n);
-    return 0;
+    std::vector<Resultado> resultados;
+    for (int n : tamanyos) resultados.push_back(Ejecutar(n));
+    bool bien = true;
+    for (const Resultado& r : resultados) {
+        const bool cumple = r.guardar < kObjetivoGuardar && r.sincronizaciones <= kObjetivoSincronizaciones;
+        bien = bien && cumple;
+        std::printf(
+            "Storing at %d contacts: median %.2f ms (goal < %.0f ms), median %ld flushes per store (goal <= %.0f; "
+            "%.2f on average with the log's periodic folding into the file)%s\n",
+            r.n, r.guardar, kObjetivoGuardar, r.sincronizaciones, kObjetivoSincronizaciones, r.media,
+            cumple ? "" : "  MISSED");
+    }
+    if (resultados.size() > 1)
+        std::printf("Storing, ratio %d/%d contacts: %.2f\n", resultados.back().n, resultados.front().n,
+                    resultados.back().guardar / resultados.front().guardar);
+    return bien ? 0 : 1;
 }

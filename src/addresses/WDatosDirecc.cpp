@@ -10,6 +10,7 @@
 #include "core/Textos.h"
 #include "platform/Beep.h"
 #include "platform/Controls.h"
+#include "platform/LimiteCaracteres.h"
 #include "platform/Events.h"
 #include "platform/MsgBox.h"
 #include "platform/ReadOnly.h"
@@ -88,7 +89,7 @@ WDatosDirecc::WDatosDirecc() : vb::Form(QStringLiteral("WDatosDirecc")) {
     const std::array<QLineEdit*, kCamposDirecc> cajas = Cajas();
     for (int i = 0; i < kCamposDirecc; ++i) {
         QLineEdit* c = cajas[i];
-        c->setMaxLength(kLongitudesDirecc[i]);
+        vb::SetMaxChars(c, kLongitudesDirecc[i]);
         // Every box's Change sets the flag, and its GotFocus selects its text.
         vb::OnChange(c, [this] { Modificado = true; });
         vb::OnGotFocus(c, [c] { vb::SelectAllText(c); });

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "db/Connection.h"
+#include "db/SideFiles.h"
 #include "db/Database.h"
 #include "db/Error.h"
 
@@ -42,7 +43,7 @@ public:
 
     void Remove() const {
         QFile::remove(path_);
-        QFile::remove(path_ + QStringLiteral("-journal"));
+        removeSideFiles(path_);
     }
     // Creates the file anew, so that a failure gives the system's reason
     // (a missing folder, a file in its place, a full disk) rather than the
@@ -61,7 +62,16 @@ public:
         Exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-65536;");
     }
     sqlite3* Handle() const { return db_; }
-    QString Message() const { return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString(); }
+    // The engine's words, or the system's where a read or write of the
+    // copy failed (a full disk, the size limit of a file, a lost device).
+    QString Message() const {
+        if (!db_) return {};
+        const int code = sqlite3_errcode(db_) & 0xff;
+        const int system = sqlite3_system_errno(db_);
+        if ((code == SQLITE_IOERR || code == SQLITE_FULL) && system != 0)
+            return QString::fromLocal8Bit(std::strerror(system));
+        return QString::fromUtf8(sqlite3_errmsg(db_));
+    }
     void Exec(const char* sql) {
         if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(Message());
     }
@@ -98,6 +108,8 @@ public:
         if (!ok) Fail(reason);
     }
     void RenameOver(const QString& target) {
+        // What the old copy's engine left beside it would be read into the new one.
+        removeSideFiles(target);
         if (::rename(QFile::encodeName(path_).constData(), QFile::encodeName(target).constData()) != 0)
             Fail(SystemReason());
         kept_ = true;
@@ -120,6 +132,8 @@ void SyncFolder(const QString& folder) {
 }  // namespace
 
 QString backupScratchPath(const QString& target) { return target + QStringLiteral(".tmp"); }
+
+void removeBackupScratch(const QString& target) { Scratch(backupScratchPath(target)).Remove(); }
 
 void backupTo(Database& source, const QString& target, const BackupProgress& progress) {
     sqlite3* from = source.handle();
@@ -148,6 +162,9 @@ void backupTo(Database& source, const QString& target, const BackupProgress& pro
         const QString why = copy.Message();
         copy.Fail(why.isEmpty() || why == QLatin1String("not an error") ? QString::fromUtf8(sqlite3_errstr(rc)) : why);
     }
+    // The pages came with the source's write-ahead-log mark; the copy is
+    // made a plain file, whole on its own wherever it is taken.
+    copy.Exec("PRAGMA journal_mode=DELETE;");
 
     const QStringList problems = copy.Problems();
     if (!problems.isEmpty()) copy.Fail(QStringLiteral("the copy is damaged: %1").arg(problems.first()));

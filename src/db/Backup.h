@@ -22,5 +22,8 @@ void backupTo(Database& source, const QString& target, const BackupProgress& pro
 
 // The scratch file of a copy into `target`.
 QString backupScratchPath(const QString& target);
+// Removes what a copy into `target` that was cut short (a killed program)
+// left beside it.
+void removeBackupScratch(const QString& target);
 
 }  // namespace db

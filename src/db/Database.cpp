@@ -15,7 +15,9 @@
 #include <limits>
 
 #include "db/Connection.h"
+#include "db/SideFiles.h"
 #include "db/Recordset.h"
+#include "db/Repair.h"
 #include "db/Statement.h"
 
 namespace db {
@@ -163,6 +165,19 @@ void detail::prepareEngine() {
     (void)hecho;
 }
 
+namespace {
+
+bool EnableWriteAheadLog(Database& database) {
+    try {
+        return database.scalar(QStringLiteral("PRAGMA journal_mode=WAL")).toString().compare(
+                   QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 Database Database::open(const QString& path, OpenMode mode) {
     if (mode != OpenMode::Create && !QFileInfo(path).isFile())
         throw Error(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
@@ -209,9 +224,20 @@ Database Database::open(const QString& path, OpenMode mode) {
             // Reading the schema fails at once when another holds the file.
             database.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         }
+        if (mode == OpenMode::Exclusive || mode == OpenMode::Shared) {
+            // A commit to the write-ahead log is one flush, against three with
+            // the rollback journal. The log is folded into the file now and
+            // then and when the last connection closes, so a closed file is
+            // whole on its own; an exclusive connection keeps the log's index
+            // in its memory (no -shm file). With the log, only the full
+            // setting flushes each commit before it returns. Where no log can
+            // be kept (a folder the engine cannot write), the journal stays.
+            const bool registro = EnableWriteAheadLog(database);
+            database.executeScript(QStringLiteral("PRAGMA synchronous=%1").arg(registro ? "FULL" : "NORMAL"));
+        }
         if (mode != OpenMode::ReadOnly)
             database.executeScript(
-                QStringLiteral("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF; PRAGMA cache_size=-65536; "
+                QStringLiteral("PRAGMA foreign_keys=OFF; PRAGMA cache_size=-65536; "
                                "PRAGMA temp_store=MEMORY; PRAGMA mmap_size=1073741824;"));
     } catch (const Error& e) {
         conn->close();
@@ -471,14 +497,36 @@ void syncFile(const QString& path) {
 
 }  // namespace
 
+bool holdsLog(const QString& path) { return QFileInfo(path + kLogSuffix).size() > 0; }
+
+void removeSideFiles(const QString& path) {
+    for (const char* suffix : {kLogSuffix, "-shm", "-journal"}) QFile::remove(path + QLatin1String(suffix));
+}
+
+void settleFile(const QString& path) {
+    if (!QFileInfo::exists(path + kLogSuffix)) return;
+    try {
+        Database db = Database::open(path, OpenMode::Shared);
+        db.executeScript(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    } catch (const Error&) {
+        // A file that cannot be opened keeps its log; whoever reads it
+        // next reads through it.
+    }
+}
+
 bool compactFile(const QString& path, const QString& scratchPath) {
     if (!QFileInfo(path).isFile()) throw Error(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
     QFile::remove(scratchPath);
     {
-        Database source = Database::open(path, OpenMode::Shared);
         // A file without free pages has nothing to give back; it is left
-        // byte for byte as it is.
-        if (source.scalar(QStringLiteral("PRAGMA freelist_count")).toLongLong() == 0) return false;
+        // byte for byte as it is (an opening to write may change its header).
+        Database probe = Database::open(path, OpenMode::ReadOnly);
+        if (probe.scalar(QStringLiteral("PRAGMA freelist_count")).toLongLong() == 0) return false;
+    }
+    {
+        // Closing folds the write-ahead log into the file, which is then
+        // whole on its own and may be replaced.
+        Database source = Database::open(path, OpenMode::Shared);
         Statement st(source.connection(), QStringLiteral("VACUUM INTO ?"));
         st.bind(1, scratchPath);
         st.run();
@@ -494,6 +542,9 @@ bool compactFile(const QString& path, const QString& scratchPath) {
         }
     }
     syncFile(scratchPath);
+    if (holdsLog(path))
+        throw Error(ErrDatabaseInUse, QStringLiteral("'%1' is in use and cannot be compacted.").arg(path));
+    removeSideFiles(path);
     if (::rename(QFile::encodeName(scratchPath).constData(), QFile::encodeName(path).constData()) != 0)
         throw Error(ErrGeneric, QStringLiteral("Could not replace '%1' with its compacted copy.").arg(path));
     syncFile(QFileInfo(path).absolutePath());
@@ -510,24 +561,24 @@ namespace {
 // table's, so they usually survive the damage).
 class CopiaTabla {
 public:
-    CopiaTabla(Database& source, Database& target, const QString& table, const QStringList& indexes)
+    // `columns` are the columns both the file's table and the program's
+    // layout of it have; the rows are copied by those alone.
+    CopiaTabla(Database& source, Database& target, const QString& table, const QString& into,
+               const QStringList& columns, const QStringList& indexes)
         : source_(source),
           target_(target),
           table_(quoteIdentifier(table)),
           indexes_(indexes),
-          scan_(source.connection(),
-                QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid > ? ORDER BY rowid").arg(table_)),
-          point_(source.connection(), QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid = ?").arg(table_)) {
-        columns_ = scan_.columnCount() - 1;
-        QStringList names{QStringLiteral("rowid")};
+          scan_(source.connection(), QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid > ? ORDER BY rowid")
+                                         .arg(quotedList(columns), table_)),
+          point_(source.connection(),
+                 QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ?").arg(quotedList(columns), table_)) {
+        columns_ = int(columns.size());
         QStringList marks{QStringLiteral("?")};
-        for (int i = 1; i <= columns_; ++i) {
-            names << quoteIdentifier(scan_.columnName(i));
-            marks << QStringLiteral("?");
-        }
-        write_ =
-            std::make_unique<Statement>(target.connection(), QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
-                                                                 .arg(table_, names.join(u','), marks.join(u',')));
+        for (int i = 0; i < columns_; ++i) marks << QStringLiteral("?");
+        write_ = std::make_unique<Statement>(target.connection(),
+                                             QStringLiteral("INSERT OR IGNORE INTO %1 (rowid, %2) VALUES (%3)")
+                                                 .arg(quoteIdentifier(into), quotedList(columns), marks.join(u',')));
     }
 
     RepairReport::Table run() {
@@ -566,6 +617,12 @@ public:
 
 private:
     static constexpr qint64 kPointTries = 4096;
+
+    static QString quotedList(const QStringList& names) {
+        QStringList quoted;
+        for (const QString& n : names) quoted << quoteIdentifier(n);
+        return quoted.join(u',');
+    }
 
     // Reads from rowid `after` on, until the table ends (true) or a read fails.
     bool scanFrom(qint64& after) {
@@ -696,10 +753,38 @@ QString NombreDanyado(const QString& path) {
     return nombre;
 }
 
+// The file's name for each of the layout's tables it holds, and the columns
+// of each as the engine reads them from the file. Names are only compared
+// with the layout's, never put into a statement of their own.
+struct TablaDelFichero {
+    QString name;
+    QStringList columns;
+    QStringList indexes;
+};
+
+TablaDelFichero LeerTablaDelFichero(Database& source, const QString& name) {
+    TablaDelFichero t;
+    t.name = name;
+    Statement cols(source.connection(), QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    cols.bind(1, name);
+    while (cols.step()) t.columns << cols.value(0).toString();
+    Statement idx(source.connection(), QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND "
+                                                      "tbl_name=? AND sql IS NOT NULL"));
+    idx.bind(1, name);
+    while (idx.step()) t.indexes << idx.value(0).toString();
+    return t;
+}
+
 }  // namespace
 
 RepairReport repairFile(const QString& path, RepairCheck check) {
+    return repairFile(path, programSchema(QFileInfo(path).completeBaseName()), check);
+}
+
+RepairReport repairFile(const QString& path, const QList<TableDef>& layout, RepairCheck check,
+                        QStringList* leftOut) {
     RepairReport report;
+    settleFile(path);
     QStringList problems;
     try {
         Database db = Database::open(path, OpenMode::ReadOnly);
@@ -713,49 +798,90 @@ RepairReport repairFile(const QString& path, RepairCheck check) {
     }
     if (problems.isEmpty()) return report;
 
-    // Rebuild the file from what can still be read: each table's layout and
-    // every row that reads back.
+    // Rebuild the file from the program's own layout and every row that can
+    // still be read into it. Nothing the file says about its layout is run:
+    // its tables are matched with the layout's by name, and the rows copied
+    // by the columns the layout knows.
     const QString rebuilt = path + QStringLiteral(".repair");
     QFile::remove(rebuilt);
     try {
         Database source = Database::open(path, OpenMode::ReadOnly);
+        // The file's own functions and virtual tables stay out of reach of
+        // what its layout declares.
+        source.executeScript(QStringLiteral("PRAGMA trusted_schema = OFF"));
         Database target = Database::open(rebuilt, OpenMode::Create);
-        Statement schema(source.connection(),
-                         QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
-                                        "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type='index'"));
-        QStringList tables;
-        QHash<QString, QStringList> tableIndexes;
-        QStringList indexSql;
-        while (schema.step()) {
-            if (schema.value(0).toString() == QLatin1String("table")) {
-                target.executeScript(schema.value(3).toString());
-                tables << schema.value(1).toString();
-            } else if (schema.value(0).toString() == QLatin1String("index")) {
-                tableIndexes[schema.value(2).toString()] << schema.value(1).toString();
-                indexSql << schema.value(3).toString();
-            }
-        }
-        Transaction tx(target);
-        for (const QString& table : tables) {
+        QStringList present = source.tableNames();
+        QStringList dejadas;
+        struct Copiar {
+            TableDef def;
+            TablaDelFichero from;
+        };
+        QList<Copiar> copies;
+        for (const TableDef& known : layout) {
+            const auto found = std::find_if(present.begin(), present.end(), [&](const QString& n) {
+                return n.compare(known.name, Qt::CaseInsensitive) == 0;
+            });
+            if (found == present.end()) continue;
+            const QString name = *found;
+            present.erase(found);
+            TablaDelFichero from;
             try {
-                CopiaTabla copia(source, target, table, tableIndexes.value(table));
-                const RepairReport::Table t = copia.run();
-                report.rowsRecovered += t.recovered;
-                report.rowsLost += t.lost;
+                from = LeerTablaDelFichero(source, name);
             } catch (const Error&) {
-                // A table whose layout cannot even be read gives no rows.
-                report.unreadableTables << table;
+                report.unreadableTables << known.name;
+                continue;
             }
-        }
-        tx.commit();
-        for (const QString& sql : indexSql) {
-            try {
-                target.executeScript(sql);
-            } catch (const Error&) {
-                // Rows the old index allowed twice stay; the index is made
-                // again by the next layout upgrade or by hand.
+            Copiar c{known, {name, {}, from.indexes}};
+            c.def.fields.clear();
+            for (const FieldDef& f : known.fields)
+                if (from.columns.contains(f.name, Qt::CaseInsensitive)) {
+                    c.def.fields << f;
+                    c.from.columns << f.name;
+                }
+            if (c.def.fields.isEmpty()) {
+                dejadas << name;
+                continue;
             }
+            c.def.indexes.clear();
+            for (const IndexDef& index : known.indexes)
+                if (std::all_of(index.fields.begin(), index.fields.end(),
+                                [&](const QString& f) { return c.def.hasField(f); }))
+                    c.def.indexes << index;
+            TableDef bare = c.def;
+            bare.indexes.clear();
+            target.createTable(bare);
+            copies << c;
         }
+        dejadas << present;
+        if (leftOut) *leftOut = dejadas;
+
+        {
+            Transaction tx(target);
+            // The rows are the file's own: one longer than its column, left
+            // by another program, is kept as it is.
+            LengthChecksOff unchecked(target);
+            for (const Copiar& c : copies) {
+                try {
+                    CopiaTabla copia(source, target, c.from.name, c.def.name, c.from.columns, c.from.indexes);
+                    const RepairReport::Table t = copia.run();
+                    report.rowsRecovered += t.recovered;
+                    report.rowsLost += t.lost;
+                } catch (const Error&) {
+                    // A table whose rows cannot even be reached gives none.
+                    report.unreadableTables << c.def.name;
+                }
+            }
+            tx.commit();
+        }
+        for (const Copiar& c : copies)
+            for (const IndexDef& index : c.def.indexes) {
+                try {
+                    target.createIndex(c.def.name, index);
+                } catch (const Error&) {
+                    // Rows the old index allowed twice stay; the index is made
+                    // again by the next layout upgrade or by hand.
+                }
+            }
     } catch (...) {
         QFile::remove(rebuilt);
         throw;
@@ -769,6 +895,14 @@ RepairReport repairFile(const QString& path, RepairCheck check) {
         QFile::remove(rebuilt);
         throw Error(ErrGeneric, QStringLiteral("Could not keep a copy of the damaged '%1'.").arg(path));
     }
+    // A log the damaged file could not take back stays with its copy; it
+    // must not be read into the rebuilt file.
+    if (holdsLog(path)) {
+        const QByteArray log = QFile::encodeName(path + kLogSuffix);
+        if (::link(log.constData(), QFile::encodeName(report.keptAs + kLogSuffix).constData()) != 0)
+            QFile::copy(path + kLogSuffix, report.keptAs + kLogSuffix);
+    }
+    removeSideFiles(path);
     if (::rename(QFile::encodeName(rebuilt).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(rebuilt);
         throw Error(ErrGeneric, QStringLiteral("Could not replace '%1' with its repaired copy.").arg(path));

@@ -1,8 +1,12 @@
 #include "db/Schema.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include "db/Error.h"
+#include "db/Repair.h"
+
+static void RegistrarEsquemas() { Q_INIT_RESOURCE(esquemas); }
 
 namespace db {
 
@@ -215,6 +219,15 @@ QList<TableDef> parseSchema(const QString& text) {
         tables.last().fields << f;
     }
     return tables;
+}
+
+QList<TableDef> programSchema(const QString& database) {
+    static const bool registrados = (RegistrarEsquemas(), true);
+    (void)registrados;
+    QFile f(QStringLiteral(":/esquemas/%1.schema").arg(database.toLower()));
+    if (!f.open(QIODevice::ReadOnly))
+        throw Error(ErrGeneric, QStringLiteral("The program holds no layout of the database '%1'.").arg(database));
+    return parseSchema(QString::fromUtf8(f.readAll()));
 }
 
 }  // namespace db

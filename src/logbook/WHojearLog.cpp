@@ -61,12 +61,20 @@ void ModeloLog::Cargar() {
     paginas_.clear();
     recientes_.clear();
     bloques_.clear();
-    db::Statement& st = BDLog.cached(QStringLiteral("SELECT count(*), min(NroRegistro), max(NroRegistro) FROM Log"));
-    st.step();
-    filas_ = static_cast<int>(st.value(0).toLongLong());
-    primero_ = static_cast<qint32>(st.value(1).toLongLong());
-    ultimo_ = static_cast<qint32>(st.value(2).toLongLong());
-    st.reset();
+    // The lowest and highest numbers are each one seek at an end of the
+    // key; the count alone is the engine's walk over the pages of the
+    // narrowest index, which asked together with them would be a read of
+    // every row.
+    const auto leer = [](const QString& sql) {
+        db::Statement& st = BDLog.cached(sql);
+        const qint64 valor = st.step() ? st.raw(0).toLongLong() : 0;
+        st.reset();
+        return valor;
+    };
+    primero_ = static_cast<qint32>(leer(QStringLiteral("SELECT NroRegistro FROM Log ORDER BY NroRegistro LIMIT 1")));
+    ultimo_ =
+        static_cast<qint32>(leer(QStringLiteral("SELECT NroRegistro FROM Log ORDER BY NroRegistro DESC LIMIT 1")));
+    filas_ = static_cast<int>(leer(QStringLiteral("SELECT count(*) FROM Log")));
     denso_ = filas_ == 0 || qint64(ultimo_) - primero_ + 1 == filas_;
     endResetModel();
 }

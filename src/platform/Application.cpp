@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
 #include <memory>
 #include <new>
 
@@ -45,7 +46,11 @@ Descrita Describir(std::exception_ptr error) {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // A write past the size limit of a file then fails with its reason,
+    // which the operation reports, instead of ending the program unasked.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

@@ -1,4 +1,5 @@
 #include "platform/Controls.h"
+#include "platform/LimiteCaracteres.h"
 #include "platform/ReadOnly.h"
 
 #include <QFontMetrics>
@@ -7,8 +8,71 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace vb {
+
+namespace {
+
+// Keeps a box's text within a number of characters, counted by code point.
+class LimiteCaracteres : public QValidator {
+public:
+    LimiteCaracteres(int chars, QObject* parent) : QValidator(parent), chars_(chars) {}
+    int Chars() const { return chars_; }
+
+    State validate(QString& input, int& pos) const override {
+        qsizetype excess = Characters(input) - chars_;
+        if (excess <= 0) return Acceptable;
+        // The characters just before the cursor are the ones just typed or
+        // pasted; those go first, then the end of the text.
+        qsizetype end = std::clamp<qsizetype>(pos, 0, input.size());
+        qsizetype start = end;
+        while (excess > 0 && start > 0) {
+            --start;
+            if (start > 0 && input[start].isLowSurrogate() && input[start - 1].isHighSurrogate()) --start;
+            --excess;
+        }
+        input.remove(start, end - start);
+        pos = int(start);
+        qsizetype cut = input.size();
+        while (excess > 0 && cut > 0) {
+            --cut;
+            if (cut > 0 && input[cut].isLowSurrogate() && input[cut - 1].isHighSurrogate()) --cut;
+            --excess;
+        }
+        input.truncate(cut);
+        pos = std::min<int>(pos, int(input.size()));
+        return Acceptable;
+    }
+
+private:
+    static qsizetype Characters(const QString& text) {
+        qsizetype n = 0;
+        for (qsizetype i = 0; i < text.size(); ++i, ++n)
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        return n;
+    }
+
+    int chars_;
+};
+
+}  // namespace
+
+void SetMaxChars(QLineEdit* box, int chars) {
+    // Two units hold any character, so the box's own limit never cuts one
+    // that fits.
+    box->setMaxLength(2 * chars);
+    QObject* anterior = dynamic_cast<LimiteCaracteres*>(const_cast<QValidator*>(box->validator()));
+    box->setValidator(new LimiteCaracteres(chars, box));
+    delete anterior;
+}
+
+int MaxChars(const QLineEdit* box) {
+    const auto* limite = dynamic_cast<const LimiteCaracteres*>(box->validator());
+    return limite ? limite->Chars() : 0;
+}
 
 MaskedBox::MaskedBox(QWidget* parent) : QLineEdit(parent) {}
 

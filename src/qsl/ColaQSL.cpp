@@ -89,11 +89,63 @@ void AnyadirAColaQSLs(const ContactoCola& contacto) { AnyadirAColaQSLs(std::span
 
 void AnyadirAColaQSLs(std::span<const ContactoCola> contactos) {
     db::Transaction t(BDLog);
-    db::Statement& insertar = BDLog.cached(QStringLiteral(
-        "INSERT INTO ColaQSLs (Indicativo, FechaHora, FechaHoraFin, RST, Frecuencia, FrecDown, Modo, SuLocator, "
-        "MiLocator, Propa, Observaciones) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const ContactoCola& c : contactos) Anyadir(insertar, c);
+    EscritorCola escritor;
+    for (const ContactoCola& c : contactos) escritor.Anyadir(c);
     t.commit();
+}
+
+EscritorCola::EscritorCola()
+    : insertar_(BDLog.cached(QStringLiteral(
+          "INSERT INTO ColaQSLs (Indicativo, FechaHora, FechaHoraFin, RST, Frecuencia, FrecDown, Modo, SuLocator, "
+          "MiLocator, Propa, Observaciones) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {}
+
+void EscritorCola::Anyadir(const ContactoCola& c) { ::Anyadir(insertar_, c); }
+
+double EscritorCola::Frecuencia(int cual, double mhz) {
+    if (mhz != ultimaFrecuencia_[cual]) {
+        ultimaFrecuencia_[cual] = mhz;
+        ultimoValor_[cual] = Numero(QString::number(mhz, 'f', 3));
+    }
+    return ultimoValor_[cual];
+}
+
+bool EscritorCola::AnyadirGuardado(const ContactoGuardadoCola& g) {
+    for (const auto& [texto, ancho] : {std::pair{g.Estacion, 50}, {g.SuRST, 8}, {g.Modo, 4}, {g.Locator, 6},
+                                       {g.MiLocator, 6}, {g.TipoPropa, 3}, {g.Observacio, 70}})
+        if (texto.size() > ancho) return false;
+    // "YYYY-MM-DD HH:MM:SS" of a real date and time, in ASCII.
+    const auto fechaGuardada = [](QByteArrayView f) {
+        if (f.size() != 19 || f[4] != '-' || f[7] != '-' || f[10] != ' ' || f[13] != ':' || f[16] != ':') return false;
+        for (const int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
+            if (f[i] < '0' || f[i] > '9') return false;
+        const auto n = [&](int i, int k) { return QByteArrayView(f.data() + i, k).toInt(); };
+        return n(0, 4) >= 1000 && QDate(n(0, 4), n(5, 2), n(8, 2)).isValid() && n(11, 2) < 24 && n(14, 2) < 60;
+    };
+    if (!fechaGuardada(g.FechaHora)) return false;
+    // The end time stored on its own day, read as a time of the start's day.
+    QByteArray fin;
+    if (!g.HoraFin.isEmpty() && g.HoraFin != QByteArrayView(db::kEmptyDate)) {
+        if (!fechaGuardada(g.HoraFin)) return false;
+        fin = g.FechaHora.first(11).toByteArray() + g.HoraFin.sliced(11, 5).toByteArray() + QByteArrayLiteral(":00");
+    }
+    const QByteArray inicio = g.FechaHora.first(16).toByteArray() + QByteArrayLiteral(":00");
+    insertar_.reset();
+    insertar_.bindUtf8(1, g.Estacion);
+    insertar_.bindUtf8(2, inicio);
+    if (fin.isEmpty())
+        insertar_.bind(3, QVariant());
+    else
+        insertar_.bindUtf8(3, fin);
+    insertar_.bindUtf8(4, g.SuRST);
+    insertar_.bind(5, Frecuencia(0, g.Frecuencia));
+    insertar_.bind(6, Frecuencia(1, g.FrecDown));
+    insertar_.bindUtf8(7, g.Modo);
+    insertar_.bindUtf8(8, g.Locator);
+    insertar_.bindUtf8(9, g.MiLocator);
+    insertar_.bindUtf8(10, g.TipoPropa);
+    insertar_.bindUtf8(11, g.Observacio);
+    insertar_.run();
+    return true;
 }
 
 ContactoCola EtiquetaEnBlancoCola() {

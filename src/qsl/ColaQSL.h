@@ -41,6 +41,39 @@ struct ContactoCola {
 void AnyadirAColaQSLs(const ContactoCola& contacto);
 void AnyadirAColaQSLs(std::span<const ContactoCola> contactos);
 
+// A contact as the log stores it, for a label: each text as its UTF-8
+// bytes, the dates as stored ("YYYY-MM-DD HH:MM:SS"), the frequencies in
+// MHz.
+struct ContactoGuardadoCola {
+    QByteArrayView Estacion, FechaHora, HoraFin, SuRST;
+    double Frecuencia = 0, FrecDown = 0;
+    QByteArrayView Modo, Locator, MiLocator, TipoPropa, Observacio;
+};
+
+// Queues contacts, one row each, inside the caller's transaction on BDLog.
+class EscritorCola {
+public:
+    EscritorCola();
+    void Anyadir(const ContactoCola& c);
+    // The row of a stored contact's label (texts cut to the queue's widths:
+    // call sign 50, RST 8, mode 4, locators 6, propagation 3, remarks 70;
+    // the start to the minute; the end time on the start's day, none when
+    // the empty date or no time is stored; frequencies with three
+    // decimals), written straight from the stored bytes: making the twelve
+    // texts of a label costs more than its row. False, with nothing
+    // written, when a value is not in the stored form or must be cut: the
+    // caller then queues the ContactoCola it makes of the contact.
+    bool AnyadirGuardado(const ContactoGuardadoCola& g);
+
+private:
+    double Frecuencia(int cual, double mhz);
+    db::Statement& insertar_;
+    // The last frequency of each column and its stored value: labels in
+    // date order mostly repeat the frequency of the one before.
+    double ultimaFrecuencia_[2] = {0, 0};
+    double ultimoValor_[2] = {0, 0};
+};
+
 // A blank label: the text of "EtiquetaEnBlanco" in the current language, the
 // empty date at 00:00 to 00:00, and nothing else.
 ContactoCola EtiquetaEnBlancoCola();

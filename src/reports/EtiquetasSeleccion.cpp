@@ -41,6 +41,34 @@ QString HoraFinDeEtiqueta(const QString& g) {
     return g.mid(11, 5);
 }
 
+namespace {
+
+// The label of a stored contact when its row cannot be written straight
+// from the stored bytes: each text is cut to its queue column (a value
+// longer than the log allows, from another program's file, never stops the
+// labels).
+ContactoCola ContactoColaDeGuardado(const ContactoGuardadoCola& g) {
+    const auto texto = [](QByteArrayView b, int ancho) { return QString::fromUtf8(b).left(ancho); };
+    const QString inicio = QString::fromUtf8(g.FechaHora);
+    ContactoCola c;
+    c.Indicativo = texto(g.Estacion, 50);
+    c.Fecha = inicio.size() < 10 ? QString()
+                                 : inicio.mid(8, 2) + QLatin1Char('/') + inicio.mid(5, 2) + QLatin1Char('/') + inicio.left(4);
+    c.Hora = inicio.size() < 16 ? QStringLiteral("00:00") : inicio.mid(11, 5);
+    c.HoraFin = HoraFinDeEtiqueta(QString::fromUtf8(g.HoraFin));
+    c.RST = texto(g.SuRST, 8);
+    c.Frecuencia = Frecuencia(g.Frecuencia);
+    c.FrecDown = Frecuencia(g.FrecDown);
+    c.Modo = texto(g.Modo, 4);
+    c.SuLocator = texto(g.Locator, 6);
+    c.MiLocator = texto(g.MiLocator, 6);
+    c.Propa = texto(g.TipoPropa, 3);
+    c.Observaciones = texto(g.Observacio, 70);
+    return c;
+}
+
+}  // namespace
+
 bool SeleccionEtiquetas(const OpcionesResumen& o) {
     CierreEstado cierre;
     EstadoMostrar(QStringLiteral("ImpresionEnCurso"));
@@ -64,47 +92,49 @@ bool SeleccionEtiquetas(const OpcionesResumen& o) {
     if (q.Filas() == 0) return AvisarSinRegistros();
     AvanceResumen avance(q.Filas());
 
-    std::vector<ContactoCola> etiquetas;
-    QVector<qint64> registros;
-    while (q.Siguiente()) {
-        avance.Avanzar();
-        QString miLocator = vb::Trim(q.Texto(cMiLocator));
-        if (miLocator.isEmpty()) miLocator = LocatorHabitual;
-        if (!o.Locator.isEmpty() && !miLocator.startsWith(o.Locator)) continue;
-        const QString locator = q.Texto(cLocator);
-        if (distanciaMinima > 0) {
-            float distancia = 0;
-            if (EsLocatorValido(locator) && EsLocatorValido(miLocator))
-                distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
-            if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
-        }
-
-        // Each text is cut to its queue column: a value longer than the log
-        // allows, from another program's file, never stops the labels.
-        ContactoCola c;
-        c.Indicativo = q.Texto(cEstacion).left(50);
-        c.Fecha = q.Fecha(cFechaHora);
-        c.Hora = q.Hora(cFechaHora);
-        c.HoraFin = HoraFinDeEtiqueta(q.Texto(cHoraFin));
-        c.RST = q.Texto(cSuRST).left(8);
-        c.Frecuencia = Frecuencia(q.Numero(cFrecuencia));
-        c.FrecDown = Frecuencia(q.Numero(cFrecDown));
-        c.Modo = q.Texto(cModo).left(4);
-        c.SuLocator = locator.left(6);
-        // The label carries the own locator as stored, not the usual one.
-        c.MiLocator = q.Texto(cMiLocator).left(6);
-        c.Propa = q.Texto(cTipoPropa).left(3);
-        c.Observaciones = q.Texto(cObservacio).left(70);
-        etiquetas.push_back(std::move(c));
-        registros << static_cast<qint64>(q.Numero(cNroRegistro));
-    }
-    // Rows that all fail the locator or distance rule make no labels: the
-    // queue notice would tell of labels that are not there.
-    if (etiquetas.empty()) return AvisarSinRegistros();
-
     try {
+        // The labels go into the queue as the rows are read, in the same
+        // transaction as the marks.
         db::Transaction t(BDLog);
-        AnyadirAColaQSLs(etiquetas);
+        EscritorCola cola;
+        QVector<qint64> registros;
+        while (q.Siguiente()) {
+            avance.Avanzar();
+            const QByteArrayView miLocatorGuardado = q.Utf8(cMiLocator);
+            if (!o.Locator.isEmpty() || distanciaMinima > 0) {
+                QString miLocator = vb::Trim(QString::fromUtf8(miLocatorGuardado));
+                if (miLocator.isEmpty()) miLocator = LocatorHabitual;
+                if (!o.Locator.isEmpty() && !miLocator.startsWith(o.Locator)) continue;
+                if (distanciaMinima > 0) {
+                    const QString locator = q.Texto(cLocator);
+                    float distancia = 0;
+                    if (EsLocatorValido(locator) && EsLocatorValido(miLocator))
+                        distancia = CalcularDistancia(vb::Trim(locator).toUpper(), vb::Trim(miLocator).toUpper());
+                    if (!PasaDistanciaMinima(distancia, distanciaMinima)) continue;
+                }
+            }
+            ContactoGuardadoCola g;
+            g.Estacion = q.Utf8(cEstacion);
+            g.FechaHora = q.Utf8(cFechaHora);
+            g.HoraFin = q.Utf8(cHoraFin);
+            g.SuRST = q.Utf8(cSuRST);
+            g.Frecuencia = q.Numero(cFrecuencia);
+            g.FrecDown = q.Numero(cFrecDown);
+            g.Modo = q.Utf8(cModo);
+            g.Locator = q.Utf8(cLocator);
+            // The label carries the own locator as stored, not the usual one.
+            g.MiLocator = miLocatorGuardado;
+            g.TipoPropa = q.Utf8(cTipoPropa);
+            g.Observacio = q.Utf8(cObservacio);
+            if (!cola.AnyadirGuardado(g)) cola.Anyadir(ContactoColaDeGuardado(g));
+            registros << static_cast<qint64>(q.Numero(cNroRegistro));
+        }
+        // Rows that all fail the locator or distance rule make no labels:
+        // the queue notice would tell of labels that are not there.
+        if (registros.isEmpty()) {
+            t.rollback();
+            return AvisarSinRegistros();
+        }
         if (o.MarcarQSL == QLatin1Char('B') || o.MarcarQSL == QLatin1Char('D')) {
             // One statement for all the contacts: their numbers go in as one
             // bound list.

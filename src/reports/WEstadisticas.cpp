@@ -147,7 +147,11 @@ WEstadisticas::WEstadisticas() : vb::Form(QStringLiteral("WEstadisticas")) {
     LCabecera3 = Add<QLabel>(QStringLiteral("LCabecera3"), 0, 0, 0, 0);
     grafico_ = new GraficoEstadistica;
     MSChart1 = Add<QChartView>(QStringLiteral("MSChart1"), 0, 0, 0, 0);
+    // The view comes with a chart of its own, which it lets go of when
+    // given this one.
+    QChart* propia = MSChart1->chart();
     MSChart1->setChart(grafico_);
+    delete propia;
     MSChart1->setRenderHint(QPainter::Antialiasing);
     MSChart1->setFrameShape(QFrame::StyledPanel);
     SetSize(kAncho, kAltoBajoMenu);

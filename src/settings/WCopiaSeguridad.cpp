@@ -36,14 +36,40 @@ const QString kConsultaOpciones = QStringLiteral("SELECT PathCopia, CopiarLog, C
 // The day's folder inside `carpeta`; an existing one is used as it is.
 // Empty when it is there, else why it could not be made.
 QString CrearCarpeta(const QString& carpeta) {
-    if (::mkdir(QFile::encodeName(carpeta).constData(), 0755) == 0 || QFileInfo(carpeta).isDir()) return {};
-    return QString::fromLocal8Bit(std::strerror(errno));
+    if (::mkdir(QFile::encodeName(carpeta).constData(), 0755) == 0) return {};
+    // The look at what is there would overwrite the reason.
+    const int motivo = errno;
+    if (QFileInfo(carpeta).isDir()) return {};
+    return QString::fromLocal8Bit(std::strerror(motivo));
+}
+
+// The copy under way is noted in the program folder, so that the scratch
+// file of a run that was killed is found and removed, wherever it went,
+// when the window opens or the next copy starts.
+QString NotaCopiaEnCurso() { return FicheroPrograma(QStringLiteral("copia-en-curso")); }
+
+void AnotarCopiaEnCurso(const QString& destino) {
+    QFile nota(NotaCopiaEnCurso());
+    if (nota.open(QIODevice::WriteOnly | QIODevice::Truncate)) nota.write(destino.toUtf8());
+}
+
+void QuitarCopiaInterrumpida() {
+    QFile nota(NotaCopiaEnCurso());
+    if (!nota.open(QIODevice::ReadOnly)) return;
+    const QString destino = QString::fromUtf8(nota.readAll());
+    nota.close();
+    // Only the scratch file of one of the two copies is ever removed.
+    const QString nombre = QFileInfo(destino).fileName();
+    if (QFileInfo(destino).isAbsolute() &&
+        (nombre == QLatin1String("log.mdb") || nombre == QLatin1String("direcc.mdb")))
+        db::removeBackupScratch(destino);
+    QFile::remove(NotaCopiaEnCurso());
 }
 
 }  // namespace
 
-QString NombreCarpetaCopia(const QDate& fecha) {
-    QString mes = QLocale().standaloneMonthName(fecha.month(), QLocale::ShortFormat);
+QString NombreCarpetaCopia(const QDate& fecha, const QLocale& regional) {
+    QString mes = regional.standaloneMonthName(fecha.month(), QLocale::ShortFormat);
     // A name that could not be one folder's.
     mes.remove(QLatin1Char('/'));
     mes.remove(QLatin1Char('\\'));
@@ -90,6 +116,7 @@ void WCopiaSeguridad::Form_Load() {
     BAceptar->setToolTip(T("TTTBAceptarCopia"));
     BCancelar->setToolTip(T("TTTBCancelarSolo"));
     SetHelpContextID(76);
+    QuitarCopiaInterrumpida();
     // Volumes come and go between two openings.
     DRLB->Refresh();
     CargarOpcionesCopia();
@@ -140,13 +167,16 @@ void WCopiaSeguridad::CopiarBase(db::Database& base, const QString& carpeta, con
             if (!fallo.isEmpty()) throw vb::Error(db::ErrGeneric, fallo);
             estado.SetMaximum(1);
             estado.Refresh();
+            AnotarCopiaEnCurso(destino);
             db::backupTo(base, destino, [&estado](qint64 hechas, qint64 total) {
                 estado.SetMaximum(double(total));
                 estado.SetValue(double(hechas));
                 estado.Refresh();
             });
+            QFile::remove(NotaCopiaEnCurso());
             return;
         } catch (const vb::Error& e) {
+            QFile::remove(NotaCopiaEnCurso());
             motivo_ = e.description();
             const int respuesta = vb::MsgBox(T("ErrorCopia") + QStringLiteral(" / ") + motivo_,
                                              vb::vbAbortRetryIgnore | vb::vbCritical, T("Atencion"));
@@ -165,6 +195,8 @@ void WCopiaSeguridad::BAceptar_Click() {
     exito_ = true;
     abortado_ = false;
     motivo_.clear();
+    QuitarCopiaInterrumpida();
+    QString carpeta;
     {
         const CierreEstado cierre;
         WEstado& estado = WEstado::Instancia();
@@ -172,16 +204,19 @@ void WCopiaSeguridad::BAceptar_Click() {
         estado.SetLabel1(T("EfectuandoCopia"));
         estado.Refresh();
 
-        QString destino = QuitarBarraFinal(DLB->Path());
+        // The folder highlighted in the list, as a folder dialog's OK takes it.
+        QString destino = DLB->FolderAt(DLB->currentRow());
+        destino = QuitarBarraFinal(destino.isEmpty() ? DLB->Path() : destino);
         if (destino.isEmpty()) destino = QStringLiteral("/");
-        const QString carpeta = QDir(destino).filePath(NombreCarpetaCopia(QDate::currentDate()));
+        carpeta = QDir(destino).filePath(NombreCarpetaCopia(QDate::currentDate()));
         if (CBLog->Value() == 1) CopiarBase(BDLog, carpeta, QStringLiteral("log.mdb"));
         if (CBAgenda->Value() == 1 && !abortado_) CopiarBase(BDDirecc, carpeta, QStringLiteral("direcc.mdb"));
 
         GuardarOpcionesCopia();
     }
     if (exito_)
-        vb::MsgBox(T("CopiaEfectuada"), vb::vbInformation | vb::vbOKOnly, T("Atencion"));
+        vb::MsgBox(T("CopiaEfectuada") + QLatin1Char('\n') + T("CopiaEnCarpeta").arg(QDir::toNativeSeparators(carpeta)),
+                   vb::vbInformation | vb::vbOKOnly, T("Atencion"));
     else
         vb::MsgBox(T("CopiaMal") + QLatin1Char('\n') + motivo_, vb::vbCritical | vb::vbOKOnly, T("Atencion"));
     Unload();

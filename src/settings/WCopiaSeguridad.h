@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 #include "platform/Form.h"
@@ -21,8 +22,10 @@ class DriveListBox;
 
 // The name of the day's backup folder: the day in two digits, the month's
 // abbreviated name as the regional settings write it, and the year in four
-// digits, with no separator (05Jan2000 in English).
-QString NombreCarpetaCopia(const QDate& fecha);
+// digits, with no separator (05Jan2000 in English). The regional settings
+// are the system's, not the program's language: a day's copies stay in one
+// folder whatever language the program is switched to.
+QString NombreCarpetaCopia(const QDate& fecha, const QLocale& regional = QLocale::system());
 
 // The backup copies of the log (log.mdb) and the address book (direcc.mdb)
 // into a subfolder named after today's date in a folder the user picks.

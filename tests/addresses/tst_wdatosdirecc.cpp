@@ -7,10 +7,23 @@
 #include "addresses/WDatosDirecc.h"
 #include "core/Textos.h"
 #include "platform/Controls.h"
+#include "platform/LimiteCaracteres.h"
 
 namespace {
 
 QString T(const char* clave) { return ObtenerTexto(QString::fromLatin1(clave)); }
+
+// Types `texto` into a box character by character, each one key press as
+// a keyboard or an input method delivers it (an emoji is one press).
+void Teclear(QLineEdit* caja, const QString& texto) {
+    for (const char32_t c : texto.toUcs4()) {
+        const QString letra = QString::fromUcs4(&c, 1);
+        QKeyEvent pulsa(QEvent::KeyPress, 0, Qt::NoModifier, letra);
+        QKeyEvent suelta(QEvent::KeyRelease, 0, Qt::NoModifier, letra);
+        QApplication::sendEvent(caja, &pulsa);
+        QApplication::sendEvent(caja, &suelta);
+    }
+}
 
 QStringList TextosCajas(const WDatosDirecc& w) {
     QStringList t;
@@ -137,12 +150,76 @@ private slots:
     void longitudesDeLasCajas() {
         Abrir("Anyadir", 0, "", "", [](WDatosDirecc& w) {
             QList<int> longitudes;
-            for (QLineEdit* c : w.Cajas()) longitudes << c->maxLength();
+            for (QLineEdit* c : w.Cajas()) longitudes << vb::MaxChars(c);
             QCOMPARE(longitudes, (QList<int>{50, 50, 50, 100, 100, 100, 50, 100, 50, 50, 50, 50}));
             w.TBLinea1->setText(QString(120, QLatin1Char('x')));
             w.BAceptar->click();
         });
         QCOMPARE(BDDirecc.scalar("SELECT length(Linea1) FROM Direcc ORDER BY rowid DESC LIMIT 1").toInt(), 100);
+    }
+
+    // The limits count characters as the columns do: one outside the basic
+    // plane (an emoji, two UTF-16 units) fits in the last place, whole,
+    // typed or pasted, and what comes past the limit is dropped.
+    void cajasCortanPorCaracteres_data() {
+        QTest::addColumn<QString>("escrito");
+        QTest::addColumn<bool>("pegado");
+        QTest::addColumn<QString>("guardado");
+        const QString cara = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QString a49(49, QLatin1Char('a'));
+        QTest::newRow("typed emoji in the last place") << a49 + cara + "b" << false << a49 + cara;
+        QTest::newRow("pasted emoji in the last place") << a49 + cara + "bc" << true << a49 + cara;
+        QTest::newRow("emoji past the limit, pasted") << a49 + "b" + cara << true << a49 + "b";
+        QTest::newRow("emojis only") << QString(cara).repeated(60) << true << QString(cara).repeated(50);
+    }
+    void cajasCortanPorCaracteres() {
+        QFETCH(QString, escrito);
+        QFETCH(bool, pegado);
+        QFETCH(QString, guardado);
+        Abrir("Anyadir", 0, "", "", [&](WDatosDirecc& w) {
+            w.TBIndicativo->setText("EA3EMO");
+            w.TBNombre->setFocus();
+            w.TBNombre->clear();
+            if (pegado)
+                w.TBNombre->insert(escrito);
+            else
+                Teclear(w.TBNombre, escrito);
+            QCOMPARE(w.TBNombre->text(), guardado);
+            w.BAceptar->click();
+        });
+        QCOMPARE(BDDirecc.scalar("SELECT Nombre FROM Direcc WHERE Indicativo = 'EA3EMO'").toString(), guardado);
+        QCOMPARE(BDDirecc.scalar("SELECT length(Nombre) FROM Direcc WHERE Indicativo = 'EA3EMO'").toInt(),
+                 int(guardado.toUcs4().size()));
+    }
+
+    // The window as a person sees it, in each language: its labels, boxes and
+    // buttons with their texts.
+    void textosEnCadaIdioma_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("aceptar");
+        QTest::newRow("Spanish") << 1 << "&Aceptar";
+        QTest::newRow("English") << 2 << "&OK";
+        QTest::newRow("Catalan") << 3 << "&Acceptar";
+    }
+    void textosEnCadaIdioma() {
+        QFETCH(int, idioma);
+        QFETCH(QString, aceptar);
+        Idioma = idioma;
+        bool visto = false;
+        Abrir("Modificar", a_->oneil, "EI2ABC", "Pat O'Neil", [&](WDatosDirecc& w) {
+            visto = true;
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.Caption(), T("ModificarDirecc"));
+            QCOMPARE(w.LPais->text(), T("WDatosEstacionLPais"));
+            for (QLabel* l : w.findChildren<QLabel*>()) QVERIFY2(!l->text().isEmpty(), qPrintable(l->objectName()));
+            QCOMPARE(w.BAceptar->text(), aceptar);
+            QCOMPARE(w.BCancelar->text(), T("BCancelar"));
+            QCOMPARE(w.TBIndicativo->text(), QString("EI2ABC"));
+            QCOMPARE(w.TBNombre->text(), QString("Pat O'Neil"));
+            w.BCancelar->click();
+        });
+        Idioma = 1;
+        QVERIFY(visto);
     }
 
     // Twin entries of one call sign and name: the window shows the row it

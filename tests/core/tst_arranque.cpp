@@ -226,6 +226,10 @@ private slots:
                 for (int i = 0; i < 8192; ++i) f.write(QByteArray(1, char((i * 7919 + 13) % 251)));
             f.close();
         }
+        // The other files as an earlier run leaves them: opened once for
+        // writing, which marks a file as keeping a write-ahead log.
+        for (const QString& otro : QDir(carpeta->path()).entryList({"*.mdb"}, QDir::Files))
+            if (otro != fichero) db::Database::open(carpeta->file(otro), db::OpenMode::Exclusive).close();
         const QHash<QString, QByteArray> antes = ContenidoCarpeta(carpeta->path());
         respuestas = {vb::vbYes, vb::vbOK, vb::vbOK};
         const bool terminado = termina([] {
@@ -237,8 +241,10 @@ private slots:
         QVERIFY2(textos.join('\n').contains(texto), qPrintable(textos.join('\n')));
         CerrarTodo();
         const QHash<QString, QByteArray> despues = ContenidoCarpeta(carpeta->path());
+        // The index a reading connection leaves beside a file holds no data.
         for (auto it = antes.begin(); it != antes.end(); ++it)
-            if (it.key() != fichero || dano != 2) QVERIFY2(despues.value(it.key()) == it.value(), qPrintable(it.key()));
+            if ((it.key() != fichero || dano != 2) && !it.key().endsWith("-shm"))
+                QVERIFY2(despues.value(it.key()) == it.value(), qPrintable(it.key()));
         if (dano == 2) {
             // The start-up went on with every readable contact and the
             // damaged file kept beside the log.

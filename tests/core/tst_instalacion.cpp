@@ -1,10 +1,13 @@
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "ProgramFolder.h"
 #include "db/Database.h"
+
+#include <tuple>
 
 // Installing again into a program folder keeps the user's data.
 class TestInstalacion : public QObject {
@@ -31,9 +34,36 @@ private slots:
         QCOMPARE(config.scalar("SELECT IndicativoPrincipal FROM Configuracion").toString(), QString("EA3RRR"));
     }
 
+    // A database put in place where it was missing never takes in a log
+    // the engine left beside the old file (here one of another file): the
+    // fresh file would read it as its own.
+    void installIgnoresALeftLog() {
+        QTemporaryDir destino;
+        const QDir d(destino.path());
+        const QString script = QStringLiteral(MAREL_SOURCE_DIR "/scripts/install-program");
+        QCOMPARE(QProcess::execute("bash", {script, StagingFolder(), destino.path()}), 0);
+        {
+            db::Database otra = db::Database::open(d.filePath("direcc.mdb"), db::OpenMode::Exclusive);
+            otra.execute("CREATE TABLE Ajena (x)");
+            QVERIFY(QFile::copy(d.filePath("direcc.mdb-wal"), d.filePath("log.mdb-wal")));
+            QVERIFY(QFile::copy(d.filePath("direcc.mdb-wal"), d.filePath("tablas.mdb-wal")));
+        }
+        QVERIFY(QFile::remove(d.filePath("log.mdb")));
+        QCOMPARE(QProcess::execute("bash", {script, StagingFolder(), destino.path()}), 0);
+        for (const char* f : {"log.mdb", "tablas.mdb"}) {
+            QVERIFY2(!QFile::exists(d.filePath(QString(f) + "-wal")), f);
+            db::Database bd = db::Database::open(d.filePath(f), db::OpenMode::Exclusive);
+            QVERIFY2(bd.integrityProblems().isEmpty(), f);
+            QVERIFY2(!bd.hasTable("Ajena"), f);
+        }
+        db::Database log = db::Database::open(d.filePath("log.mdb"), db::OpenMode::Exclusive);
+        QVERIFY(log.hasTable("Log"));
+    }
+
     // The benchmark run starts the benchmark programs only, whatever else
-    // the build folder holds under similar names, and fails with the first
-    // benchmark that fails.
+    // the build folder holds under similar names; one that fails or misses
+    // its goal stops none of the others, and the run fails at its end, with
+    // a closing table that names it.
     void benchmarksRunAlone() {
         QTemporaryDir build;
         QVERIFY(QDir(build.path()).mkpath("bench"));
@@ -62,13 +92,22 @@ private slots:
             make.waitForFinished(60000);
             QFile f(registro);
             f.open(QIODevice::ReadOnly);
-            return qMakePair(make.exitStatus() == QProcess::NormalExit ? make.exitCode() : -1,
-                             QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts));
+            return std::make_tuple(make.exitStatus() == QProcess::NormalExit ? make.exitCode() : -1,
+                                   QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
+                                   QString::fromUtf8(make.readAllStandardOutput()));
         };
-        const auto [codigo, corridos] = correr(QString());
+        const auto [codigo, corridos, salida] = correr(QString());
         QCOMPARE(codigo, 0);
         QCOMPARE(corridos, nombres);
-        QVERIFY(correr(nombres.first()).first != 0);
+        QVERIFY(!salida.contains("MISSED"));
+        QVERIFY(salida.contains(QString("%1 met, 0 missed").arg(nombres.size())));
+        const QString falla = nombres.at(nombres.size() / 2);
+        const auto [codigoFallo, corridosFallo, salidaFallo] = correr(falla);
+        QVERIFY(codigoFallo != 0);
+        QCOMPARE(corridosFallo, nombres);
+        QVERIFY2(salidaFallo.contains(QRegularExpression(falla + " +[0-9]+s  MISSED \\(status 3\\)")),
+                 qPrintable(salidaFallo));
+        QVERIFY(salidaFallo.contains(QString("%1 met, 1 missed").arg(nombres.size() - 1)));
     }
 };
 

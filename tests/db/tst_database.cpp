@@ -10,9 +10,12 @@
 #include <optional>
 
 #include "BasesDePrueba.h"
+#include "db/Backup.h"
+#include "db/SideFiles.h"
 #include "ProgramFolder.h"
 #include "db/Database.h"
 #include "db/Recordset.h"
+#include "db/Repair.h"
 #include "db/Statement.h"
 
 using db::Database;
@@ -37,6 +40,42 @@ Database fixture(const QString& path) {
     return d;
 }
 
+void insertRows(Database& d, int n, const QString& prefix = QStringLiteral("K")) {
+    db::Transaction tx(d);
+    for (int i = 0; i < n; ++i)
+        d.cached("INSERT INTO Contactos (Estacion) VALUES (?)").bind(1, prefix + QString::number(i)).run();
+    tx.commit();
+}
+
+QStringList besideFiles(const QString& path) {
+    QStringList found;
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        if (QFileInfo::exists(path + suffix)) found << path + suffix;
+    return found;
+}
+
+// The files a program killed with the database open leaves on disk: its
+// commits since the last folding of the log are only in the log.
+void crashImage(const QString& from, const QString& to, int rows, const QString& then = {}) {
+    fixture(from).close();
+    Database d = Database::open(from, OpenMode::Exclusive);
+    insertRows(d, rows);
+    if (!then.isEmpty()) d.execute(then);
+    QVERIFY(db::holdsLog(from));
+    QVERIFY(QFile::copy(from, to));
+    QVERIFY(QFile::copy(from + "-wal", to + "-wal"));
+}
+
+// The rows the file holds by itself: -1 while a log with commits lies
+// beside it. (A connection that only reads may leave an empty log and its
+// index behind; they hold nothing.)
+qint64 rowsOfFileAlone(const QString& path) {
+    if (db::holdsLog(path)) return -1;
+    db::removeSideFiles(path);
+    Database d = Database::open(path, OpenMode::ReadOnly);
+    return d.scalar("SELECT count(*) FROM Contactos").toLongLong();
+}
+
 }  // namespace
 
 class TestDatabase : public QObject {
@@ -56,6 +95,11 @@ private slots:
     void settingsComeBack();
     void schemaRoundTrip();
     void compactionKeepsEveryRow();
+    void journalModes_data();
+    void journalModes();
+    void commitsLeftInTheLog_data();
+    void commitsLeftInTheLog();
+    void backupCopiesTheLogsCommits();
     void repairRebuildsDamagedFile();
     void jetPatterns_data();
     void jetPatterns();
@@ -390,6 +434,85 @@ void TestDatabase::compactionKeepsEveryRow() {
     QCOMPARE(NumeroDeError([&] { db::compactFile(dir.filePath("none.mdb"), scratch); }), db::ErrFileNotFound);
 }
 
+void TestDatabase::journalModes_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("journal");
+    QTest::newRow("exclusive") << int(OpenMode::Exclusive) << "wal";
+    QTest::newRow("shared") << int(OpenMode::Shared) << "wal";
+    QTest::newRow("read only") << int(OpenMode::ReadOnly) << "delete";
+}
+
+// The connections that write keep a write-ahead log, and a closed file has
+// nothing beside it.
+void TestDatabase::journalModes() {
+    QFETCH(int, mode);
+    QFETCH(QString, journal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.mdb");
+    fixture(path).close();
+    {
+        Database d = Database::open(path, OpenMode(mode));
+        QCOMPARE(d.scalar("PRAGMA journal_mode").toString(), journal);
+        if (OpenMode(mode) != OpenMode::ReadOnly) {
+            QCOMPARE(d.scalar("PRAGMA synchronous").toInt(), 2);  // every commit flushed
+            insertRows(d, 10);
+        }
+        // An exclusive connection keeps the log's index in its memory.
+        if (OpenMode(mode) == OpenMode::Exclusive) QVERIFY(!QFileInfo::exists(path + "-shm"));
+    }
+    QCOMPARE(besideFiles(path), QStringList());
+    QCOMPARE(rowsOfFileAlone(path), OpenMode(mode) == OpenMode::ReadOnly ? 0 : 10);
+}
+
+void TestDatabase::commitsLeftInTheLog_data() {
+    QTest::addColumn<QString>("road");
+    QTest::newRow("opened again") << "open";
+    QTest::newRow("compacted") << "compact";
+    QTest::newRow("checked for repair") << "repair";
+}
+
+// Every road that reads or replaces a closed file takes in the commits a
+// killed program left in its log, and leaves the file whole on its own.
+void TestDatabase::commitsLeftInTheLog() {
+    QFETCH(QString, road);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.mdb");
+    // Half the rows deleted leaves free pages: the compaction rewrites the file.
+    crashImage(dir.filePath("live.mdb"), path, 3000, "DELETE FROM Contactos WHERE NroRegistro % 2 = 0");
+    if (road == "open") {
+        Database d = Database::open(path, OpenMode::Exclusive);
+        QCOMPARE(d.scalar("SELECT count(*) FROM Contactos").toInt(), 1500);
+    } else if (road == "compact") {
+        QVERIFY(db::compactFile(path, dir.filePath("Wlog.mdb")));
+    } else {
+        QVERIFY(!db::repairFile(path).repaired);
+    }
+    QCOMPARE(rowsOfFileAlone(path), 1500);
+}
+
+// The copy of a file in use holds the commits still in its log, is a plain
+// file, and what an earlier copy's engine left beside the target is not
+// read into it.
+void TestDatabase::backupCopiesTheLogsCommits() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.mdb");
+    const QString target = dir.filePath("copia.mdb");
+    crashImage(dir.filePath("other.mdb"), target, 50);
+    fixture(path).close();
+    Database d = Database::open(path, OpenMode::Exclusive);
+    insertRows(d, 120, "EA");
+    QVERIFY(db::holdsLog(path));
+    db::backupTo(d, target);
+    QCOMPARE(besideFiles(target), QStringList());
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.read(20).mid(18, 2), QByteArray("\x01\x01", 2));  // no log wanted beside it
+    f.close();
+    QCOMPARE(rowsOfFileAlone(target), 120);
+    Database copy = Database::open(target, OpenMode::ReadOnly);
+    QCOMPARE(copy.scalar("SELECT min(Estacion) FROM Contactos").toString(), QString("EA0"));
+}
+
 void TestDatabase::repairRebuildsDamagedFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.mdb");
@@ -401,7 +524,7 @@ void TestDatabase::repairRebuildsDamagedFile() {
         tx.commit();
         d.executeScript("CREATE INDEX Ultimo ON Contactos (Frecuencia)");
     }
-    QVERIFY(!db::repairFile(path).repaired);  // sound: nothing to do
+    QVERIFY(!db::repairFile(path, db::parseSchema(QString::fromLatin1(kFixture))).repaired);  // sound: nothing to do
 
     // Damage the last page, which belongs to the index made last.
     QFile f(path);
@@ -414,7 +537,7 @@ void TestDatabase::repairRebuildsDamagedFile() {
         Database damaged = Database::open(path, OpenMode::Shared);
         QVERIFY(!damaged.integrityProblems().isEmpty());
     }
-    QVERIFY(db::repairFile(path).repaired);
+    QVERIFY(db::repairFile(path, db::parseSchema(QString::fromLatin1(kFixture))).repaired);
     Database d = Database::open(path, OpenMode::Exclusive);
     QVERIFY(d.integrityProblems().isEmpty());
     QCOMPARE(d.scalar("SELECT count(*) FROM Contactos").toInt(), 2000);

@@ -1,11 +1,13 @@
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "BasesDePrueba.h"
 #include "LogGenerado.h"
 #include "ProgramFolder.h"
 #include "db/Database.h"
+#include "db/Repair.h"
 #include "db/Statement.h"
 
 namespace {
@@ -33,6 +35,11 @@ QHash<qint64, QString> FilasLegibles(const QString& fichero, qint64 hasta) {
         filas.insert(r, campos.join(u'|'));
     }
     return filas;
+}
+
+QString LayoutSql(const QString& fichero, const QString& tabla) {
+    db::Database d = db::Database::open(fichero, db::OpenMode::ReadOnly);
+    return d.scalar("SELECT sql FROM sqlite_master WHERE name = ?", {tabla}).toString();
 }
 
 QStringList Danyados(const QString& carpeta) { return QDir(carpeta).entryList({"log-damaged-*.mdb"}, QDir::Files); }
@@ -96,6 +103,56 @@ private slots:
         QFile guardado(informe.keptAs);
         QVERIFY(guardado.open(QIODevice::ReadOnly));
         QVERIFY(guardado.readAll() == danyado);
+    }
+
+    // A log whose stored layout text was doctored, as a hostile file would
+    // be: the engine reads only the first statement of each text, so the
+    // file opens as a log, but a rebuild that ran the whole text would
+    // attach and write a file anywhere. The rebuild takes the program's
+    // layout instead and copies the rows of the columns that layout knows.
+    void craftedLayoutTextIsNeverRun() {
+        const int n = 2000;
+        const QString log = carpeta->file("log.mdb");
+        QTemporaryDir fuera;
+        const QString intruso = fuera.filePath("written-by-the-log.db");
+        const QString ataque = QStringLiteral("; ATTACH '%1' AS fuera; CREATE TABLE fuera.t (a)").arg(intruso);
+        const QString esperado = LayoutSql(log, "Log");
+        {
+            db::Database d = db::Database::open(log, db::OpenMode::Exclusive);
+            GenerarLog(d, n);
+            d.executeScript("CREATE TABLE Ajena (a TEXT); INSERT INTO Ajena VALUES ('x')");
+            d.executeScript("PRAGMA writable_schema = ON");
+            // A column the program does not know, and the attack after the table.
+            d.execute("UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || ', \"Intruso\" TEXT)' || ? "
+                      "WHERE name = 'Log'",
+                      {ataque});
+            d.execute("UPDATE sqlite_master SET sql = sql || ? WHERE name = 'Ajena'", {ataque});
+        }
+        {
+            db::Database d = db::Database::open(log, db::OpenMode::ReadOnly);
+            QVERIFY(d.scalar("SELECT sql FROM sqlite_master WHERE name = 'Log'").toString().contains("ATTACH"));
+            QCOMPARE(d.scalar("SELECT count(*) FROM Log").toInt(), n);
+        }
+        QVERIFY(EstropearPagina(log, "Log", 0.5) > 0);
+
+        QStringList dejadas;
+        const db::RepairReport informe = db::repairFile(log, db::programSchema("log"), db::RepairCheck::Full, &dejadas);
+        QVERIFY(informe.repaired);
+        QVERIFY(!QFileInfo::exists(intruso));
+        QCOMPARE(QDir(fuera.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(dejadas, QStringList{"Ajena"});
+        QVERIFY(informe.rowsRecovered > n - 200);
+
+        QCOMPARE(LayoutSql(log, "Log"), esperado);
+        db::Database d = db::Database::open(log, db::OpenMode::ReadOnly);
+        QVERIFY(d.integrityProblems().isEmpty());
+        QVERIFY(!d.hasTable("Ajena"));
+        QCOMPARE(d.scalar("SELECT count(*) FROM sqlite_master WHERE sql LIKE '%ATTACH%'").toInt(), 0);
+        QCOMPARE(d.scalar("SELECT count(*) FROM Log").toLongLong(), informe.rowsRecovered);
+        // The rows came through whole, by their columns.
+        QCOMPARE(d.scalar("SELECT count(*) FROM Log WHERE Nombre = 'Juan' AND MiLocator = 'JN11CK'").toLongLong(),
+                 informe.rowsRecovered);
+        QCOMPARE(d.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Log'").toInt(), 3);
     }
 
     // A file that is no database at all is left as it is and reported; it

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include "ContadorSincronizaciones.h"
 #include "RotulosDePrueba.h"
 #include "VentanaPrincipalDePrueba.h"
 #include "core/Textos.h"
@@ -673,6 +674,29 @@ private slots:
         QCOMPARE(vistos, textos);
         QCOMPARE(recorrido, (QStringList{"TBLinea1", "TBLinea2", "TBLinea3", "TBPais", "TBLinea1S", "TBLinea2S",
                                          "TBLinea3S", "TBPaisS"}));
+    }
+
+    // A stored contact is on the disk when the button returns, in no more
+    // than two flushes: one for the log's file, one for the last-contact row.
+    void guardarEnDosSincronizaciones() {
+        contador_sinc::Empezar();
+        e_.Abrir();
+        WPrincipal& w = e_.Mostrar();
+        // The first store of a session also writes each log's header.
+        Rellenar(w, QStringLiteral("EA3XYZ"));
+        w.BAceptar_Click();
+        for (int i = 0; i < 5; ++i) {
+            Rellenar(w, QStringLiteral("DL%1ABC").arg(i));
+            const long antes = contador_sinc::Sincronizaciones();
+            const long antesLog = contador_sinc::SincronizacionesDe(QStringLiteral("log.mdb-wal"));
+            const long antesConfig = contador_sinc::SincronizacionesDe(QStringLiteral("config.mdb-wal"));
+            w.BAceptar_Click();
+            QVERIFY(contador_sinc::Sincronizaciones() - antes <= 2);
+            QCOMPARE(contador_sinc::SincronizacionesDe(QStringLiteral("log.mdb-wal")) - antesLog, 1L);
+            QCOMPARE(contador_sinc::SincronizacionesDe(QStringLiteral("config.mdb-wal")) - antesConfig, 1L);
+        }
+        QCOMPARE(Contactos(), 6);
+        QCOMPARE(BDConfig.scalar("SELECT QSOEstacion FROM Configuracion").toString(), QStringLiteral("DL4ABC"));
     }
 
     void contactoSobreviveAlCierreBrusco() {

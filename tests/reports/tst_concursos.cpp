@@ -137,6 +137,8 @@ private slots:
     void etiquetasMarcado();
     void etiquetasCampos();
     void etiquetasValoresLargos();
+    void etiquetasFormasGuardadas_data();
+    void etiquetasFormasGuardadas();
     void etiquetasNingunaPasa();
     void etiquetasColaFalla();
     void etiquetasVentana();
@@ -299,6 +301,58 @@ void TestConcursos::etiquetasValoresLargos() {
     QCOMPARE(BDLog.scalar(QStringLiteral("SELECT RST FROM ColaQSLs WHERE Indicativo = 'EA2BBB'")).toString(),
              QStringLiteral("599 001 "));
     QCOMPARE(QSLE(QStringLiteral("EA2BBB")), QStringLiteral("B"));
+}
+
+// Stored values in forms other than the program's own (another program's
+// file, an older layout) give the label the same texts as the program's own
+// forms would.
+void TestConcursos::etiquetasFormasGuardadas_data() {
+    QTest::addColumn<QString>("estacion");
+    QTest::addColumn<QString>("fechaHora");
+    QTest::addColumn<QVariant>("horaFin");
+    QTest::addColumn<double>("frecuencia");
+    QTest::addColumn<QString>("fila");
+    QTest::newRow("stored form") << "EA3AAA"
+                                 << "2005-05-10 23:50:17" << QVariant("2005-05-11 00:10:00") << 144.3
+                                 << "EA3AAA|2005-05-10 23:50:00|2005-05-10 00:10:00||144.3|0";
+    QTest::newRow("start without seconds") << "EA3AAA"
+                                           << "2005-05-10 23:50" << QVariant("2005-05-11 00:10:00") << 144.3
+                                           << "EA3AAA|2005-05-10 23:50:00|2005-05-10 00:10:00||144.3|0";
+    QTest::newRow("end without seconds") << "EA3AAA"
+                                         << "2005-05-10 23:50:00" << QVariant("2005-05-11 00:10") << 144.3
+                                         << "EA3AAA|2005-05-10 23:50:00|2005-05-10 00:10:00||144.3|0";
+    QTest::newRow("end of a few characters") << "EA3AAA"
+                                             << "2005-05-10 23:50:00" << QVariant("00:10") << 144.3
+                                             << "EA3AAA|2005-05-10 23:50:00|nulo||144.3|0";
+    QTest::newRow("call beyond ASCII") << QString::fromUtf8("EA3ÑÇ")
+                                       << "2005-05-10 23:50:00" << QVariant() << 144.3
+                                       << QString::fromUtf8("EA3ÑÇ|2005-05-10 23:50:00|nulo||144.3|0");
+    QTest::newRow("frequency cut to three decimals") << "EA3AAA"
+                                                     << "2005-05-10 23:50:00" << QVariant() << 14.02571
+                                                     << "EA3AAA|2005-05-10 23:50:00|nulo||14.026|0";
+}
+
+void TestConcursos::etiquetasFormasGuardadas() {
+    QFETCH(QString, estacion);
+    QFETCH(QString, fechaHora);
+    QFETCH(QVariant, horaFin);
+    QFETCH(double, frecuencia);
+    QFETCH(QString, fila);
+    Contacto c;
+    c.estacion = estacion;
+    c.fechaHora = fechaHora;
+    c.horaFin = horaFin;
+    c.frecuencia = frecuencia;
+    Anyadir(c);
+    // The one before sets the frequency the next label may repeat.
+    c.fechaHora = QStringLiteral("2005-05-11 08:00:00");
+    c.horaFin = QVariant();
+    Anyadir(c);
+    QVERIFY(SeleccionEtiquetas(OpcionesDePrueba(QStringLiteral("Etiquetas"))));
+    const QStringList cola = Cola();
+    QCOMPARE(cola.size(), 2);
+    QCOMPARE(cola.first(), fila);
+    QCOMPARE(cola.last().section(QLatin1Char('|'), 4, 4), fila.section(QLatin1Char('|'), 4, 4));
 }
 
 void TestConcursos::etiquetasCampos() {

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -101,6 +103,10 @@ private:
 
     QString Unidad() const { return unidad_->path(); }
     QString Dia() const { return QDir(Unidad()).filePath(NombreCarpetaCopia(QDate::currentDate())); }
+    // The closing message of a run that went well into `dia`.
+    QString Efectuada(const QString& dia = {}) const {
+        return ObtenerTexto("CopiaEfectuada") + "\n" + ObtenerTexto("CopiaEnCarpeta").arg(dia.isEmpty() ? Dia() : dia);
+    }
 
     static void GuardarOpciones(const QVariant& carpeta, bool log, bool agenda) {
         BDConfig.execute("UPDATE Configuracion SET PathCopia = ?, CopiarLog = ?, CopiarAgenda = ?",
@@ -167,8 +173,11 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QDate, fecha);
         QFETCH(QString, nombre);
-        QLocale::setDefault(QLocale(locale));
-        QCOMPARE(NombreCarpetaCopia(fecha), nombre);
+        QCOMPARE(NombreCarpetaCopia(fecha, QLocale(locale)), nombre);
+        // The program's language, which Qt's default locale follows, does
+        // not rename the day's folder.
+        QLocale::setDefault(QLocale(locale == QLatin1String("es_ES") ? "en_GB" : "es_ES"));
+        QCOMPARE(NombreCarpetaCopia(fecha), NombreCarpetaCopia(fecha, QLocale::system()));
     }
 
     void abreConLoGuardado_data() {
@@ -259,7 +268,7 @@ private slots:
         QCOMPARE(BDLog.handle(), log);
         QCOMPARE(BDDirecc.handle(), agenda);
         QCOMPARE(mensajes_.size(), 1);
-        QCOMPARE(mensajes_[0].text, ObtenerTexto("CopiaEfectuada"));
+        QCOMPARE(mensajes_[0].text, Efectuada());
         QCOMPARE(mensajes_[0].style, vb::vbInformation);
         QCOMPARE(BDConfig.scalar("SELECT PathCopia FROM Configuracion").toString(), Unidad());
         QCOMPARE(BDConfig.scalar("SELECT CopiarLog FROM Configuracion").toBool(), false);
@@ -278,7 +287,7 @@ private slots:
         WCopiaSeguridad& w = Abrir();
         w.BAceptar->click();
         QCOMPARE(mensajes_.size(), 1);
-        QCOMPARE(mensajes_[0].text, ObtenerTexto("CopiaEfectuada"));
+        QCOMPARE(mensajes_[0].text, Efectuada());
         QVERIFY(!WEstado::Instancia().isVisible());
         QCOMPARE(textos.first(), ObtenerTexto("EfectuandoCopia"));
         QVERIFY(std::all_of(textos.begin(), textos.end(), [&](const QString& t) { return t == textos.first(); }));
@@ -310,7 +319,7 @@ private slots:
         Abrir();
         w.BAceptar->click();
         QCOMPARE(mensajes_.size(), 2);
-        QCOMPARE(mensajes_[1].text, ObtenerTexto("CopiaEfectuada"));
+        QCOMPARE(mensajes_[1].text, Efectuada());
         QCOMPARE(LeerCopia(Dia() + "/log.mdb", "Log").filas, Filas(BDLog, "Log"));
         QCOMPARE(LeerCopia(Dia() + "/direcc.mdb", "Direcc").filas, direcciones_ + 3);
         QCOMPARE(Ficheros(Unidad()).size(), 2);
@@ -320,21 +329,32 @@ private slots:
         QTest::addColumn<int>("respuesta");
         QTest::addColumn<int>("preguntas");
         QTest::addColumn<bool>("bien");
-        QTest::newRow("Abort: the address book is not tried") << int(vb::vbAbort) << 1 << false;
-        QTest::newRow("Ignore: the address book is tried") << int(vb::vbIgnore) << 2 << false;
-        QTest::newRow("Retry once the way is clear") << int(vb::vbRetry) << 1 << true;
+        QTest::addColumn<bool>("enlace");
+        QTest::newRow("Abort: the address book is not tried") << int(vb::vbAbort) << 1 << false << false;
+        QTest::newRow("Ignore: the address book is tried") << int(vb::vbIgnore) << 2 << false << false;
+        QTest::newRow("Retry once the way is clear") << int(vb::vbRetry) << 1 << true << false;
+        // The folder cannot be made because a name is there, though what it
+        // names is not: the reason is still that one, not the look that
+        // followed.
+        QTest::newRow("a link to nowhere in the way") << int(vb::vbAbort) << 1 << false << true;
     }
 
-    // A plain file where the day's folder goes: the copies cannot be made
-    // (tests run as root, so no permission can refuse them).
+    // A plain file where the day's folder goes, or a link to nothing: the
+    // copies cannot be made (tests run as root, so no permission can refuse
+    // them).
     void copiaFallida() {
         QFETCH(int, respuesta);
         QFETCH(int, preguntas);
         QFETCH(bool, bien);
-        QFile estorbo(Dia());
-        QVERIFY(estorbo.open(QIODevice::WriteOnly));
-        estorbo.write("not a folder");
-        estorbo.close();
+        QFETCH(bool, enlace);
+        if (enlace) {
+            QVERIFY(QFile::link(QDir(Unidad()).filePath("no-such-folder"), Dia()));
+        } else {
+            QFile estorbo(Dia());
+            QVERIFY(estorbo.open(QIODevice::WriteOnly));
+            estorbo.write("not a folder");
+            estorbo.close();
+        }
         if (respuesta == vb::vbRetry) {
             alPreguntar_ = [this](const vb::MessageRecord& m) {
                 if (m.style & vb::vbAbortRetryIgnore) QFile::remove(Dia());
@@ -356,20 +376,104 @@ private slots:
         QCOMPARE(mensajes_.size(), preguntas + 1);
         const vb::MessageRecord final = mensajes_.last();
         if (bien) {
-            QCOMPARE(final.text, ObtenerTexto("CopiaEfectuada"));
+            QCOMPARE(final.text, Efectuada());
             QCOMPARE(LeerCopia(Dia() + "/log.mdb", "Log").filas, Filas(BDLog, "Log"));
             QCOMPARE(LeerCopia(Dia() + "/direcc.mdb", "Direcc").filas, direcciones_);
         } else {
             // Deliberate mend: the reason is told with the failure.
             QCOMPARE(final.text, ObtenerTexto("CopiaMal") + "\n" + motivo);
             QCOMPARE(final.style, vb::vbCritical);
-            QCOMPARE(Ficheros(Unidad()), QStringList{QFileInfo(Dia()).fileName()});
+            QCOMPARE(Ficheros(Unidad()), enlace ? QStringList() : QStringList{QFileInfo(Dia()).fileName()});
         }
         // The settings are stored whatever the outcome.
         QCOMPARE(BDConfig.scalar("SELECT PathCopia FROM Configuracion").toString(), Unidad());
         // The program works on with its databases.
         AnyadirContacto(BDLog, "EA2POS");
         AnyadirDirecciones(BDDirecc, 200, 1);
+    }
+
+    // A copy that meets the size limit of a file fails with the system's
+    // reason and is asked about; the program is not ended by the signal.
+    void limiteDeTamanyoDeFichero() {
+        struct rlimit antes {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+        struct Restaurar {
+            const struct rlimit& limite;
+            ~Restaurar() { ::setrlimit(RLIMIT_FSIZE, &limite); }
+        } restaurar{antes};
+        struct rlimit corto = antes;
+        corto.rlim_cur = 64 * 1024;
+        WCopiaSeguridad& w = Abrir();
+        w.CBAgenda->SetValue(0);
+        respuestas_ = {vb::vbIgnore};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &corto), 0);
+        w.BAceptar->click();
+        ::setrlimit(RLIMIT_FSIZE, &antes);
+        const QString motivo = QString::fromLocal8Bit(strerror(EFBIG));
+        const QList<vb::MessageRecord> errores = Mensajes(vb::vbAbortRetryIgnore | vb::vbCritical);
+        QCOMPARE(errores.size(), 1);
+        QCOMPARE(errores[0].text, ObtenerTexto("ErrorCopia") + " / " + motivo);
+        QCOMPARE(mensajes_.last().text, ObtenerTexto("CopiaMal") + "\n" + motivo);
+        QVERIFY(!QFileInfo::exists(Dia() + "/log.mdb"));
+        QVERIFY(!QFileInfo::exists(db::backupScratchPath(Dia() + "/log.mdb")));
+        // The log goes on being written.
+        AnyadirContacto(BDLog, "EA5BIG");
+    }
+
+    // The copy goes into the folder highlighted in the list, as a folder
+    // dialog's OK takes it, and the closing message says where. The real
+    // window and box, in each language.
+    void laCarpetaResaltadaEnCadaIdioma_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("aceptar");
+        QTest::newRow("Spanish") << 1 << "&Aceptar";
+        QTest::newRow("English") << 2 << "&OK";
+        QTest::newRow("Catalan") << 3 << "&Acceptar";
+    }
+    void laCarpetaResaltadaEnCadaIdioma() {
+        QFETCH(int, idioma);
+        QFETCH(QString, aceptar);
+        Idioma = idioma;
+        QVERIFY(QDir(Unidad()).mkpath("tmp"));
+        QVERIFY(QDir(Unidad()).mkpath("otra"));
+        vb::SetMessageResponder({});
+        WCopiaSeguridad& w = Abrir();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.windowTitle(), ObtenerTexto("WCopiaSeguridad"));
+        QCOMPARE(w.LSeleccione->text(), ObtenerTexto("SeleccioneDirCopia"));
+        QCOMPARE(w.CBLog->text(), ObtenerTexto("CBCopiaLog"));
+        QCOMPARE(w.CBAgenda->text(), ObtenerTexto("CBCopiaAgenda"));
+        QCOMPARE(w.BAceptar->text(), aceptar);
+        QCOMPARE(w.BCancelar->text(), ObtenerTexto("BCancelar"));
+        QCOMPARE(w.DRLB->count(), 2);
+        QCOMPARE(w.DRLB->currentText(), QDir::toNativeSeparators(Unidad()));
+        QStringList lineas;
+        for (int i = 0; i < w.DLB->count(); ++i) lineas << w.DLB->item(i)->text();
+        QCOMPARE(lineas.mid(lineas.size() - 2), (QStringList{"otra", "tmp"}));
+        QCOMPARE(w.DLB->FolderAt(w.DLB->currentRow()), Unidad());
+
+        w.DLB->setCurrentRow(w.DLB->count() - 1);
+        const QString dia = QDir(Unidad()).filePath("tmp/" + NombreCarpetaCopia(QDate::currentDate()));
+        QString visto, titulo;
+        QTimer buscar;
+        connect(&buscar, &QTimer::timeout, [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caja) return;
+            visto = caja->text();
+            titulo = caja->windowTitle();
+            caja->accept();
+        });
+        buscar.start(20);
+        w.BAceptar->click();
+        buscar.stop();
+        QCOMPARE(visto, Efectuada(dia));
+        QVERIFY(visto.contains(dia));
+        QCOMPARE(titulo, ObtenerTexto("Atencion"));
+        QCOMPARE(Ficheros(Unidad()), (QStringList{QDir(Unidad()).relativeFilePath(dia + "/direcc.mdb"),
+                                                  QDir(Unidad()).relativeFilePath(dia + "/log.mdb")}));
+        // The folder list's own folder is what is remembered.
+        QCOMPARE(BDConfig.scalar("SELECT PathCopia FROM Configuracion").toString(), Unidad());
+        Idioma = 1;
     }
 
     void unaCopiaFallidaNoDejaRastro() {
@@ -389,7 +493,7 @@ private slots:
         const qint64 contactos = Filas(BDLog, "Log");
         WCopiaSeguridad& w = Abrir();
         w.BAceptar->click();
-        QCOMPARE(mensajes_.last().text, ObtenerTexto("CopiaEfectuada"));
+        QCOMPARE(mensajes_.last().text, Efectuada());
         // Work done after the copy is what the restore gives up.
         AnyadirContacto(BDLog, "EA4TARDE");
         AnyadirDirecciones(BDDirecc, 300, 5);
@@ -417,6 +521,8 @@ private slots:
         const qint64 contactos = 120000;
         GenerarLog(BDLog, int(contactos - Filas(BDLog, "Log")), 9);
         CerrarBasesDePrueba();
+        // The child speaks Spanish, and its day folder is named in Spanish.
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         const QString log = Dia() + "/log.mdb";
 
         for (int corte : {1, 4}) {
@@ -437,7 +543,10 @@ private slots:
                     const QByteArray linea = pendiente.left(fin);
                     // The first run is over, its settings stored: from here
                     // on nothing may change in the program folder.
-                    if (linea == "copia" && ++copias == 2) antes = ContenidoCarpeta(carpeta_->path());
+                    if (linea == "copia" && ++copias == 2) {
+                        antes = ContenidoCarpeta(carpeta_->path());
+                        antes.remove("copia-en-curso");
+                    }
                     listo = linea == "listo";
                 }
             }
@@ -446,16 +555,22 @@ private slots:
             QVERIFY(hijo.waitForFinished(10000));
             QCOMPARE(hijo.exitStatus(), QProcess::CrashExit);
 
-            QCOMPARE(ContenidoCarpeta(carpeta_->path()), antes);
+            // Only the note of the copy under way is new.
+            QHash<QString, QByteArray> despues = ContenidoCarpeta(carpeta_->path());
+            despues.remove("copia-en-curso");
+            QCOMPARE(despues, antes);
             const Copia c = LeerCopia(log, "Log");
             QVERIFY(c.existe);  // the first run's copy, whole
             QVERIFY(c.problemas.isEmpty());
             QCOMPARE(c.filas, contactos);
         }
-        // The next copy clears what the killed one left.
+        // Opening the window clears what the killed copy left, though no
+        // copy is made.
         AbrirBasesDePrueba(*carpeta_);
-        db::backupTo(BDLog, log);
+        QCOMPARE(Ficheros(QFileInfo(log).absolutePath()), (QStringList{"log.mdb", "log.mdb.tmp"}));
+        Abrir();
         QCOMPARE(Ficheros(QFileInfo(log).absolutePath()), QStringList{"log.mdb"});
+        QVERIFY(!ContenidoCarpeta(carpeta_->path()).contains("copia-en-curso"));
     }
 };
 
