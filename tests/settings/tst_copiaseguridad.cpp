@@ -422,7 +422,8 @@ private slots:
 
     // The copy goes into the folder highlighted in the list, as a folder
     // dialog's OK takes it, and the closing message says where. The real
-    // window and box, in each language.
+    // window and box, in each language. Deliberate mend: the copy used the
+    // folder open in the list and its message named no folder.
     void laCarpetaResaltadaEnCadaIdioma_data() {
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QString>("aceptar");
@@ -521,8 +522,6 @@ private slots:
         const qint64 contactos = 120000;
         GenerarLog(BDLog, int(contactos - Filas(BDLog, "Log")), 9);
         CerrarBasesDePrueba();
-        // The child speaks Spanish, and its day folder is named in Spanish.
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         const QString log = Dia() + "/log.mdb";
 
         for (int corte : {1, 4}) {
