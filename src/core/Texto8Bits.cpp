@@ -96,3 +96,11 @@ bool LeerLinea(QIODevice& fichero, QByteArray& linea) {
         return true;
     }
 }
+
+bool LeerLineaDeAjustes(QIODevice& fichero, QByteArray& linea) {
+    try {
+        return LeerLinea(fichero, linea);
+    } catch (const vb::Error&) {
+        return false;
+    }
+}

@@ -27,3 +27,6 @@ inline constexpr qint64 kLargoMaximoLinea = 1024 * 1024;
 // (a vb::Error naming it), so that a file without line ends costs no more
 // memory than that.
 bool LeerLinea(QIODevice& fichero, QByteArray& linea);
+// LeerLinea for the readers of settings, where a line too long to hold a
+// setting ends the reading as the file's end does.
+bool LeerLineaDeAjustes(QIODevice& fichero, QByteArray& linea);

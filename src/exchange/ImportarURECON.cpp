@@ -46,14 +46,7 @@ AjustesURECON LeerAjustesURECON(const QString& fichero) {
     if (fichero.isEmpty() || !f.open(QIODevice::ReadOnly)) return ajustes;
     QByteArray bytes;
     // The settings are read up to a line too long to hold one.
-    const auto leer = [&f, &bytes] {
-        try {
-            return LeerLinea(f, bytes);
-        } catch (const vb::Error&) {
-            return false;
-        }
-    };
-    while (leer()) {
+    while (LeerLineaDeAjustes(f, bytes)) {
         const QString linea = Texto8BitsAUnicode(bytes);
         if (vb::UCase(linea.left(10)) == QLatin1String("INDICATIVO"))
             ajustes.indicativo = ValorDeLinea(linea);

@@ -45,14 +45,7 @@ QString GetPrivateProfileString(const QString& seccion, const QString& clave, co
     QByteArray bytes;
     // A line too long to be a setting ends the reading, as anything else
     // that cannot be read: the value asked for is the default.
-    const auto leer = [&f, &bytes] {
-        try {
-            return LeerLinea(f, bytes);
-        } catch (const vb::Error&) {
-            return false;
-        }
-    };
-    while (leer()) {
+    while (LeerLineaDeAjustes(f, bytes)) {
         const QString linea = Texto8BitsAUnicode(bytes);
         const QString nombre = NombreDeSeccion(linea);
         if (!nombre.isNull()) {
